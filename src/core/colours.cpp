@@ -1,0 +1,13 @@
+#include "core/colours.h"
+
+#include <cstdio>
+
+namespace tarvik {
+
+std::string colour_text(Colour colour) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "&H%08X&", static_cast<unsigned>(colour.value));
+  return buffer;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,113 @@
+#include "core/number_text.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+double saturate(double value) {
+  if (std::isinf(value)) return std::signbit(value) ? -DBL_MAX : DBL_MAX;
+  return value;
+}
+
+double hexadecimal_number(std::string_view digits) {
+  double value = 0;
+  for (char c : digits) {
+    int d;
+    if (is_digit(c)) {
+      d = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      d = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      d = c - 'A' + 10;
+    } else {
+      break;
+    }
+    value = value * 16 + d;
+  }
+  return saturate(value);
+}
+
+// Formats |value| with `digits` significant digits, choosing the exponent form outside
+// [1e-4, 10^digits), and prefixes a blank or the minus sign.
+std::string format_number(double value, int digits) {
+  if (value == 0) return " 0";
+  if (!std::isfinite(value)) return std::isnan(value) ? " nan" : (value > 0 ? " inf" : "-inf");
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+  // buffer: d.ddddde[+-]xx; rounding to `digits` digits may already have moved the exponent.
+  std::string text(buffer);
+  const auto e_pos = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e_pos + 1);
+  std::string mantissa = text.substr(0, 1) + text.substr(2, e_pos - 2);  // the digits only
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+  std::string out = value < 0 ? "-" : " ";
+  if (exponent >= digits || exponent < -4) {
+    out += mantissa.substr(0, 1);
+    if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+    char exp_text[16];
+    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    out += exp_text;
+  } else if (exponent < 0) {
+    out += "." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+  } else {
+    const auto int_digits = static_cast<size_t>(exponent + 1);
+    if (mantissa.size() <= int_digits) {
+      out += mantissa + std::string(int_digits - mantissa.size(), '0');
+    } else {
+      out += mantissa.substr(0, int_digits) + "." + mantissa.substr(int_digits);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+double leading_number(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (text.size() - i >= 2 && text[i] == '&' && (text[i + 1] == 'H' || text[i + 1] == 'h')) {
+    return hexadecimal_number(text.substr(i + 2));
+  }
+  const size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t mantissa_digits = 0;
+  while (i < text.size() && is_digit(text[i])) ++i, ++mantissa_digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && is_digit(text[i])) ++i, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return 0;
+  size_t end = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && is_digit(text[j])) {
+      while (j < text.size() && is_digit(text[j])) ++j;
+      end = j;
+    }
+  }
+  const std::string number(text.substr(start, end - start));
+  return saturate(std::strtod(number.c_str(), nullptr));
+}
+
+std::string number_text(double value) { return format_number(value, 15); }
+
+std::string single_number_text(float value) { return format_number(value, 7); }
+
+std::string number_item(double value) { return number_text(value) + " "; }
+
+std::string single_number_item(float value) { return single_number_text(value) + " "; }
+
+double floor_to(double value, double k) { return std::floor(k * value) / k; }
+
+}  // namespace tarvik

@@ -1,0 +1,32 @@
+#pragma once
+// The program's number rules, used wherever a number is read from or written into a text.
+//
+// - leading_number: the value of a field's text. Leading blanks are skipped, then an
+//   optional sign, digits with "." as the only decimal mark and an optional exponent; the
+//   first other character ends the number. "&H" starts a hexadecimal number. Text without a
+//   leading number reads 0. The locale plays no part: "0,7" reads 0. A number beyond the
+//   range of a double saturates at the largest finite double, so a typed value never turns
+//   into an infinity.
+// - number_text: a blank (or the minus sign), then at most 15 significant digits with no
+//   zero before the point and no trailing zeros; exponent form ("1E-05", "1.5E+15") for
+//   magnitudes of 1e15 and above or below 0.0001.
+// - number_item / single_number_item: a number inside a printed line: number_text followed
+//   by one blank; the single-precision form has at most 7 significant digits.
+// - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
+
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+double leading_number(std::string_view text);
+
+std::string number_text(double value);
+std::string single_number_text(float value);
+
+std::string number_item(double value);
+std::string single_number_item(float value);
+
+double floor_to(double value, double k);
+
+}  // namespace tarvik

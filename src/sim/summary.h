@@ -1,0 +1,54 @@
+#pragma once
+// The result texts of a run: the circuit graph's header, switch-off group and conduction
+// losses, and the projectile graph's results and data line, each tagged with what it is so
+// that the plot can place and colour it.
+
+#include <string>
+#include <vector>
+
+#include "core/store.h"
+#include "sim/run_simulation.h"
+
+namespace tarvik {
+
+enum class TextGroup { header, switch_off, losses, projectile, projectile_data };
+
+enum class SummaryLineKind {
+  header,
+  time_off,
+  current_off,
+  voltage_off,
+  peak_switch_voltage,
+  energy_recovery,
+  energy_percent,
+  conduction_losses,
+  run_stopped,
+  peak_force,
+  peak_speed,
+  peak_inductance,
+  exit_kinetic_energy,
+  exit_speed,
+  energy_consumption,
+  efficiency,
+  projectile_data,
+};
+
+TextGroup group_of(SummaryLineKind kind);
+const char* group_name(TextGroup group);  // "header", "switch_off", "losses", ...
+
+struct SummaryLine {
+  SummaryLineKind kind;
+  std::string text;  // exactly as drawn
+};
+
+struct SummaryTexts {
+  std::vector<SummaryLine> circuit;     // in drawing order
+  std::vector<SummaryLine> projectile;  // in drawing order
+  std::string header_for_centring;      // the header in the plain number form, for its width
+};
+
+// `print_run`: the texts of a print run (no peak switch voltage line; the conduction losses
+// line shows the accumulated loss of the summary).
+SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false);
+
+}  // namespace tarvik
