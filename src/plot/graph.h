@@ -1,0 +1,34 @@
+#pragma once
+// The redraw of both graphs, the unit of work of the program: clear and frame both surfaces,
+// run one complete simulation drawing its samples as trace segments step by step, then the
+// scales, the result texts and the switch-off marker. The print commands are the same with
+// one graph drawn on a printer page from a print run of its own.
+
+#include "plot/drawing_surface.h"
+#include "sim/run_simulation.h"
+#include "sim/summary.h"
+
+namespace tarvik {
+
+struct RedrawResult {
+  RunSummary summary;
+  SummaryTexts texts;  // the texts as drawn: for a print, those of the printed run
+};
+
+// `simulation_window_width`: the simulation window's outer width in twips, which sizes the
+// switch-off circles. `observer`, when given, receives every sample as the traces do.
+RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
+                        DrawingSurface& projectile, float simulation_window_width,
+                        RunSink* observer = nullptr);
+
+// Prints the circuit graph on `page` and redraws the projectile graph on `screen_projectile`.
+RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,
+                         DrawingSurface& screen_projectile, bool colour,
+                         float simulation_window_width, RunSink* observer = nullptr);
+
+// Prints the projectile graph on `page` and redraws the circuit graph on `screen_circuit`.
+RedrawResult print_graph_dina(Store& store, const RunInputs& inputs, PageSurface& page,
+                              DrawingSurface& screen_circuit, bool colour,
+                              float simulation_window_width, RunSink* observer = nullptr);
+
+}  // namespace tarvik
