@@ -71,7 +71,8 @@ CoilResult compute_coil(const CoilInputs& in) {
   const double Ravg = (Dext + Ds) / 4;
   const double T = (Dext - Ds) / 2;
   // Hexagonal layer pitch, with (n + 1) layers' worth of the pitch term.
-  const double W = Pi * turns_per_layer * n * (Ds + d + 2 * e + std::sqrt(3.0) * (d + 2 * e) * (n + 1) / 2);
+  const double W =
+      Pi * turns_per_layer * n * (Ds + d + 2 * e + std::sqrt(3.0) * (d + 2 * e) * (n + 1) / 2);
   const double R = in.forced ? in.forced_resistance : 4 * W / (d * d * Pi * sigma * 10000000);
   const double M = d * d * Pi * W * rho / 4;
 
@@ -112,10 +113,30 @@ CoilResult compute_coil(const CoilInputs& in) {
   const double shown_energy = floor_to(Ef, 100);
   const double p = 100 * (n - std::floor(n));
 
-  if (!all_finite({n, Dext, W, R, M, L, Z0, peak_current, Bpk, Ef, inductance.value,
-                   resistance.value, wire_length, weight, layers, external_diameter,
-                   average_radius, thickness, shown_current, shown_field, shown_energy, p,
-                   result.mirrored_inductance, result.mirrored_resistance})) {
+  if (!all_finite({n,
+                   Dext,
+                   W,
+                   R,
+                   M,
+                   L,
+                   Z0,
+                   peak_current,
+                   Bpk,
+                   Ef,
+                   inductance.value,
+                   resistance.value,
+                   wire_length,
+                   weight,
+                   layers,
+                   external_diameter,
+                   average_radius,
+                   thickness,
+                   shown_current,
+                   shown_field,
+                   shown_energy,
+                   p,
+                   result.mirrored_inductance,
+                   result.mirrored_resistance})) {
     return invalid(texts::kNotesOutOfRange);
   }
 

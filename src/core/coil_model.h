@@ -64,23 +64,23 @@ struct CoilStoreValues {
 
 // The texts of the designer window's result fields and unit captions.
 struct CoilDisplay {
-  std::string turns_per_layer;    // Text8
-  std::string layers;             // Text9
-  std::string external_diameter;  // Text10, mm
-  std::string wire_length;        // Text11
-  std::string wire_length_unit;   // Label20
-  std::string average_radius;     // Text12, cm
-  std::string thickness;          // Text13, cm
-  std::string resistance;         // Text19
-  std::string resistance_unit;    // Label26
-  std::string inductance;         // Text18
-  std::string inductance_unit;    // Label27
-  std::string copper_weight;      // Text17
-  std::string copper_weight_unit; // Label28
-  std::string peak_current;       // Text16, A
-  std::string peak_field;         // Text20, T
-  std::string field_energy;       // Text21, J
-  float layer_completion = 0;     // ProgressBar1, 0 to 100
+  std::string turns_per_layer;     // Text8
+  std::string layers;              // Text9
+  std::string external_diameter;   // Text10, mm
+  std::string wire_length;         // Text11
+  std::string wire_length_unit;    // Label20
+  std::string average_radius;      // Text12, cm
+  std::string thickness;           // Text13, cm
+  std::string resistance;          // Text19
+  std::string resistance_unit;     // Label26
+  std::string inductance;          // Text18
+  std::string inductance_unit;     // Label27
+  std::string copper_weight;       // Text17
+  std::string copper_weight_unit;  // Label28
+  std::string peak_current;        // Text16, A
+  std::string peak_field;          // Text20, T
+  std::string field_energy;        // Text21, J
+  float layer_completion = 0;      // ProgressBar1, 0 to 100
 };
 
 struct CoilResult {

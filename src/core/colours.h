@@ -31,9 +31,17 @@ inline constexpr Colour kWindowText{0x80000008};
 // "&H0000C000&" for dark green: eight upper-case hexadecimal digits between "&H" and "&".
 std::string colour_text(Colour colour);
 
-inline constexpr bool is_system_colour(Colour colour) { return (colour.value >> 24) == 0x80; }
-inline constexpr int red_of(Colour c) { return static_cast<int>(c.value & 0xFF); }
-inline constexpr int green_of(Colour c) { return static_cast<int>((c.value >> 8) & 0xFF); }
-inline constexpr int blue_of(Colour c) { return static_cast<int>((c.value >> 16) & 0xFF); }
+inline constexpr bool is_system_colour(Colour colour) {
+  return (colour.value >> 24) == 0x80;
+}
+inline constexpr int red_of(Colour c) {
+  return static_cast<int>(c.value & 0xFF);
+}
+inline constexpr int green_of(Colour c) {
+  return static_cast<int>((c.value >> 8) & 0xFF);
+}
+inline constexpr int blue_of(Colour c) {
+  return static_cast<int>((c.value >> 16) & 0xFF);
+}
 
 }  // namespace tarvik

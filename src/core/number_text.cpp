@@ -10,7 +10,9 @@
 namespace tarvik {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 double saturate(double value) {
   if (std::isinf(value)) return std::signbit(value) ? -DBL_MAX : DBL_MAX;
@@ -46,25 +48,34 @@ std::string format_number(double value, int digits) {
   std::string text(buffer);
   const auto e_pos = text.find('e');
   const int exponent = std::atoi(text.c_str() + e_pos + 1);
-  std::string mantissa = text.substr(0, 1) + text.substr(2, e_pos - 2);  // the digits only
+  std::string mantissa(1, text[0]);  // the digits only, without the point
+  mantissa.append(text, 2, e_pos - 2);
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
-  std::string out = value < 0 ? "-" : " ";
+  std::string out(1, value < 0 ? '-' : ' ');
   if (exponent >= digits || exponent < -4) {
-    out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+    out.push_back(mantissa[0]);
+    if (mantissa.size() > 1) {
+      out.push_back('.');
+      out.append(mantissa, 1);
+    }
     char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
                   std::abs(exponent));
-    out += exp_text;
+    out.append(exp_text);
   } else if (exponent < 0) {
-    out += "." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    out.push_back('.');
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out.append(mantissa);
   } else {
     const auto int_digits = static_cast<size_t>(exponent + 1);
     if (mantissa.size() <= int_digits) {
-      out += mantissa + std::string(int_digits - mantissa.size(), '0');
+      out.append(mantissa);
+      out.append(int_digits - mantissa.size(), '0');
     } else {
-      out += mantissa.substr(0, int_digits) + "." + mantissa.substr(int_digits);
+      out.append(mantissa, 0, int_digits);
+      out.push_back('.');
+      out.append(mantissa, int_digits);
     }
   }
   return out;
@@ -100,14 +111,24 @@ double leading_number(std::string_view text) {
   return saturate(std::strtod(number.c_str(), nullptr));
 }
 
-std::string number_text(double value) { return format_number(value, 15); }
+std::string number_text(double value) {
+  return format_number(value, 15);
+}
 
-std::string single_number_text(float value) { return format_number(value, 7); }
+std::string single_number_text(float value) {
+  return format_number(value, 7);
+}
 
-std::string number_item(double value) { return number_text(value) + " "; }
+std::string number_item(double value) {
+  return number_text(value) + " ";
+}
 
-std::string single_number_item(float value) { return single_number_text(value) + " "; }
+std::string single_number_item(float value) {
+  return single_number_text(value) + " ";
+}
 
-double floor_to(double value, double k) { return std::floor(k * value) / k; }
+double floor_to(double value, double k) {
+  return std::floor(k * value) / k;
+}
 
 }  // namespace tarvik

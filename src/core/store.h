@@ -41,12 +41,12 @@ struct Store {
   double DiodeDrop = 0;          // V
 
   // Projectile settings, written by the projectile window.
-  double ProjDiameter = 0;   // m
-  double ProjLength = 0;     // m
-  double ProjMass = 0;       // kg
-  double StartPosition = 0;  // m
-  double StartSpeed = 0;     // m/s
-  double CrossPoint = 0;     // m
+  double ProjDiameter = 0;      // m
+  double ProjLength = 0;        // m
+  double ProjMass = 0;          // kg
+  double StartPosition = 0;     // m
+  double StartSpeed = 0;        // m/s
+  double CrossPoint = 0;        // m
   double SatMagnetization = 0;  // T
   double InitialSusc = 0;
   double FziFactor = 0;
@@ -65,12 +65,12 @@ struct Store {
   double Mu0 = 0;  // H/m, computed once at start and never again
 
   // Run state, markers and samples, written by the engine and the cursor readout.
-  double ProjPosition = 0;  // m
-  double ProjSpeed = 0;     // m/s
-  double TimeOff = 0;       // us
-  double VoltageOff = 0;    // V
-  double CurrentOff = 0;    // A
-  double CursorTime = 0;    // us
+  double ProjPosition = 0;   // m
+  double ProjSpeed = 0;      // m/s
+  double TimeOff = 0;        // us
+  double VoltageOff = 0;     // V
+  double CurrentOff = 0;     // A
+  double CursorTime = 0;     // us
   double CursorVoltage = 0;  // V
   double CursorCurrent = 0;  // A
   double CursorForce = 0;    // N

@@ -17,7 +17,6 @@ inline constexpr const char* kNotesCapacityNegative =
     "Notes: Warning!! The capacitor bank capacity must be positive";
 inline constexpr const char* kNotesInductanceNotPositive =
     "Notes: Warning!! The inductance is not positive";
-inline constexpr const char* kNotesOutOfRange =
-    "Notes: Warning!! The coil values are out of range";
+inline constexpr const char* kNotesOutOfRange = "Notes: Warning!! The coil values are out of range";
 
 }  // namespace tarvik::texts

@@ -1,0 +1,75 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  double value;
+};
+
+class LeadingNumber : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(LeadingNumber, ReadsTheLeadingNumberOnly) {
+  EXPECT_DOUBLE_EQ(leading_number(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumber,
+    testing::Values(ParseCase{"320", 320}, ParseCase{"0.7", 0.7}, ParseCase{"  25", 25},
+                    ParseCase{"-3", -3}, ParseCase{"+4.5", 4.5}, ParseCase{".5", 0.5},
+                    ParseCase{"-.5", -0.5}, ParseCase{"5.", 5}, ParseCase{"1e3", 1000},
+                    ParseCase{"2.5E-2", 0.025}, ParseCase{"1e", 1}, ParseCase{"1e+", 1},
+                    ParseCase{"12abc", 12}, ParseCase{"3 4", 3}, ParseCase{"0,7", 0},
+                    ParseCase{"7,5", 7}, ParseCase{"", 0}, ParseCase{"   ", 0}, ParseCase{"abc", 0},
+                    ParseCase{"-", 0}, ParseCase{".", 0}, ParseCase{"- 5", 0},
+                    ParseCase{"&H1F", 31}, ParseCase{"&hff", 255}, ParseCase{"&H", 0},
+                    ParseCase{"1e308", 1e308}, ParseCase{"1e400", DBL_MAX},
+                    ParseCase{"-1e400", -DBL_MAX}, ParseCase{"1e-400", 0}));
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+class NumberText : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberText, WritesTheProgramsForm) {
+  EXPECT_EQ(number_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberText,
+    testing::Values(
+        FormatCase{0, " 0"}, FormatCase{40, " 40"}, FormatCase{0.7, " .7"}, FormatCase{-0.5, "-.5"},
+        FormatCase{-30, "-30"}, FormatCase{424.824, " 424.824"}, FormatCase{12.5, " 12.5"},
+        FormatCase{1234.5, " 1234.5"}, FormatCase{0.0001, " .0001"}, FormatCase{0.00001, " 1E-05"},
+        FormatCase{-0.000025, "-2.5E-05"}, FormatCase{1e15, " 1E+15"},
+        FormatCase{1.5e15, " 1.5E+15"}, FormatCase{999999999999999, " 999999999999999"},
+        FormatCase{1e-300, " 1E-300"}, FormatCase{1e300, " 1E+300"}, FormatCase{0.1 + 0.2, " .3"},
+        FormatCase{1.0 / 3, " .333333333333333"}, FormatCase{2.0 / 3, " .666666666666667"},
+        FormatCase{-1e14, "-100000000000000"}, FormatCase{123456789012345.6, " 123456789012346"},
+        FormatCase{9999999999999999.0, " 1E+16"}));
+
+TEST(NumberItem, AddsOneTrailingBlank) {
+  EXPECT_EQ(number_item(12.5), " 12.5 ");
+  EXPECT_EQ(number_item(-12.5), "-12.5 ");
+  EXPECT_EQ(single_number_item(100.0f), " 100 ");
+  EXPECT_EQ(single_number_item(25.000006f), " 25.00001 ");
+  EXPECT_EQ(single_number_item(0.25f), " .25 ");
+}
+
+TEST(FloorTo, RoundsTowardMinusInfinity) {
+  EXPECT_DOUBLE_EQ(floor_to(1.239, 100), 1.23);
+  EXPECT_DOUBLE_EQ(floor_to(-1.234, 100), -1.24);
+  EXPECT_DOUBLE_EQ(floor_to(-3.456, 100), -3.46);
+  EXPECT_DOUBLE_EQ(floor_to(1234.56, 10), 1234.5);
+}
+
+}  // namespace
+}  // namespace tarvik
