@@ -1,0 +1,200 @@
+#include "core/toolkit/controls.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "core/toolkit/twips.h"
+
+namespace tarvik::toolkit {
+namespace {
+
+QString to_qstring(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void set_text_colour(QWidget* widget, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, to_qcolor(colour));
+  palette.setColor(QPalette::Text, to_qcolor(colour));
+  widget->setPalette(palette);
+}
+
+// A label that reports presses, since a caption click is an event of its own here.
+class ClickableLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  Handler clicked;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (clicked) clicked();
+  }
+};
+
+}  // namespace
+
+void place(QWidget* widget, const TwipsRect& rect) {
+  if (rect.width > 0 && rect.height > 0) {
+    widget->setGeometry(twips_rect(rect.left, rect.top, rect.width, rect.height));
+  } else {
+    widget->adjustSize();
+    QSize size = widget->size();
+    if (rect.width > 0) size.setWidth(twips_to_pixels(rect.width));
+    widget->setGeometry(QRect(twips_rect(rect.left, rect.top, 0, 0).topLeft(), size));
+  }
+}
+
+TextField::TextField(QWidget* parent, std::string_view text, const TwipsRect& rect)
+    : edit_(new QLineEdit(to_qstring(text), parent)), text_(text) {
+  place(edit_, rect);
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_,
+                   [this](const QString& typed) { accept(typed.toStdString()); });
+}
+
+void TextField::set_text(std::string_view text) {
+  if (text == text_) return;
+  {
+    const QSignalBlocker quiet(edit_);
+    edit_->setText(to_qstring(text));
+  }
+  accept(std::string(text));
+}
+
+void TextField::type_text(std::string_view text) {
+  set_text(text);
+}
+
+void TextField::accept(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (on_change_) on_change_();
+}
+
+void TextField::set_enabled(bool enabled) {
+  edit_->setEnabled(enabled);
+}
+bool TextField::enabled() const {
+  return edit_->isEnabled();
+}
+void TextField::set_locked(bool locked) {
+  edit_->setReadOnly(locked);
+}
+bool TextField::locked() const {
+  return edit_->isReadOnly();
+}
+
+void TextField::set_colour(Colour colour) {
+  colour_ = colour;
+  set_text_colour(edit_, colour);
+}
+
+OptionButton::OptionButton(QWidget* parent, OptionGroup& group, std::string_view caption,
+                           const TwipsRect& rect)
+    : button_(new QRadioButton(to_qstring(caption), parent)), group_(group) {
+  // The group keeps the exclusivity itself, so that code can also clear a selected button.
+  button_->setAutoExclusive(false);
+  place(button_, rect);
+  group_.add(this);
+  QObject::connect(button_, &QRadioButton::clicked, button_, [this] { click(); });
+}
+
+void OptionButton::show_value(bool value) {
+  value_ = value;
+  const QSignalBlocker quiet(button_);
+  button_->setChecked(value);
+}
+
+void OptionButton::set_value(bool value) {
+  if (value == value_) {
+    show_value(value);  // a user's click on the widget may have toggled what it shows
+    return;
+  }
+  if (!value) {
+    show_value(false);
+    return;
+  }
+  group_.select(this);
+  if (on_click_) on_click_();
+}
+
+void OptionButton::click() {
+  group_.select(this);
+  if (on_click_) on_click_();
+}
+
+void OptionGroup::select(OptionButton* button) {
+  for (OptionButton* other : buttons_) other->show_value(other == button);
+}
+
+CheckBox::CheckBox(QWidget* parent, std::string_view caption, const TwipsRect& rect)
+    : box_(new QCheckBox(to_qstring(caption), parent)) {
+  place(box_, rect);
+  QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool checked) { set_value(checked); });
+}
+
+void CheckBox::set_value(bool value) {
+  {
+    const QSignalBlocker quiet(box_);
+    box_->setChecked(value);
+  }
+  if (value == value_) return;
+  value_ = value;
+  if (on_click_) on_click_();
+}
+
+Label::Label(QWidget* parent, std::string_view caption, const TwipsRect& rect)
+    : label_(new ClickableLabel(to_qstring(caption), parent)), caption_(caption) {
+  place(label_, rect);
+}
+
+void Label::set_caption(std::string_view caption) {
+  caption_ = caption;
+  label_->setText(to_qstring(caption));
+  if (label_->width() < label_->sizeHint().width()) label_->adjustSize();
+}
+
+void Label::set_colour(Colour colour) {
+  colour_ = colour;
+  set_text_colour(label_, colour);
+}
+
+void Label::on_click(Handler handler) {
+  on_click_ = handler;
+  static_cast<ClickableLabel*>(label_)->clicked = std::move(handler);
+}
+
+void Label::click() {
+  if (on_click_) on_click_();
+}
+
+Button::Button(QWidget* parent, std::string_view caption, const TwipsRect& rect)
+    : button_(new QPushButton(to_qstring(caption), parent)) {
+  place(button_, rect);
+}
+
+void Button::on_click(Handler handler) {
+  QObject::connect(button_, &QPushButton::clicked, button_, std::move(handler));
+}
+
+ProgressBar::ProgressBar(QWidget* parent, std::string_view tool_tip, const TwipsRect& rect)
+    : bar_(new QProgressBar(parent)) {
+  bar_->setRange(0, 100);
+  bar_->setValue(0);
+  bar_->setToolTip(to_qstring(tool_tip));
+  place(bar_, rect);
+}
+
+void ProgressBar::set_value(float value) {
+  value_ = value;
+  bar_->setValue(static_cast<int>(std::lround(value)));
+}
+
+QGroupBox* make_frame(QWidget* parent, std::string_view caption, const TwipsRect& rect) {
+  auto* frame = new QGroupBox(to_qstring(caption), parent);
+  place(frame, rect);
+  return frame;
+}
+
+}  // namespace tarvik::toolkit

@@ -1,0 +1,166 @@
+#pragma once
+// The controls every window is built from, with the event semantics the windows rely on:
+// - a text field raises its change event for every real change of its text, by the user
+//   (each keystroke) or by code; a write from code raises it at once, nested inside the
+//   writer, and a write of the text it already holds raises nothing;
+// - an option button raises its click when the user clicks it (also when it is already
+//   selected) and when code selects it;
+// - a check box raises its click whenever its value changes, by the user or by code.
+// Positions and sizes are given in twips, relative to the parent widget.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/colours.h"
+
+namespace tarvik::toolkit {
+
+using Handler = std::function<void()>;
+
+struct TwipsRect {
+  double left = 0;
+  double top = 0;
+  double width = 0;  // 0: the control's natural size
+  double height = 0;
+};
+
+void place(QWidget* widget, const TwipsRect& rect);
+
+class TextField {
+ public:
+  TextField(QWidget* parent, std::string_view text, const TwipsRect& rect);
+
+  const std::string& text() const { return text_; }
+  // The code write: raises the change event, nested, only when the text really changes.
+  void set_text(std::string_view text);
+  // What a user's edit does: the whole new text at once, one change event.
+  void type_text(std::string_view text);
+
+  void set_enabled(bool enabled);
+  bool enabled() const;
+  void set_locked(bool locked);
+  bool locked() const;
+  void set_colour(Colour colour);
+  Colour colour() const { return colour_; }
+
+  void on_change(Handler handler) { on_change_ = std::move(handler); }
+  QLineEdit* widget() const { return edit_; }
+
+ private:
+  void accept(std::string text);
+
+  QLineEdit* edit_;
+  std::string text_;
+  Colour colour_ = colours::kWindowText;
+  Handler on_change_;
+};
+
+class OptionGroup;
+
+class OptionButton {
+ public:
+  OptionButton(QWidget* parent, OptionGroup& group, std::string_view caption,
+               const TwipsRect& rect);
+
+  bool value() const { return value_; }
+  // The code write: selecting raises the click event (clearing the others of the group);
+  // clearing a selected button raises nothing.
+  void set_value(bool value);
+  // A user's click: selects the button and raises the click, also when it was selected.
+  void click();
+
+  void on_click(Handler handler) { on_click_ = std::move(handler); }
+  QRadioButton* widget() const { return button_; }
+
+ private:
+  friend class OptionGroup;
+  void show_value(bool value);
+
+  QRadioButton* button_;
+  OptionGroup& group_;
+  bool value_ = false;
+  Handler on_click_;
+};
+
+// An exclusive group: at most one button selected.
+class OptionGroup {
+ public:
+  void add(OptionButton* button) { buttons_.push_back(button); }
+  void select(OptionButton* button);
+
+ private:
+  std::vector<OptionButton*> buttons_;
+};
+
+class CheckBox {
+ public:
+  CheckBox(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+
+  bool value() const { return value_; }
+  // Raises the click event when the value changes.
+  void set_value(bool value);
+  // A user's click: toggles the value and raises the click.
+  void click() { set_value(!value_); }
+
+  void on_click(Handler handler) { on_click_ = std::move(handler); }
+  QCheckBox* widget() const { return box_; }
+
+ private:
+  QCheckBox* box_;
+  bool value_ = false;
+  Handler on_click_;
+};
+
+class Label {
+ public:
+  Label(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string_view caption);
+  void set_colour(Colour colour);
+  Colour colour() const { return colour_; }
+  void on_click(Handler handler);
+  void click();
+  QLabel* widget() const { return label_; }
+
+ private:
+  QLabel* label_;
+  std::string caption_;
+  Colour colour_ = colours::kWindowText;
+  Handler on_click_;
+};
+
+class Button {
+ public:
+  Button(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+  void on_click(Handler handler);
+  void click() { button_->click(); }
+  QPushButton* widget() const { return button_; }
+
+ private:
+  QPushButton* button_;
+};
+
+class ProgressBar {
+ public:
+  ProgressBar(QWidget* parent, std::string_view tool_tip, const TwipsRect& rect);
+  float value() const { return value_; }
+  void set_value(float value);
+
+ private:
+  QProgressBar* bar_;
+  float value_ = 0;
+};
+
+QGroupBox* make_frame(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+
+}  // namespace tarvik::toolkit

@@ -1,0 +1,63 @@
+#pragma once
+// The simulation windows: the simulation window, the topology dialog, the projectile window
+// and the B-H curve editor, each created on first use, hidden. They reach one another and the
+// shared store through this hub, never by passing data in calls.
+
+#include <memory>
+
+#include "core/store.h"
+#include "core/toolkit/window.h"
+#include "core/toolkit/window_slot.h"
+#include "plot/graph.h"
+#include "plot/printing.h"
+
+namespace tarvik {
+
+class Grafici;
+class ctrl;
+class dina;
+class bh;
+
+class SimulationWindows {
+ public:
+  SimulationWindows(Store& store, toolkit::WindowSystem& system, Printing* printing);
+  ~SimulationWindows();
+  SimulationWindows(const SimulationWindows&) = delete;
+  SimulationWindows& operator=(const SimulationWindows&) = delete;
+
+  Store& store() const { return store_; }
+  toolkit::WindowSystem& system() const { return system_; }
+  Printing* printing() const { return printing_; }
+
+  Grafici& grafici();
+  ctrl& topology_dialog();
+  dina& projectile_window();
+  bh& curve_editor();
+  Grafici* existing_grafici() const;
+  ctrl* existing_topology_dialog() const;
+  dina* existing_projectile_window() const;
+  bh* existing_curve_editor() const;
+
+  // Complete redraws since start, and what the last one produced.
+  long redraws() const { return redraws_; }
+  const RedrawResult& last_redraw() const { return last_redraw_; }
+  void record_redraw(RedrawResult result);
+
+  // Receives every sample of every run, as the traces do (the command line's --samples).
+  void set_sample_observer(RunSink* observer) { sample_observer_ = observer; }
+  RunSink* sample_observer() const { return sample_observer_; }
+
+ private:
+  Store& store_;
+  toolkit::WindowSystem& system_;
+  Printing* printing_;
+  long redraws_ = 0;
+  RedrawResult last_redraw_;
+  RunSink* sample_observer_ = nullptr;
+  std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
+  std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
+  std::unique_ptr<toolkit::WindowSlot<dina>> dina_;
+  std::unique_ptr<toolkit::WindowSlot<bh>> bh_;
+};
+
+}  // namespace tarvik

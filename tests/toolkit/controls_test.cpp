@@ -1,0 +1,101 @@
+#include "core/toolkit/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace tarvik::toolkit {
+namespace {
+
+TEST(TextField, RaisesChangeOnlyForARealChange) {
+  QWidget parent;
+  TextField field(&parent, "320", {});
+  int changes = 0;
+  field.on_change([&] { ++changes; });
+  field.set_text("320");
+  EXPECT_EQ(changes, 0);
+  field.set_text("330");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(field.widget()->text().toStdString(), "330");
+}
+
+TEST(TextField, AReplacementInsideTheHandlerIsHandledNestedFirst) {
+  QWidget parent;
+  TextField field(&parent, "320", {});
+  std::vector<std::string> seen;
+  field.on_change([&] {
+    seen.push_back("enter " + field.text());
+    if (field.text() == "0") field.set_text("1");
+    seen.push_back("leave " + field.text());
+  });
+  field.set_text("0");
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter 0", "enter 1", "leave 1", "leave 1"}));
+}
+
+TEST(TextField, EachKeystrokeIsAChange) {
+  QWidget parent;
+  TextField field(&parent, "", {});
+  std::vector<std::string> seen;
+  field.on_change([&] { seen.push_back(field.text()); });
+  QTest::keyClicks(field.widget(), "12");
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "12"}));
+}
+
+TEST(OptionButton, CodeSelectionClicksAndClearsTheOthers) {
+  QWidget parent;
+  OptionGroup group;
+  OptionButton first(&parent, group, "Damped RCL", {});
+  OptionButton second(&parent, group, "Controlled RCL", {});
+  std::vector<std::string> clicks;
+  first.on_click([&] { clicks.push_back("first"); });
+  second.on_click([&] { clicks.push_back("second"); });
+  first.set_value(true);
+  second.set_value(true);
+  EXPECT_FALSE(first.value());
+  EXPECT_TRUE(second.value());
+  second.set_value(true);  // already selected: no change, no click
+  first.click();           // a user's click
+  first.click();           // a user's click on the selected button still clicks
+  EXPECT_EQ(clicks, (std::vector<std::string>{"first", "second", "first", "first"}));
+  EXPECT_TRUE(first.widget()->isChecked());
+  EXPECT_FALSE(second.widget()->isChecked());
+}
+
+TEST(OptionButton, AUserClickOnTheWidgetSelectsIt) {
+  QWidget parent;
+  OptionGroup group;
+  OptionButton first(&parent, group, "a", {});
+  OptionButton second(&parent, group, "b", {});
+  first.set_value(true);
+  int clicks = 0;
+  first.on_click([&] { ++clicks; });
+  QTest::mouseClick(first.widget(), Qt::LeftButton);  // on the selected one: stays selected
+  EXPECT_TRUE(first.value());
+  EXPECT_TRUE(first.widget()->isChecked());
+  EXPECT_EQ(clicks, 1);
+  QTest::mouseClick(second.widget(), Qt::LeftButton);
+  EXPECT_TRUE(second.value());
+  EXPECT_FALSE(first.widget()->isChecked());
+}
+
+TEST(CheckBox, ClicksOnEveryChangeOfItsValue) {
+  QWidget parent;
+  CheckBox box(&parent, "Projectile simulation", {});
+  int clicks = 0;
+  box.on_click([&] { ++clicks; });
+  box.set_value(false);
+  EXPECT_EQ(clicks, 0);
+  box.set_value(true);
+  box.click();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(box.value());
+  QTest::mouseClick(box.widget(), Qt::LeftButton);
+  EXPECT_TRUE(box.value());
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+}  // namespace tarvik::toolkit
