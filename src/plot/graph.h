@@ -12,14 +12,20 @@ namespace tarvik {
 
 struct RedrawResult {
   RunSummary summary;
-  SummaryTexts texts;  // the texts as drawn: for a print, those of the printed run
+  SummaryTexts texts;   // the texts as drawn: for a print, those of the printed run
+  bool page_ok = true;  // false when a print's page could not be produced
 };
 
 // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
 // switch-off circles. `observer`, when given, receives every sample as the traces do.
+// The run is the screen run whatever `inputs.variant` says.
 RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
                         DrawingSurface& projectile, float simulation_window_width,
                         RunSink* observer = nullptr);
+
+// The prints run with their own variant of the run (RunInputs::variant is set here) and
+// draw the other graph on the screen from the same run. On paper, white prints black and
+// `colour` false prints everything black.
 
 // Prints the circuit graph on `page` and redraws the projectile graph on `screen_projectile`.
 RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,

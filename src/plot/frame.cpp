@@ -1,0 +1,212 @@
+#include "plot/frame.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "plot/clipped.h"
+#include "plot/graph_texts.h"
+
+namespace tarvik {
+namespace {
+
+// A line given in fractions of the surface's width and height.
+struct FractionLine {
+  double x1, y1, x2, y2;
+};
+
+constexpr FractionLine kLeftAxis{0.1, 0.95, 0.1, 0.02};
+constexpr FractionLine kLeftArrowheads[] = {{0.1, 0.02, 0.11, 0.05}, {0.1, 0.02, 0.09, 0.05}};
+constexpr FractionLine kBottomLine{0.05, 0.9, 0.95, 0.9};
+constexpr FractionLine kBottomArrowheads[] = {{0.95, 0.9, 0.93, 0.91}, {0.95, 0.9, 0.93, 0.89}};
+constexpr FractionLine kRightAxis{0.9, 0.95, 0.9, 0.02};
+constexpr FractionLine kRightArrowheads[] = {{0.9, 0.02, 0.91, 0.05}, {0.9, 0.02, 0.89, 0.05}};
+
+void draw_fraction_line(DrawingSurface& s, const FractionLine& l) {
+  const double w = s.width();
+  const double h = s.height();
+  draw_line(s, l.x1 * w, l.y1 * h, l.x2 * w, l.y2 * h);
+}
+
+// Both graphs share the frame; the projectile graph adds the zero line of its value axes
+// right after the bottom line (left out when the speed range is empty).
+void draw_frame_lines(DrawingSurface& s, std::optional<double> zero_line_y) {
+  s.set_colour(colours::kWhite);
+  draw_fraction_line(s, kLeftAxis);
+  draw_fraction_line(s, kBottomLine);
+  if (zero_line_y) draw_line(s, 0.05 * s.width(), *zero_line_y, 0.95 * s.width(), *zero_line_y);
+  for (const auto& l : kLeftArrowheads) draw_fraction_line(s, l);
+  for (const auto& l : kBottomArrowheads) draw_fraction_line(s, l);
+  draw_fraction_line(s, kRightAxis);
+  for (const auto& l : kRightArrowheads) draw_fraction_line(s, l);
+}
+
+// Even ticks are major and carry the labels.
+double tick_length(int k) {
+  return k % 2 == 0 ? 0.02 : 0.01;
+}
+
+// One vertical value axis: where its ticks start and which way they point, where its
+// labels stand, its colour and its title.
+struct VerticalScale {
+  Colour colour;
+  double axis_x;     // fraction of W
+  double direction;  // -1: ticks point left, +1: right
+  double label_x;    // fraction of W
+  std::string_view title;
+  double title_x;  // fraction of W
+  std::string_view unit;
+  double unit_x;  // fraction of W
+};
+
+constexpr VerticalScale kCurrentScale{
+    colours::kRed, 0.1, -1, 0.03, graph_texts::kCurrentTitle, 0.01, graph_texts::kCurrentUnit,
+    0.005};
+constexpr VerticalScale kVoltageScale{
+    colours::kBlue, 0.9, +1, 0.92, graph_texts::kVoltageTitle, 0.97, graph_texts::kVoltageUnit,
+    0.965};
+constexpr VerticalScale kForceScale{
+    colours::kCyan, 0.1, -1, 0.03, graph_texts::kForceTitle, 0.01, graph_texts::kForceUnit, 0.005};
+constexpr VerticalScale kSpeedScale{
+    colours::kGreen, 0.9, +1, 0.92, graph_texts::kSpeedTitle, 0.97, graph_texts::kSpeedUnit, 0.96};
+
+void draw_label(DrawingSurface& s, Colour colour, double x, double y, double value) {
+  s.set_colour(colour);
+  move_text(s, x, y - 0.0125 * s.height());
+  s.print_line(number_item(value));
+}
+
+void draw_side_label(DrawingSurface& s, const VerticalScale& scale, double y, double value) {
+  draw_label(s, scale.colour, scale.label_x * s.width(), y, value);
+}
+
+void draw_side_tick(DrawingSurface& s, const VerticalScale& scale, int k, double y) {
+  const double w = s.width();
+  s.set_colour(colours::kWhite);
+  draw_line(s, scale.axis_x * w, y, (scale.axis_x + scale.direction * tick_length(k)) * w, y);
+}
+
+// The title's letters stand one per line from y down, then an empty line, then the unit.
+void draw_title(DrawingSurface& s, const VerticalScale& scale, double y) {
+  const double w = s.width();
+  s.set_colour(scale.colour);
+  move_text_y(s, y);
+  for (const char letter : scale.title) {
+    move_text_x(s, scale.title_x * w);
+    s.print_line(std::string_view(&letter, 1));
+  }
+  move_text_x(s, scale.title_x * w);
+  s.print_line("");
+  move_text_x(s, scale.unit_x * w);
+  s.print_line(scale.unit);
+}
+
+// Current and voltage: 20 ticks up from the time axis, labels counting down from 0.9 R at
+// the top tick to 0 on the time axis, the title beside the middle label.
+void draw_full_scale_axis(DrawingSurface& s, const VerticalScale& scale, double rounded) {
+  const double h = s.height();
+  for (int k = 1; k <= 20; ++k) {
+    const double y = 0.9 * h * k / 20;
+    if (k % 2 == 0) draw_side_label(s, scale, y, (rounded / 20) * (20 - k));
+    if (k == 10) draw_title(s, scale, y - 0.0125 * h);
+    draw_side_tick(s, scale, k, y);
+  }
+}
+
+// One half of a force or speed axis: ticks k = first..last stepping a tenth of the zero
+// line's height away from it (up for side -1, down for side +1), labels (rounded / 10) k.
+void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, double zero, int side, int first,
+                    int last, double extreme) {
+  const double rounded = std::floor(extreme * 10) / 10;
+  for (int k = first; k <= last; ++k) {
+    const double y = zero * (10 + side * k) / 10;
+    if (k % 2 == 0) draw_side_label(s, scale, y, (rounded / 10) * k);
+    draw_side_tick(s, scale, k, y);
+  }
+}
+
+// The time axis of both graphs: labels from the timescale rounded down to a multiple of 20.
+void draw_time_scale(DrawingSurface& s, double timescale_us) {
+  const double w = s.width();
+  const double h = s.height();
+  const double rounded = std::floor(timescale_us / 20) * 20;
+  for (int k = 1; k <= 20; ++k) {
+    s.set_colour(colours::kWhite);
+    const double x = 0.1 * w + 0.8 * w * k / 20;
+    if (k % 2 == 0) {
+      move_text(s, x - 0.03 * w, 0.92 * h);
+      s.print_line(number_item((rounded / 20) * k));
+    }
+    if (k == 10) {
+      move_text(s, x - 0.03 * w, 0.95 * h);
+      s.print_line(graph_texts::kTimeTitle);
+    }
+    draw_line(s, x, 0.9 * h, x, (0.9 + tick_length(k)) * h);
+  }
+}
+
+}  // namespace
+
+double rounded_full_scale(double value, double low, double high) {
+  double r = std::floor(2 * value) / 2;
+  if (value > low) r = std::floor(value / 2) * 2;
+  if (value > high) r = std::floor(value / 20) * 20;
+  return r;
+}
+
+void draw_circuit_axes(DrawingSurface& circuit) {
+  draw_frame_lines(circuit, std::nullopt);
+  circuit.set_text_position(0, 0);
+  circuit.set_colour(colours::kWhite);
+}
+
+void draw_projectile_axes(DrawingSurface& projectile, const GraphScales& scales) {
+  const auto mapping = projectile_mapping(scales, projectile.width(), projectile.height());
+  draw_frame_lines(projectile,
+                   mapping.speed.defined() ? std::optional(mapping.speed.zero()) : std::nullopt);
+}
+
+void draw_axes(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales) {
+  circuit.clear();
+  projectile.clear();
+  draw_circuit_axes(circuit);
+  draw_projectile_axes(projectile, scales);
+}
+
+void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
+  draw_full_scale_axis(circuit, kCurrentScale,
+                       rounded_full_scale(scales.current_full_scale, 20, 100));
+  draw_full_scale_axis(circuit, kVoltageScale,
+                       rounded_full_scale(scales.voltage_full_scale, 10, 50));
+  draw_time_scale(circuit, scales.timescale_us);
+}
+
+void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
+  const double h = projectile.height();
+  const auto mapping = projectile_mapping(scales, projectile.width(), h);
+  // An empty range leaves the zero line, and with it every tick and label, undefined.
+  if (mapping.force.defined()) {
+    const double zero = mapping.force.zero();
+    draw_half_axis(projectile, kForceScale, zero, -1, 0, 9, scales.force_max);
+    draw_half_axis(projectile, kForceScale, zero, +1, 0, 10, scales.force_min);
+  }
+  draw_title(projectile, kForceScale, 0.4 * h);
+  projectile.set_colour(colours::kWhite);
+  if (mapping.speed.defined()) {
+    const double zero = mapping.speed.zero();
+    draw_half_axis(projectile, kSpeedScale, zero, -1, 1, 9, scales.speed_max);
+    draw_half_axis(projectile, kSpeedScale, zero, +1, 1, 10, scales.speed_min);
+    // 0.4 H above the lowest tick of the lower half, which lies at 2 y0
+    draw_title(projectile, kSpeedScale, 2 * zero - 0.4 * h);
+    projectile.set_colour(colours::kWhite);
+  }
+  draw_time_scale(projectile, scales.timescale_us);
+}
+
+void draw_scales(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales) {
+  draw_circuit_scales(circuit, scales);
+  draw_projectile_scales(projectile, scales);
+}
+
+}  // namespace tarvik

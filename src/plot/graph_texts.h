@@ -1,0 +1,31 @@
+#pragma once
+// The fixed texts drawn on the graphs: axis titles, units and the cursor readout labels.
+
+#include <string_view>
+
+namespace tarvik::graph_texts {
+
+// Vertical axis titles, printed one letter per line.
+inline constexpr std::string_view kCurrentTitle = "CURRENT";
+inline constexpr std::string_view kCurrentUnit = "[A]";
+inline constexpr std::string_view kVoltageTitle = "VOLTAGE";
+inline constexpr std::string_view kVoltageUnit = "[V]";
+inline constexpr std::string_view kForceTitle = "FORCE ";
+inline constexpr std::string_view kForceUnit = "[N]";
+inline constexpr std::string_view kSpeedTitle = "SPEED ";
+inline constexpr std::string_view kSpeedUnit = "[m/s]";
+inline constexpr std::string_view kTimeTitle = "Time [us]";
+
+// Cursor readout: label, number item, unit.
+inline constexpr std::string_view kReadoutTime = "Time=";
+inline constexpr std::string_view kReadoutTimeUnit = "us";
+inline constexpr std::string_view kReadoutCurrent = "Current=";
+inline constexpr std::string_view kReadoutCurrentUnit = "A";
+inline constexpr std::string_view kReadoutVoltage = "Voltage=";
+inline constexpr std::string_view kReadoutVoltageUnit = "V";
+inline constexpr std::string_view kReadoutForce = "Force=";
+inline constexpr std::string_view kReadoutForceUnit = "N";
+inline constexpr std::string_view kReadoutSpeed = "Speed=";
+inline constexpr std::string_view kReadoutSpeedUnit = "m/s";
+
+}  // namespace tarvik::graph_texts

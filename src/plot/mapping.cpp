@@ -1,0 +1,58 @@
+#include "plot/mapping.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace tarvik {
+
+GraphScales graph_scales(const Store& store, std::string_view timescale_text) {
+  return GraphScales{
+      .current_full_scale = store.PeakCurrent,
+      .voltage_full_scale = store.CapVoltage,
+      .force_max = store.ForceMax,
+      .force_min = store.ForceMin,
+      .speed_max = store.SpeedMax,
+      .speed_min = store.SpeedMin,
+      .timescale_us = leading_number(timescale_text),
+  };
+}
+
+TimeAxis::TimeAxis(double width, double timescale_us)
+    : width_(width),
+      timescale_us_(timescale_us),
+      timescale_s_(timescale_us / 1000000),
+      defined_(timescale_s_ != 0 && std::isfinite(timescale_us) && std::isfinite(width)) {}
+
+ValueAxis::ValueAxis(double zero, double span, double range)
+    : zero_(zero),
+      span_(span),
+      range_(range),
+      defined_(range != 0 && std::isfinite(range) && std::isfinite(zero) && std::isfinite(span)) {}
+
+ValueAxis ValueAxis::full_scale(double height, double full_scale) {
+  return ValueAxis(0.9 * height, 0.9 * height, full_scale);
+}
+
+ValueAxis ValueAxis::range(double height, double max, double min) {
+  const double range = max - min;
+  return ValueAxis(0.9 * height * max / range, 0.9 * height, range);
+}
+
+CircuitMapping circuit_mapping(const GraphScales& scales, double width, double height) {
+  return CircuitMapping{
+      .time = TimeAxis(width, scales.timescale_us),
+      .current = ValueAxis::full_scale(height, scales.current_full_scale),
+      .voltage = ValueAxis::full_scale(height, scales.voltage_full_scale),
+  };
+}
+
+ProjectileMapping projectile_mapping(const GraphScales& scales, double width, double height) {
+  return ProjectileMapping{
+      .time = TimeAxis(width, scales.timescale_us),
+      .speed = ValueAxis::range(height, scales.speed_max, scales.speed_min),
+      .force = ValueAxis::range(height, scales.force_max, scales.force_min),
+  };
+}
+
+}  // namespace tarvik

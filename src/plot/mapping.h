@@ -1,0 +1,82 @@
+#pragma once
+// The value-to-coordinate mappings shared by the frame, the traces, the printed pages and
+// the cursor readout, all in twips of the surface they draw on:
+//
+//   x(t)  = 0.1 W + 0.8 W t / T                      time, T the timescale
+//   y(v)  = zero - 0.9 H v / range                   every value axis, where
+//     current and voltage: zero = 0.9 H,             range = the full scale
+//     force and speed:     zero = 0.9 H max / range, range = max - min
+//
+// The mappings do not clip. A zero (or non-finite) range or timescale leaves the mapping
+// undefined, and whatever would be placed with it is left out.
+
+#include <string_view>
+
+#include "core/store.h"
+
+namespace tarvik {
+
+// What a run's graphs are scaled by, read once when the run starts: the current full scale
+// is the peak current the store holds at that moment, and keeps scaling the current for the
+// whole redraw even after the run has replaced it with the simulated peak.
+struct GraphScales {
+  double current_full_scale = 0;  // A
+  double voltage_full_scale = 0;  // V
+  double force_max = 0;           // N
+  double force_min = 0;           // N
+  double speed_max = 0;           // m/s
+  double speed_min = 0;           // m/s
+  double timescale_us = 0;
+};
+
+GraphScales graph_scales(const Store& store, std::string_view timescale_text);
+
+class TimeAxis {
+ public:
+  TimeAxis(double width, double timescale_us);
+  bool defined() const { return defined_; }
+  double x_seconds(double t) const { return 0.1 * width_ + 0.8 * width_ * t / timescale_s_; }
+  double x_us(double t_us) const { return 0.1 * width_ + 0.8 * width_ * t_us / timescale_us_; }
+
+ private:
+  double width_;
+  double timescale_us_;
+  double timescale_s_;
+  bool defined_;
+};
+
+class ValueAxis {
+ public:
+  // current and voltage: zero at 0.9 H, the full scale at the top edge
+  static ValueAxis full_scale(double height, double full_scale);
+  // force and speed: the maximum at the top edge, the minimum at 0.9 H
+  static ValueAxis range(double height, double max, double min);
+
+  bool defined() const { return defined_; }
+  double zero() const { return zero_; }
+  double y(double value) const { return zero_ - span_ * value / range_; }
+
+ private:
+  ValueAxis(double zero, double span, double range);
+  double zero_;
+  double span_;
+  double range_;
+  bool defined_;
+};
+
+struct CircuitMapping {
+  TimeAxis time;
+  ValueAxis current;
+  ValueAxis voltage;
+};
+
+struct ProjectileMapping {
+  TimeAxis time;
+  ValueAxis speed;
+  ValueAxis force;
+};
+
+CircuitMapping circuit_mapping(const GraphScales& scales, double width, double height);
+ProjectileMapping projectile_mapping(const GraphScales& scales, double width, double height);
+
+}  // namespace tarvik

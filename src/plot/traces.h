@@ -1,0 +1,35 @@
+#pragma once
+// The four traces, extended by one segment each at every step of a run: current (red) and
+// voltage (blue) on the circuit graph, speed (green) and force (cyan) on the projectile
+// graph. Every segment runs from the previous sample to the present one, so consecutive
+// segments join exactly; there is no thinning here (a surface may merge what falls on one
+// of its pixels). A trace whose mapping is undefined (zero full scale or range, zero
+// timescale) is left out.
+
+#include "plot/drawing_surface.h"
+#include "plot/mapping.h"
+#include "sim/run_simulation.h"
+
+namespace tarvik {
+
+class Traces final : public RunSink {
+ public:
+  // The surfaces' sizes are read here, once per run. The traces start at time 0 from zero
+  // current, voltage and force and from `start_speed`. `observer`, when given, receives
+  // every sample after it has been drawn.
+  Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
+         double start_speed, RunSink* observer = nullptr);
+
+  void draw_segments(const RunSample& sample);
+  void on_sample(const RunSample& sample) override { draw_segments(sample); }
+
+ private:
+  DrawingSurface& circuit_;
+  DrawingSurface& projectile_;
+  CircuitMapping circuit_mapping_;
+  ProjectileMapping projectile_mapping_;
+  RunSink* observer_;
+  RunSample previous_;
+};
+
+}  // namespace tarvik
