@@ -10,18 +10,17 @@
 #include <string>
 
 #include "core/store.h"
+#include "sim/magnetization.h"
 
 namespace tarvik {
-
-enum class MagnetizationModel { none, polynomial, hyperbolic_tangent, custom_curve };
 
 // Which run: the one drawn on screen, or one of the two print runs, which differ from it in a
 // few rules of the circuit update, the clamp, the inductance update and the loss bookkeeping.
 enum class RunVariant { screen, print_circuit, print_projectile };
 
 struct RunInputs {
-  std::string timestep_text = "1";      // simulation window "Timestep", us
-  std::string timescale_text = "5000";  // simulation window "Timescale", us
+  std::string timestep_text = "1";           // simulation window "Timestep", us
+  std::string timescale_text = "5000";       // simulation window "Timescale", us
   std::string static_friction_text = "5.6";  // projectile window "Static friction coeff", m/s^2
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;

@@ -1,0 +1,59 @@
+#pragma once
+// The projectile: a ferromagnetic cylinder of length Lp and cross-section A on the coil's
+// axis, pulled by the coil's field and held back by static friction, whose mechanical power
+// is fed back into the circuit.
+//
+// Pole model of a uniformly magnetized cylinder: each end face carries the magnetization
+// times its area in that face's field,
+//   P = B * (A * M(B)) at the front (z + Lp/2) and the rear (z - Lp/2),
+//   Fm = kn * (P_front - P_rear)                                   N
+// Static friction Ff = m * mus acts only against the magnetic force: |Fm| < Ff holds the
+// projectile (F = 0), otherwise F = Fm - Sgn(Fm) * Ff. Motion with constant acceleration over
+// the step: x += a dt^2 / 2 + v dt, v += a dt, a = F / m.
+//
+// Power feedback: the kinetic energy gained in the step, dK, taken with the sign of the new
+// speed, gives P = dK / dt; the circuit sees the motional EMF -P / I in its next step and an
+// inductance grown by dt * P / I^2 (in uH: times 1000000), never below the empty coil's.
+// The print run instead sets the inductance from the field at the projectile's centre,
+//   L = Lopen + 1000000 * B * M * A * Lp / (I^2 * FziFactor),
+// without the lower limit, and leaves it as it is for a zero FziFactor.
+//
+// Units: m, m/s, kg, N, T, A/m; the inductance in uH. Assumes m != 0 (checked by the run).
+
+#include "sim/axial_field.h"
+#include "sim/magnetization.h"
+#include "sim/run_state.h"
+
+namespace tarvik {
+
+struct ProjectileParameters {
+  double length = 0;           // Lp, m
+  double area = 0;             // A = Pi * d^2 / 4, m^2
+  double mass = 0;             // m, kg
+  double friction = 0;         // mus, m/s^2 (the projectile window's "Static friction coeff")
+  double norm = 0;             // kn
+  double open_inductance = 0;  // Lopen, uH
+  double fzi_factor = 0;       // the print run's inductance rule
+  bool print_run = false;
+};
+
+class ProjectileStep {
+ public:
+  ProjectileStep(const AxialField& field, const Magnetization& magnetization,
+                 const ProjectileParameters& parameters);
+
+  // Moves the projectile over one step with the current `s.I` after the circuit update, and
+  // updates the force, the EMF, the inductance and the peaks in `s`.
+  void operator()(RunState& s, double dt) const;
+
+ private:
+  void print_inductance(RunState& s) const;
+
+  const AxialField& field_;
+  const Magnetization& magnetization_;
+  ProjectileParameters p_;
+  double friction_force_;  // m * mus, N
+  double half_mass_;       // m * 0.5, kg
+};
+
+}  // namespace tarvik

@@ -1,0 +1,47 @@
+#pragma once
+// The state of one run: a fixed set of scalars, set up afresh by every run. The circuit
+// update and the projectile step both work on it; the run copies it before each step so
+// that a step whose values turn non-finite can be dropped, leaving the last finite state.
+
+namespace tarvik {
+
+struct RunState {
+  // Circuit, SI units.
+  double t = 0;          // s, advanced by repeated addition of dt
+  double I = 0;          // coil current, A
+  double Vc = 0;         // capacitor voltage, V
+  double u = 0;          // drive voltage of the step, V
+  double dIdt = 0;       // A/s, kept from step to step
+  double clamp = 0;      // lower limit of the capacitor voltage, V
+  double emf = 0;        // motional EMF set by the projectile step, V
+  double toff = 0;       // switch-off time, s
+  bool stopped = false;  // conduction has ended; one-way within a run
+
+  double inductance = 0;  // circuit inductance, uH (the store's unit)
+
+  // Peaks and bookkeeping.
+  double peak_current = 0;         // A
+  double peak_switch_voltage = 0;  // V
+  double conduction_loss = 0;      // J, print runs only
+
+  // Projectile.
+  double position = 0;         // m, the projectile's centre from the winding's centre
+  double speed = 0;            // m/s
+  double force = 0;            // N, net force after friction
+  double peak_force = 0;       // N
+  double peak_speed = 0;       // m/s
+  double peak_inductance = 0;  // uH
+};
+
+// True when every value of the state is a finite number: one sum of x - x terms, which is 0
+// for finite values and NaN as soon as one of them is infinite or NaN.
+inline bool is_finite(const RunState& s) {
+  const double probe = (s.t - s.t) + (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.dIdt - s.dIdt) +
+                       (s.clamp - s.clamp) + (s.emf - s.emf) + (s.inductance - s.inductance) +
+                       (s.peak_switch_voltage - s.peak_switch_voltage) +
+                       (s.conduction_loss - s.conduction_loss) + (s.position - s.position) +
+                       (s.speed - s.speed) + (s.force - s.force);
+  return probe == 0;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,230 @@
+#include "sim/summary.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "sim/circuit.h"
+
+namespace tarvik {
+namespace {
+
+// A figure that overflowed or has no value is shown as "n/a" in its place, so that no
+// infinity or NaN ever reaches a graph.
+constexpr const char* kNotAvailable = " n/a";
+constexpr const char* kRunStopped = "Run stopped: ";
+
+using NumberForm = std::string (*)(double);
+
+std::string figure_item(double x) {
+  return std::isfinite(x) ? number_item(x) : std::string(kNotAvailable) + " ";
+}
+
+std::string figure_text(double x) {
+  return std::isfinite(x) ? number_text(x) : kNotAvailable;
+}
+
+double sgn(double x) {
+  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
+
+// Rn(x) = Int(x * 10^n) / 10^n, Int the floor: a negative value moves away from zero.
+double R1(double x) {
+  return floor_to(x, 10);
+}
+double R2(double x) {
+  return floor_to(x, 100);
+}
+
+struct UnitValue {
+  bool shown = false;
+  double value = 0;
+  const char* unit = "";
+};
+
+// R in Ohm; a megaohm coil has no unit of its own and shows nothing.
+UnitValue resistance_display(double R) {
+  if (R < 1) return {true, std::floor(R * 10000) / 10, "mOhm"};
+  if (R < 1000) return {true, std::floor(R * 1000) / 1000, "Ohm"};
+  if (R < 1000000) return {true, std::floor(R) / 1000, "KOhm"};
+  return {};
+}
+
+// L in uH.
+UnitValue inductance_display(double L) {
+  if (L < 1) return {true, std::floor(L * 10000) / 10, "nH"};
+  if (L < 1000) return {true, std::floor(L * 1000) / 1000, "uH"};
+  if (L < 1000000) return {true, std::floor(L) / 1000, "mH"};
+  return {true, std::floor(L / 1000) / 1000, "H"};
+}
+
+// Energies in J; C is in uF, hence the divisor 2 * 1000000. Sgn gives the capacitor energies
+// and the kinetic energies the sign of their voltage or direction of motion.
+struct Energies {
+  double E0;      // capacitor at the start
+  double Eend;    // capacitor at the end, from the last step's drive voltage
+  double Eoff;    // capacitor at switch-off
+  double Emag;    // coil at switch-off, with the empty-coil inductance
+  double Erec;    // returned to the capacitor after switch-off
+  double Kend;    // kinetic at the end, signed
+  double Kstart;  // kinetic at the start, signed
+  double Kexit;   // kinetic at the end, unsigned
+};
+
+Energies energies(const RunSummary& r, const Store& s) {
+  const double C = s.Capacity;
+  const double V0 = s.CapVoltage;
+  const double u = r.last_drive_voltage;
+  const double Voff = s.VoltageOff;
+  const double Ioff = s.CurrentOff;
+  const double m = s.ProjMass;
+  const double v = s.ProjSpeed;
+  const double vs = s.StartSpeed;
+  Energies e{};
+  e.E0 = sgn(V0) * C * (V0 * V0) / (2 * 1000000);
+  e.Eend = sgn(u) * C * (u * u) / (2 * 1000000);
+  e.Eoff = sgn(Voff) * C * (Voff * Voff) / (2 * 1000000);
+  e.Emag = s.Inductance * (Ioff * Ioff) / (2 * 1000000);
+  e.Erec = std::fabs(e.Eend - e.Eoff);
+  e.Kend = sgn(v) * m * (v * v) / 2;
+  e.Kstart = sgn(vs) * m * (vs * vs) / 2;
+  e.Kexit = m * (v * v) / 2;
+  return e;
+}
+
+// "V=", V0, "V   C=", C, "uF   R=", R, unit, "   L=", L, unit, "   Ip=", R1(Ipk), "A".
+std::string header(const RunSummary& r, const Store& s, NumberForm number) {
+  const UnitValue R = resistance_display(s.Resistance);
+  const UnitValue L = inductance_display(s.Inductance);
+  std::string line = "V=" + number(s.CapVoltage) + "V   C=" + number(s.Capacity) + "uF   R=";
+  if (R.shown) line += number(R.value) + R.unit;
+  line += "   L=";
+  if (L.shown) line += number(L.value) + L.unit;
+  line += "   Ip=" + number(R1(r.peak_current)) + "A";
+  return line;
+}
+
+std::string labelled(const char* label, double figure, const char* unit) {
+  return label + figure_item(figure) + unit;
+}
+
+void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, const Store& s,
+                          const Energies& e, bool print_run) {
+  using K = SummaryLineKind;
+  lines.push_back({K::time_off, labelled("Time off=", R1(s.TimeOff), "us")});
+  lines.push_back({K::current_off, labelled("Current @ off=", R2(s.CurrentOff), "A")});
+  lines.push_back({K::voltage_off, labelled("Voltage @ off=", R2(s.VoltageOff), "V")});
+  if (!print_run) {
+    lines.push_back(
+        {K::peak_switch_voltage, labelled("Peak Switch voltage=", R2(r.peak_switch_voltage), "V")});
+  }
+  // Recovery figures only for a switch-off at a real current and a plausible share (strictly
+  // between 0 and 1); the share itself divides by Emag, which that test keeps above zero.
+  const double ratio = e.Erec / (e.Emag + 1e-6);
+  if (topology_code(s.Topology) > 3 && s.CurrentOff > 0.1 && 0 < ratio && ratio < 1) {
+    lines.push_back({K::energy_recovery, "Energy recovery=" + figure_item(R2(e.Erec)) + "J/" +
+                                             figure_item(R2(e.Emag)) + "J"});
+    lines.push_back({K::energy_percent,
+                     labelled("Energy percent=", std::floor(e.Erec * 1000 / e.Emag) / 10, "%")});
+  }
+}
+
+std::string efficiency_line(const Energies& e) {
+  // The kinetic energy gained over the energy consumed, in percent; with nothing consumed
+  // there is no share to show.
+  const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / (e.E0 - e.Eend))) / 100;
+  if (!std::isfinite(percent)) return std::string("Efficiency=") + kNotAvailable;
+  return "Efficiency=" + number_item(percent) + "%";
+}
+
+std::string projectile_data(const Store& s) {
+  return "Projectile lenght=" + figure_text(s.ProjLength * 1000) +
+         "mm   Projectile diameter=" + figure_text(s.ProjDiameter * 1000) +
+         "mm    Projectile weight=" + figure_text(s.ProjMass * 1000) +
+         "g    Starting position=" + figure_text(s.StartPosition * 1000) +
+         "mm      Starting speed=" + figure_text(s.StartSpeed) + "m/s";
+}
+
+}  // namespace
+
+TextGroup group_of(SummaryLineKind kind) {
+  using K = SummaryLineKind;
+  switch (kind) {
+    case K::header:
+      return TextGroup::header;
+    case K::time_off:
+    case K::current_off:
+    case K::voltage_off:
+    case K::peak_switch_voltage:
+    case K::energy_recovery:
+    case K::energy_percent:
+      return TextGroup::switch_off;
+    case K::conduction_losses:
+    case K::run_stopped:
+      return TextGroup::losses;
+    case K::peak_force:
+    case K::peak_speed:
+    case K::peak_inductance:
+    case K::exit_kinetic_energy:
+    case K::exit_speed:
+    case K::energy_consumption:
+    case K::efficiency:
+      return TextGroup::projectile;
+    case K::projectile_data:
+      return TextGroup::projectile_data;
+  }
+  return TextGroup::header;
+}
+
+const char* group_name(TextGroup group) {
+  switch (group) {
+    case TextGroup::header:
+      return "header";
+    case TextGroup::switch_off:
+      return "switch_off";
+    case TextGroup::losses:
+      return "losses";
+    case TextGroup::projectile:
+      return "projectile";
+    case TextGroup::projectile_data:
+      return "projectile_data";
+  }
+  return "";
+}
+
+SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run) {
+  using K = SummaryLineKind;
+  const Energies e = energies(summary, store);
+  SummaryTexts texts;
+
+  auto& circuit = texts.circuit;
+  circuit.push_back({K::header, header(summary, store, figure_item)});
+  texts.header_for_centring = header(summary, store, figure_text);
+  if (topology_code(store.Topology) > 1) {
+    add_switch_off_group(circuit, summary, store, e, print_run);
+  }
+  // The energy taken from the capacitor less the kinetic energy the projectile gained or
+  // lost, floored to 0.01 J and printed floored to 0.1 J; the print run shows the loss it
+  // accumulated instead.
+  const double loss =
+      print_run ? summary.conduction_loss : R2((e.E0 - e.Eend) - std::fabs(e.Kend - e.Kstart));
+  circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
+  if (!summary.stop_reason.empty()) {
+    circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});
+  }
+
+  auto& projectile = texts.projectile;
+  projectile.push_back({K::peak_force, labelled("Peak force=", R1(summary.peak_force), "N")});
+  projectile.push_back({K::peak_speed, labelled("Peak speed=", R2(summary.peak_speed), "m/s")});
+  projectile.push_back(
+      {K::peak_inductance, labelled("Peak inductance=", R2(summary.peak_inductance), "uH")});
+  projectile.push_back(
+      {K::exit_kinetic_energy, labelled("Exit kinetic energy=", R2(e.Kexit), "Joules")});
+  projectile.push_back({K::exit_speed, labelled("Exit speed=", R2(store.ProjSpeed), "m/s")});
+  projectile.push_back(
+      {K::energy_consumption, labelled("Energy consumption=", R2(e.E0 - e.Eend), "Joules")});
+  projectile.push_back({K::efficiency, efficiency_line(e)});
+  projectile.push_back({K::projectile_data, projectile_data(store)});
+  return texts;
+}
+
+}  // namespace tarvik
