@@ -1,0 +1,142 @@
+#include "plot/qt/drawing_area.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <cmath>
+
+namespace tarvik {
+namespace {
+
+int classic_button(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int classic_shift(Qt::KeyboardModifiers modifiers) {
+  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+         (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
+         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+}  // namespace
+
+DrawingArea::DrawingArea(QWidget* parent)
+    : QWidget(parent), canvas_(Qt::black, 0), surface_(*this) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(false);
+}
+
+double DrawingArea::twips_per_pixel() const {
+  return 1440.0 / logicalDpiX();
+}
+
+void DrawingArea::set_size_twips(double width, double height) {
+  const double per_px = twips_per_pixel();
+  resize(static_cast<int>(std::lround(width / per_px)),
+         static_cast<int>(std::lround(height / per_px)));
+}
+
+double DrawingArea::width_twips() const {
+  return width() * twips_per_pixel();
+}
+double DrawingArea::height_twips() const {
+  return height() * twips_per_pixel();
+}
+
+void DrawingArea::ensure_buffer() {
+  if (buffer_.size() == size()) return;
+  canvas_.set_device(nullptr);
+  if (size().isEmpty()) {
+    buffer_ = QImage();
+    return;
+  }
+  buffer_ = QImage(size(), QImage::Format_RGB32);
+  buffer_.fill(Qt::black);
+  // the picture's resolution is the screen's, so that text is sized and measured as shown
+  const int dots_per_metre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+  buffer_.setDotsPerMeterX(dots_per_metre);
+  buffer_.setDotsPerMeterY(dots_per_metre);
+  canvas_.set_device(&buffer_);
+}
+
+PainterCanvas& DrawingArea::canvas_for_drawing() {
+  ensure_buffer();
+  if (!update_pending_) {
+    update_pending_ = true;
+    update();
+  }
+  return canvas_;
+}
+
+QImage DrawingArea::picture() {
+  ensure_buffer();
+  canvas_.finish();
+  return buffer_;
+}
+
+void DrawingArea::paintEvent(QPaintEvent* event) {
+  update_pending_ = false;
+  ensure_buffer();
+  canvas_.finish();
+  QPainter painter(this);
+  if (buffer_.isNull()) {
+    painter.fillRect(event->rect(), Qt::black);
+    return;
+  }
+  painter.drawImage(event->rect(), buffer_, event->rect());
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+  const int button = classic_button(event->button());
+  if (button == 0 || !mouse_handler_) return;
+  const double per_px = twips_per_pixel();
+  const QPointF at = event->position();
+  mouse_handler_(button, classic_shift(event->modifiers()), at.x() * per_px, at.y() * per_px);
+}
+
+PainterCanvas& DrawingArea::Surface::drawing() const {
+  return area_.canvas_for_drawing();
+}
+
+float DrawingArea::Surface::width() const {
+  return static_cast<float>(area_.width_twips());
+}
+float DrawingArea::Surface::height() const {
+  return static_cast<float>(area_.height_twips());
+}
+void DrawingArea::Surface::set_colour(Colour colour) {
+  area_.canvas_.set_colour(colour);
+}
+void DrawingArea::Surface::line(float x1, float y1, float x2, float y2) {
+  drawing().line(x1, y1, x2, y2);
+}
+void DrawingArea::Surface::circle(float cx, float cy, float radius) {
+  drawing().circle(cx, cy, radius);
+}
+float DrawingArea::Surface::text_width(std::string_view text) const {
+  area_.ensure_buffer();
+  return area_.canvas_.text_width(text);
+}
+float DrawingArea::Surface::line_height() const {
+  area_.ensure_buffer();
+  return area_.canvas_.line_height();
+}
+void DrawingArea::Surface::erase() {
+  drawing().erase();
+}
+void DrawingArea::Surface::draw_text(float x, float y, std::string_view text) {
+  drawing().text(x, y, text);
+}
+
+}  // namespace tarvik

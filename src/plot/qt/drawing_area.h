@@ -1,0 +1,77 @@
+#pragma once
+// The on-screen drawing area of a graph: a black widget whose DrawingSurface draws into an
+// off-screen picture of the widget's size. paintEvent only copies that picture, so a
+// redraw never shows half a graph, and any number of redraws within one user action cost
+// one repaint (drawing only schedules an update).
+//
+// Sizes and click positions are twips: px = twips * logicalDpi / 1440. The area works
+// hidden as well (the command line draws on hidden windows of the design size).
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "plot/drawing_surface.h"
+#include "plot/qt/painter_canvas.h"
+
+namespace tarvik {
+
+class DrawingArea final : public QWidget {
+ public:
+  // A mouse button went down: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl,
+  // 4 Alt, added; the position in twips from the area's top-left corner.
+  using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+  explicit DrawingArea(QWidget* parent = nullptr);
+
+  DrawingSurface& surface() { return surface_; }
+  void set_mouse_handler(MouseHandler handler) { mouse_handler_ = std::move(handler); }
+
+  // Resizes the widget to the size in twips, rounded to whole pixels.
+  void set_size_twips(double width, double height);
+  double twips_per_pixel() const;
+
+  // The picture as the last redraw left it, at the widget's pixel size.
+  QImage picture();
+  // The same picture in twips: the size it covers.
+  double width_twips() const;
+  double height_twips() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  class Surface final : public DrawingSurface {
+   public:
+    explicit Surface(DrawingArea& area) : area_(area) {}
+    float width() const override;
+    float height() const override;
+    void set_colour(Colour colour) override;
+    void line(float x1, float y1, float x2, float y2) override;
+    void circle(float cx, float cy, float radius) override;
+    float text_width(std::string_view text) const override;
+    float line_height() const override;
+
+   protected:
+    void erase() override;
+    void draw_text(float x, float y, std::string_view text) override;
+
+   private:
+    PainterCanvas& drawing() const;  // the canvas on a buffer of the present size
+    DrawingArea& area_;
+  };
+
+  // Makes the buffer follow the widget's size (also while hidden, when no resize event
+  // arrives) and schedules one repaint for whatever is drawn next.
+  PainterCanvas& canvas_for_drawing();
+  void ensure_buffer();
+
+  QImage buffer_;
+  PainterCanvas canvas_;
+  Surface surface_;
+  MouseHandler mouse_handler_;
+  bool update_pending_ = false;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,91 @@
+#pragma once
+// The one QPainter-based drawing class behind every Qt target: the on-screen drawing area's
+// off-screen buffer, exported pictures and printer or PDF pages.
+//
+// It takes twips and converts them with the device's logical resolution
+// (px = twips * dpi / 1440); text uses Verdana 9.75 pt, or DejaVu Sans where Verdana is
+// missing, measured on the device itself. Lines that continue one another in the same
+// colour are gathered into polylines, one per colour, so that the interleaved segments of
+// two traces each become one polyline; such a polyline is reduced per pixel column
+// (PolylineReducer) before it is painted. Anything else drawn first paints what is
+// gathered, so the order of overlapping elements is kept except between traces that run
+// side by side. Painting starts on the first element and ends with finish().
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPointF>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/colours.h"
+#include "plot/clipped.h"
+#include "plot/polyline_reducer.h"
+
+namespace tarvik {
+
+QFont graph_font();
+QColor to_qcolor(Colour colour);
+
+class PainterCanvas {
+ public:
+  // `background`: what erase() fills with. `pen_width`: in device pixels, 0 for the
+  // thinnest line the device can draw.
+  PainterCanvas(QColor background, double pen_width);
+  ~PainterCanvas();
+  PainterCanvas(const PainterCanvas&) = delete;
+  PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+  // Finishes painting on the previous device. Null: nothing is drawn, the size is 0.
+  void set_device(QPaintDevice* device);
+  double dpi() const { return dpi_; }
+
+  float width_twips() const;
+  float height_twips() const;
+  void erase();
+  void set_colour(Colour colour);
+  void line(float x1, float y1, float x2, float y2);
+  void circle(float cx, float cy, float radius);
+  void text(float x, float y, std::string_view text);
+  float text_width(std::string_view text) const;
+  float line_height() const;
+
+  // Paints what is gathered and ends painting. `begin_if_idle`: open and close the device
+  // even when nothing was drawn, so that a page exists. False when painting failed.
+  bool finish(bool begin_if_idle = false);
+
+ private:
+  struct Strand {
+    Colour colour;
+    float end_x = 0, end_y = 0;  // twips, where the next segment must start to continue
+    bool open = false;
+    PolylineReducer reducer;
+  };
+
+  QPainter* painter();  // begins on the device when needed; null when that fails
+  double px(float twips) const { return twips * dpi_ / 1440; }
+  ClipBox pixel_box() const;
+  void start_strand(Strand& strand, float x1, float y1, float x2, float y2);
+  void extend_strand(Strand& strand, float x2, float y2);
+  void flush_strands();
+  void paint_strand(Strand& strand);
+  void use_pen();
+
+  QColor background_;
+  double pen_width_;
+  QPaintDevice* device_ = nullptr;
+  double dpi_ = 96;
+  QFont font_;
+  std::optional<QFontMetricsF> metrics_;
+  QPainter painter_;
+  bool failed_ = false;
+  Colour colour_ = colours::kBlack;
+  std::array<Strand, 4> strands_;
+  std::vector<QPointF> polyline_;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,49 @@
+#include "plot/qt/printer_page.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace tarvik {
+namespace {
+
+constexpr double kPenWidthInches = 0.25 / 25.4;
+
+double pen_width(const QPagedPaintDevice& device) {
+  return kPenWidthInches * device.logicalDpiX();
+}
+
+}  // namespace
+
+PrinterPage::PrinterPage(QPagedPaintDevice& device) : PrinterPage(nullptr, device) {}
+
+PrinterPage::PrinterPage(std::unique_ptr<QPagedPaintDevice> owned, QPagedPaintDevice& device)
+    : owned_(std::move(owned)), device_(device), canvas_(Qt::white, pen_width(device)) {
+  device_.setPageOrientation(QPageLayout::Landscape);
+  canvas_.set_device(&device_);
+}
+
+std::unique_ptr<PrinterPage> PrinterPage::pdf_file(const QString& path) {
+  auto writer = std::make_unique<QPdfWriter>(path);
+  writer->setPageSize(QPageSize(QPageSize::A4));
+  writer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  QPagedPaintDevice& device = *writer;
+  return std::unique_ptr<PrinterPage>(new PrinterPage(std::move(writer), device));
+}
+
+void PrinterPage::set_colour_mode(bool colour) {
+  if (auto* printer = dynamic_cast<QPrinter*>(&device_)) {
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+  }
+}
+
+bool PrinterPage::end_document() {
+  const bool painted = canvas_.finish(true);
+  if (const auto* printer = dynamic_cast<const QPrinter*>(&device_)) {
+    return painted && printer->printerState() != QPrinter::Error;
+  }
+  return painted;
+}
+
+}  // namespace tarvik
