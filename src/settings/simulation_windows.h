@@ -10,6 +10,7 @@
 #include "core/toolkit/window_slot.h"
 #include "plot/graph.h"
 #include "plot/printing.h"
+#include "settings/curve_table.h"
 
 namespace tarvik {
 
@@ -47,6 +48,9 @@ class SimulationWindows {
   void set_sample_observer(RunSink* observer) { sample_observer_ = observer; }
   RunSink* sample_observer() const { return sample_observer_; }
 
+  // The B-H curve editor's table as it was closed; the next editor starts from it.
+  void keep_curve_table(CurveTable table) { curve_table_ = std::move(table); }
+
  private:
   Store& store_;
   toolkit::WindowSystem& system_;
@@ -54,6 +58,7 @@ class SimulationWindows {
   long redraws_ = 0;
   RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
+  CurveTable curve_table_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
   std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
   std::unique_ptr<toolkit::WindowSlot<dina>> dina_;

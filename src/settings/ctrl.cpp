@@ -1,0 +1,153 @@
+#include "settings/ctrl.h"
+
+#include <array>
+#include <memory>
+
+#include "core/number_text.h"
+#include "settings/grafici.h"
+#include "settings/simulation_windows.h"
+
+namespace tarvik {
+namespace {
+
+using toolkit::TwipsRect;
+
+constexpr const char* kCaption = "Control Options";
+constexpr double kClientWidth = 5160;
+constexpr double kClientHeight = 3420;
+
+// What choosing each topology shows: the switch value is a voltage drop for the thyristor
+// and IGBT arrangements and an on-resistance for the MOSFET ones; the half bridges double
+// both drops; only topologies 2 and 3 have an editable snubber.
+struct TopologyRow {
+  const char* caption;
+  double top;  // on the window, over Frame1
+  const char* switch_label;
+  const char* switch_unit;
+  const char* switch_default;
+  const char* multiplier;
+  bool snubber_editable;
+};
+constexpr std::array<TopologyRow, ctrl::kTopologies> kTopologyRows{{
+    {"Scr + diode (free running)", 480, "Switch Voltage drop", "mV", "1400", "", false},
+    {"MosFET + diode + Res", 720, "Switch Resistance", "mOhm", "10", "", true},
+    {"IGBT + diode + R", 960, "Switch Voltage drop", "mV", "1400", "", true},
+    {"HalfBridge (MosFETs)", 1200, "Switch Resistance", "mOhm", "10", "2x", false},
+    {"HalfBridge (IGBTs)", 1440, "Switch Voltage drop", "mV", "1400", "2x", false},
+}};
+constexpr double kOptionLeft = 240;
+
+constexpr const char* kTopologyFrame = "Topology";
+constexpr TwipsRect kTopologyFrameRect{120, 120, 2415, 1695};
+constexpr const char* kSemiconductorFrame = "Semiconductors";
+constexpr TwipsRect kSemiconductorFrameRect{2640, 120, 2415, 3135};
+constexpr const char* kEsrFrame = "External resistance (ESR,etc)";
+constexpr TwipsRect kEsrFrameRect{120, 1800, 2415, 735};
+constexpr const char* kSnubberFrame = "Snubber resistor";
+constexpr TwipsRect kSnubberFrameRect{120, 2520, 2415, 735};
+
+// The switch value's name as the dialog first shows it, before any option click.
+constexpr const char* kInitialSwitchLabel = "Switch Voltage rop";
+constexpr TwipsRect kSwitchLabelRect{240, 360};
+constexpr std::array<TwipsRect, 2> kMultiplierRects{{{240, 840}, {240, 1680}}};
+constexpr TwipsRect kSwitchFieldRect{480, 840, 1215, 285};
+constexpr TwipsRect kSwitchUnitRect{1800, 840};
+constexpr const char* kDiodeLabel = "Diode voltage drop";
+constexpr TwipsRect kDiodeLabelRect{240, 1920};
+constexpr const char* kDiodeDefault = "800";
+constexpr TwipsRect kDiodeFieldRect{480, 2400, 1215, 285};
+constexpr const char* kMillivolt = "mV";
+constexpr TwipsRect kDiodeUnitRect{1800, 2400};
+constexpr const char* kResistanceDefault = "10";
+constexpr TwipsRect kResistanceFieldRect{120, 360, 1575, 285};
+constexpr const char* kMilliohm = "mOhm";
+constexpr TwipsRect kResistanceUnitRect{1800, 360};
+
+ControlArray<toolkit::OptionButton> make_options(QWidget* client, toolkit::OptionGroup& group) {
+  ControlArray<toolkit::OptionButton> options;
+  for (const TopologyRow& row : kTopologyRows) {
+    options.add(std::make_unique<toolkit::OptionButton>(client, group, row.caption,
+                                                        TwipsRect{kOptionLeft, row.top}));
+  }
+  return options;
+}
+
+ControlArray<toolkit::Label> make_multipliers(QWidget* frame) {
+  ControlArray<toolkit::Label> labels;
+  for (const TwipsRect& rect : kMultiplierRects) {
+    labels.add(std::make_unique<toolkit::Label>(frame, "", rect));
+  }
+  return labels;
+}
+
+}  // namespace
+
+ctrl::ctrl(SimulationWindows& windows)
+    : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
+      windows_(windows),
+      Frame1(toolkit::make_frame(client(), kTopologyFrame, kTopologyFrameRect)),
+      Frame2(toolkit::make_frame(client(), kSemiconductorFrame, kSemiconductorFrameRect)),
+      Frame3(toolkit::make_frame(client(), kEsrFrame, kEsrFrameRect)),
+      Frame4(toolkit::make_frame(client(), kSnubberFrame, kSnubberFrameRect)),
+      options_(make_options(client(), group_)),
+      Option1(options_[0]),
+      Option2(options_[1]),
+      Option3(options_[2]),
+      Option4(options_[3]),
+      Option5(options_[4]),
+      Label1(Frame2, kInitialSwitchLabel, kSwitchLabelRect),
+      Label7(make_multipliers(Frame2)),
+      Text1(Frame2, kTopologyRows[0].switch_default, kSwitchFieldRect),
+      Label2(Frame2, kTopologyRows[0].switch_unit, kSwitchUnitRect),
+      Label5(Frame2, kDiodeLabel, kDiodeLabelRect),
+      Text2(Frame2, kDiodeDefault, kDiodeFieldRect),
+      Label6(Frame2, kMillivolt, kDiodeUnitRect),
+      Text3(Frame3, kResistanceDefault, kResistanceFieldRect),
+      Label8(Frame3, kMilliohm, kResistanceUnitRect),
+      Text4(Frame4, kResistanceDefault, kResistanceFieldRect),
+      Label9(Frame4, kMilliohm, kResistanceUnitRect) {
+  setFixedSize(size());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  Option1.set_value(true);  // before the handlers: the design state raises no click
+  Text4.set_enabled(kTopologyRows[0].snubber_editable);
+  for (int number = 1; number <= kTopologies; ++number) {
+    option(number).on_click([this, number] { option_clicked(number); });
+  }
+  for (toolkit::TextField* field : {&Text1, &Text2, &Text3, &Text4}) {
+    field->on_change([this] { GetParameters(); });
+  }
+}
+
+void ctrl::on_activate() {
+  GetParameters();
+}
+
+// Writing Text1 is a change of its own, so a new default runs GetParameters, nested, before
+// this click's own call.
+void ctrl::option_clicked(int number) {
+  const TopologyRow& row = kTopologyRows[static_cast<std::size_t>(number - 1)];
+  Label1.set_caption(row.switch_label);
+  Label2.set_caption(row.switch_unit);
+  Text1.set_text(row.switch_default);
+  for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(row.multiplier);
+  Text4.set_enabled(row.snubber_editable);
+  GetParameters();
+}
+
+void ctrl::GetParameters() {
+  Store& store = windows_.store();
+  store.Topology = 0;
+  for (int number = 1; number <= kTopologies; ++number) {
+    if (option(number).value()) store.Topology = number;
+  }
+  store.SwitchDrop = leading_number(Text1.text()) / 1000;
+  store.DiodeDrop = leading_number(Text2.text()) / 1000;
+  store.Esr = leading_number(Text3.text()) / 1000;
+  store.SnubberResistance = leading_number(Text4.text()) / 1000;
+  // The half bridges send the current back past no snubber; no selection means no switch.
+  if (store.Topology > 3 || store.Topology < 1) store.SnubberResistance = 0;
+  windows_.grafici().draw_graph();
+}
+
+}  // namespace tarvik

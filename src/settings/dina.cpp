@@ -1,0 +1,248 @@
+#include "settings/dina.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/toolkit/twips.h"
+#include "settings/bh.h"
+#include "settings/grafici.h"
+#include "settings/graph_cursor.h"
+#include "settings/menus.h"
+#include "settings/simulation_windows.h"
+
+namespace tarvik {
+namespace {
+
+using toolkit::TwipsRect;
+
+constexpr const char* kCaption = "Projectile simulation";
+constexpr double kClientWidth = 7335;
+constexpr double kClientHeight = 9120;
+
+constexpr const char* kFileMenu = "File";
+constexpr const char* kQuitItem = "Quit";
+constexpr const char* kPrintMenu = "Print";
+constexpr const char* kColourItem = "Color Printer";
+constexpr const char* kBlackWhiteItem = "Black & White printer";
+
+constexpr TwipsRect kPictureRect{120, 240, 7095, 6015};
+constexpr const char* kFrameCaption = "Settings";
+constexpr TwipsRect kFrameRect{120, 6240, 7095, 2775};
+
+// The fields in the order of their numbers: each has its label above it and, where there is
+// one, its unit to its right.
+struct FieldRow {
+  const char* label;
+  const char* unit;  // empty: no unit label
+  const char* default_text;
+  double left;
+  double top;
+};
+constexpr std::array<FieldRow, dina::kFields> kFieldRows{{
+    {"Projectile diameter", "mm", "5.5", 120, 600},
+    {"Projectile lenght", "mm", "30", 1560, 600},
+    {"Projectile weight", "g", "6", 3120, 600},
+    {"Starting position", "mm", "-30", 4320, 600},
+    {"Starting speed", "m/s", "0", 5760, 600},
+    {"Saturation Magn.", "Tesla", "2.15", 120, 1200},
+    {"Initial Susc.", "", "6000", 1680, 1200},
+    {"FZI factor", "", "0.5", 2880, 1200},
+    {"Cross-point", "mm", "1000", 4080, 1200},
+    {"Max Force", "N", "100", 120, 1800},
+    {"Min Force", "N", "-100", 1440, 1800},
+    {"Max speed", "m/s", "30", 2760, 1800},
+    {"Min speed", "m/s", "-30", 4200, 1800},
+    {"Static friction coeff", "m/s^2", "5.6", 5520, 1200},
+    {"Norm. Constant", "", "1", 5760, 1800},
+}};
+constexpr double kFieldWidth = 855;
+constexpr double kFieldHeight = 285;
+constexpr double kLabelAbove = 240;
+constexpr double kUnitGap = 60;
+
+constexpr const char* kModelLabel = "Projectile Magnetization Model :";
+constexpr TwipsRect kModelLabelRect{120, 2160};
+constexpr const char* kPolynomialCaption = "Polynomial";
+constexpr TwipsRect kPolynomialRect{2640, 2280};
+constexpr const char* kTanhCaption = "Hyperbolic tangent";
+constexpr TwipsRect kTanhRect{3840, 2280};
+constexpr const char* kCustomCaption = "Custom B-H curve";
+constexpr TwipsRect kCustomRect{5640, 2160};
+
+// A field copied into the store as its value divided by `divisor`.
+struct StoredField {
+  int number;
+  double Store::*target;
+  double divisor;
+};
+// The projectile's size and position, in mm, and the cross-point.
+constexpr std::array<StoredField, 5> kLengths{{
+    {1, &Store::ProjDiameter, 1000},
+    {2, &Store::ProjLength, 1000},
+    {3, &Store::ProjMass, 1000},
+    {4, &Store::StartPosition, 1000},
+    {9, &Store::CrossPoint, 1000},
+}};
+constexpr std::array<StoredField, 5> kPlainValues{{
+    {5, &Store::StartSpeed, 1},
+    {6, &Store::SatMagnetization, 1},
+    {7, &Store::InitialSusc, 1},
+    {8, &Store::FziFactor, 1},
+    {15, &Store::NormConstant, 1},
+}};
+constexpr int kForceMaxField = 10;
+constexpr int kForceMinField = 11;
+constexpr int kSpeedMaxField = 12;
+constexpr int kSpeedMinField = 13;
+
+// Margins of the layout rule, in twips of the outer size.
+constexpr double kPictureMargin = 120;
+constexpr double kPictureWidthMargin = 350;
+constexpr double kPictureHeightMargin = 3500;
+constexpr double kFrameBottomMargin = 3400;
+
+ControlArray<toolkit::TextField> make_fields(QWidget* frame,
+                                             std::vector<std::unique_ptr<toolkit::Label>>& labels) {
+  ControlArray<toolkit::TextField> fields;
+  for (const FieldRow& row : kFieldRows) {
+    labels.push_back(std::make_unique<toolkit::Label>(frame, row.label,
+                                                      TwipsRect{row.left, row.top - kLabelAbove}));
+    fields.add(std::make_unique<toolkit::TextField>(
+        frame, row.default_text, TwipsRect{row.left, row.top, kFieldWidth, kFieldHeight}));
+    if (*row.unit != '\0') {
+      labels.push_back(std::make_unique<toolkit::Label>(
+          frame, row.unit, TwipsRect{row.left + kFieldWidth + kUnitGap, row.top}));
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+dina::dina(SimulationWindows& windows)
+    : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
+      windows_(windows),
+      File(add_menu(*this, kFileMenu)),
+      Esci(add_menu_item(File, kQuitItem, [this] { quit(); })),
+      Stampa(add_menu(*this, kPrintMenu)),
+      printcolor(add_menu_item(Stampa, kColourItem,
+                               [this] { windows_.grafici().print_graph_dina(true); })),
+      printbw(add_menu_item(Stampa, kBlackWhiteItem,
+                            [this] { windows_.grafici().print_graph_dina(false); })),
+      Picture1(new DrawingArea(client())),
+      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
+      fields_(make_fields(Frame1, labels_)),
+      model_label_(Frame1, kModelLabel, kModelLabelRect),
+      Text1(field(1)),
+      Text2(field(2)),
+      Text3(field(3)),
+      Text4(field(4)),
+      Text5(field(5)),
+      Text6(field(6)),
+      Text7(field(7)),
+      Text8(field(8)),
+      Text9(field(9)),
+      Text10(field(10)),
+      Text11(field(11)),
+      Text12(field(12)),
+      Text13(field(13)),
+      Text14(field(14)),
+      Text15(field(15)),
+      Option1(Frame1, group_, kPolynomialCaption, kPolynomialRect),
+      Option2(Frame1, group_, kTanhCaption, kTanhRect),
+      Option3(Frame1, group_, kCustomCaption, kCustomRect) {
+  make_room_for_menu_bar(*this);
+  toolkit::place(Picture1, kPictureRect);
+  Picture1->set_mouse_handler([this](int button, int, double x, double) {
+    press_on_graph(windows_, CursorGraph::projectile, button, x);
+  });
+  // Only the window writes the two minimum fields, mirroring the maxima.
+  Text11.set_enabled(false);
+  Text13.set_enabled(false);
+  Option1.set_value(true);  // before the handlers: the design state raises no click
+  for (int number = 1; number <= kFields; ++number) {
+    field(number).on_change([this] { GetProjectileParameters(); });
+  }
+  for (toolkit::OptionButton* option : {&Option1, &Option2}) {
+    option->on_click([this] {
+      windows_.curve_editor().hide_window();
+      choose_model_parameters(true);
+      GetProjectileParameters();
+    });
+  }
+  Option3.on_click([this] {
+    choose_model_parameters(false);
+    windows_.curve_editor().show_window();
+    GetProjectileParameters();
+  });
+}
+
+MagnetizationModel dina::selected_model() const {
+  if (Option1.value()) return MagnetizationModel::polynomial;
+  if (Option2.value()) return MagnetizationModel::hyperbolic_tangent;
+  if (Option3.value()) return MagnetizationModel::custom_curve;
+  return MagnetizationModel::none;
+}
+
+// The custom curve takes the place of the two model parameters; their values stay stored.
+void dina::choose_model_parameters(bool editable) {
+  for (toolkit::TextField* parameter : {&Text6, &Text7}) {
+    parameter->set_locked(!editable);
+    parameter->set_enabled(editable);
+  }
+}
+
+// Writing a minimum field raises its change, which runs this again, nested; that pass
+// writes the same texts, so the nesting ends after one level.
+void dina::GetProjectileParameters() {
+  Store& store = windows_.store();
+  const auto value = [this](int number) { return leading_number(field(number).text()); };
+  for (const StoredField& stored : kLengths) {
+    store.*stored.target = value(stored.number) / stored.divisor;
+  }
+  store.SpeedMax = value(kSpeedMaxField);
+  store.SpeedMin = -store.SpeedMax;
+  field(kSpeedMinField).set_text(number_text(store.SpeedMin));
+  store.ForceMax = value(kForceMaxField);
+  store.ForceMin = -store.ForceMax;
+  field(kForceMinField).set_text(number_text(store.ForceMin));
+  for (const StoredField& stored : kPlainValues) {
+    store.*stored.target = value(stored.number) / stored.divisor;
+  }
+  windows_.grafici().draw_graph();
+}
+
+void dina::on_load() {
+  GetProjectileParameters();
+}
+
+void dina::on_activate() {
+  GetProjectileParameters();
+}
+
+// Unlike the simulation window's, the frame's top is an absolute value.
+void dina::on_resize() {
+  const double w = outer_width();
+  const double h = outer_height();
+  Picture1->setGeometry(toolkit::twips_rect(kPictureMargin, kPictureMargin,
+                                            std::abs(w - kPictureWidthMargin),
+                                            std::abs(h - kPictureHeightMargin)));
+  Frame1->move(
+      toolkit::twips_rect((w - kFrameRect.width) / 2, std::abs(h - kFrameBottomMargin), 0, 0)
+          .topLeft());
+  windows_.grafici().draw_graph();
+}
+
+void dina::quit() {
+  windows_.grafici().Check1.set_value(false);
+  windows_.store().NoProjectile = true;
+}
+
+// A simulation window that does not exist has its box cleared already.
+void dina::on_unload() {
+  if (Grafici* grafici = windows_.existing_grafici()) grafici->Check1.set_value(false);
+  windows_.store().NoProjectile = true;
+}
+
+}  // namespace tarvik

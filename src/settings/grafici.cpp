@@ -1,0 +1,222 @@
+#include "settings/grafici.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/toolkit/twips.h"
+#include "plot/graph.h"
+#include "settings/ctrl.h"
+#include "settings/dina.h"
+#include "settings/graph_cursor.h"
+#include "settings/menus.h"
+#include "settings/simulation_windows.h"
+
+namespace tarvik {
+namespace {
+
+using toolkit::TwipsRect;
+
+constexpr const char* kCaption = "LCR simulation";
+constexpr double kClientWidth = 7320;
+constexpr double kClientHeight = 7605;
+
+constexpr const char* kFileMenu = "File";
+constexpr const char* kQuitItem = "Quit";
+constexpr const char* kPrintMenu = "Print";
+constexpr const char* kColourItem = "Color Printer";
+constexpr const char* kBlackWhiteItem = "Black & White Printer";
+constexpr const char* kPrintFailed = "The circuit graph could not be printed.";
+
+constexpr TwipsRect kPictureRect{120, 120, 7095, 6015};
+constexpr const char* kFrameCaption = "RCL simulation settings";
+constexpr TwipsRect kFrameRect{120, 6240, 7095, 1215};
+constexpr const char* kTimestepLabel = "Timestep";
+constexpr TwipsRect kTimestepLabelRect{120, 360};
+constexpr const char* kTimestepDefault = "1";
+constexpr TwipsRect kTimestepRect{120, 600, 855, 285};
+constexpr TwipsRect kTimestepUnitRect{1080, 600};
+constexpr const char* kTimescaleLabel = "Timescale";
+constexpr TwipsRect kTimescaleLabelRect{1800, 360};
+constexpr const char* kTimescaleDefault = "5000";
+constexpr TwipsRect kTimescaleRect{1800, 600, 975, 285};
+constexpr TwipsRect kTimescaleUnitRect{2880, 600};
+constexpr const char* kMicroseconds = "us";
+constexpr const char* kDampedCaption = "Damped RCL";
+constexpr TwipsRect kDampedRect{3240, 360};
+constexpr const char* kControlledCaption = "Controlled RCL";
+constexpr TwipsRect kControlledRect{3240, 720};
+constexpr const char* kProjectileCaption = "Projectile simulation";
+constexpr TwipsRect kProjectileRect{4800, 480};
+
+// A time step that reads 0 (empty, not a number, or zero) is replaced by this text.
+constexpr const char* kSmallestTimestep = "0.1";
+
+// Margins of the layout rule, in twips of the outer size.
+constexpr double kPictureMargin = 120;
+constexpr double kPictureWidthMargin = 350;
+constexpr double kPictureHeightMargin = 2200;
+constexpr double kFrameBottomMargin = 2100;
+
+}  // namespace
+
+Grafici::Grafici(SimulationWindows& windows)
+    : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
+      windows_(windows),
+      file(add_menu(*this, kFileMenu)),
+      exit(add_menu_item(file, kQuitItem, [this] { quit(); })),
+      print(add_menu(*this, kPrintMenu)),
+      printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
+      printbw(add_menu_item(print, kBlackWhiteItem, [this] { print_graph(false); })),
+      Picture1(new DrawingArea(client())),
+      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
+      Label1(Frame1, kTimestepLabel, kTimestepLabelRect),
+      Text1(Frame1, kTimestepDefault, kTimestepRect),
+      Label2(Frame1, kMicroseconds, kTimestepUnitRect),
+      Label3(Frame1, kTimescaleLabel, kTimescaleLabelRect),
+      Text2(Frame1, kTimescaleDefault, kTimescaleRect),
+      Label4(Frame1, kMicroseconds, kTimescaleUnitRect),
+      Option1(Frame1, group_, kDampedCaption, kDampedRect),
+      Option2(Frame1, group_, kControlledCaption, kControlledRect),
+      Check1(Frame1, kProjectileCaption, kProjectileRect) {
+  make_room_for_menu_bar(*this);
+  toolkit::place(Picture1, kPictureRect);
+  Picture1->set_mouse_handler([this](int button, int, double x, double) {
+    press_on_graph(windows_, CursorGraph::circuit, button, x);
+  });
+  Option1.set_value(true);  // before the handlers: the design state raises no click
+  Text1.on_change([this] { timestep_changed(); });
+  Text2.on_change([this] { draw_graph(); });
+  Option1.on_click([this] {
+    windows_.topology_dialog().hide_window();
+    windows_.store().Topology = 0;
+    draw_graph();
+  });
+  Option2.on_click([this] {
+    windows_.topology_dialog().show_window();
+    draw_graph();
+  });
+  Check1.on_click([this] { projectile_clicked(); });
+}
+
+RunInputs Grafici::run_inputs() {
+  const dina& projectile = windows_.projectile_window();
+  RunInputs inputs;
+  inputs.timestep_text = Text1.text();
+  inputs.timescale_text = Text2.text();
+  inputs.static_friction_text = projectile.Text14.text();
+  inputs.model = projectile.selected_model();
+  return inputs;
+}
+
+void Grafici::draw_graph() {
+  // Creating the projectile window first runs a complete redraw of its own, nested.
+  dina& projectile = windows_.projectile_window();
+  const RunInputs inputs = run_inputs();
+  windows_.record_redraw(::tarvik::draw_graph(
+      windows_.store(), inputs, Picture1->surface(), projectile.Picture1->surface(),
+      static_cast<float>(outer_width()), windows_.sample_observer()));
+}
+
+void Grafici::print_graph(bool colour) {
+  Printing* printing = windows_.printing();
+  if (!printing) return;
+  const auto page = printing->open_graph_page();
+  if (!page) return;
+  dina& projectile = windows_.projectile_window();
+  const RunInputs inputs = run_inputs();
+  RedrawResult result =
+      ::tarvik::print_graph(windows_.store(), inputs, *page, projectile.Picture1->surface(), colour,
+                            static_cast<float>(outer_width()), windows_.sample_observer());
+  const bool printed = result.page_ok;
+  windows_.record_redraw(std::move(result));
+  if (!printed) printing->report_failure(kPrintFailed);
+}
+
+void Grafici::print_graph_dina(bool colour) {
+  Printing* printing = windows_.printing();
+  if (!printing) return;
+  const auto page = printing->open_graph_page();
+  if (!page) return;
+  windows_.projectile_window();
+  const RunInputs inputs = run_inputs();
+  RedrawResult result =
+      ::tarvik::print_graph_dina(windows_.store(), inputs, *page, Picture1->surface(), colour,
+                                 static_cast<float>(outer_width()), windows_.sample_observer());
+  const bool printed = result.page_ok;
+  windows_.record_redraw(std::move(result));
+  if (!printed) printing->report_failure(kPrintFailed);
+}
+
+CursorReadout Grafici::cursor_readout_at(double time_us) {
+  windows_.store().CursorTime = time_us;
+  draw_graph();
+  return {draw_readout_at_time(windows_, CursorGraph::circuit, time_us),
+          draw_readout_at_time(windows_, CursorGraph::projectile, time_us)};
+}
+
+void Grafici::place_switch_off_at(double time_us) {
+  Store& store = windows_.store();
+  store.CursorTime = time_us;
+  store.TimeOff = time_us;
+  // For this one redraw the run takes the switch-off values from the cursor samples.
+  store.ManualOff = true;
+  draw_graph();
+  store.ManualOff = false;
+}
+
+// The replacement is a change of its own: its redraw runs nested, before this one's.
+void Grafici::timestep_changed() {
+  if (leading_number(Text1.text()) == 0) Text1.set_text(kSmallestTimestep);
+  draw_graph();
+}
+
+void Grafici::projectile_clicked() {
+  Store& store = windows_.store();
+  if (Check1.value()) {
+    store.NoProjectile = false;
+    windows_.projectile_window().show_window();
+  } else {
+    store.NoProjectile = true;
+    windows_.projectile_window().hide_window();
+  }
+}
+
+// Quit keeps the window and its entries; only the circuit goes back to the damped one.
+void Grafici::quit() {
+  windows_.store().GraphClosed = true;
+  Option1.set_value(true);
+  Option2.set_value(false);
+  windows_.topology_dialog().hide_window();
+  hide_window();
+}
+
+void Grafici::on_activate() {
+  draw_graph();
+}
+
+// The frame keeps its width and is centred; its top follows the bottom edge without an
+// absolute value, so a very low window moves it above the top.
+void Grafici::on_resize() {
+  const double w = outer_width();
+  const double h = outer_height();
+  Picture1->setGeometry(toolkit::twips_rect(kPictureMargin, kPictureMargin,
+                                            std::abs(w - kPictureWidthMargin),
+                                            std::abs(h - kPictureHeightMargin)));
+  Frame1->move(
+      toolkit::twips_rect((w - kFrameRect.width) / 2, h - kFrameBottomMargin, 0, 0).topLeft());
+  draw_graph();
+}
+
+// The window created afterwards shows the projectile simulation cleared, so it is turned off
+// here as well, as clearing the box does.
+void Grafici::on_unload() {
+  Option1.set_value(true);
+  Option2.set_value(false);
+  Store& store = windows_.store();
+  store.GraphClosed = true;
+  windows_.topology_dialog().hide_window();
+  windows_.projectile_window().hide_window();
+  store.NoProjectile = true;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,83 @@
+#pragma once
+// The simulation window "LCR simulation": the circuit graph and the run settings no other
+// window owns (time step, timescale, damped or controlled discharge, projectile on or off).
+// It owns the redraw draw_graph, the unit of work of the program: every other window redraws
+// by calling it, and it gathers the inputs that live in window fields and both graphs'
+// drawing areas for it.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+
+#include "core/toolkit/controls.h"
+#include "core/toolkit/window.h"
+#include "plot/qt/drawing_area.h"
+#include "plot/readout.h"
+#include "sim/run_simulation.h"
+
+namespace tarvik {
+
+class SimulationWindows;
+
+// The readout lines of both graphs at one cursor time.
+struct CursorReadout {
+  ReadoutLines circuit;
+  ReadoutLines projectile;
+};
+
+class Grafici : public toolkit::Window {
+ public:
+  explicit Grafici(SimulationWindows& windows);
+
+  void draw_graph();
+  void print_graph(bool colour);
+  void print_graph_dina(bool colour);
+
+  // What a left click on a graph at `time_us` does: CursorTime := time, one redraw, then the
+  // readout drawn on both graphs.
+  CursorReadout cursor_readout_at(double time_us);
+  // What a click with another button at `time_us` does: the switch-off time placed there for
+  // one redraw with ManualOff set.
+  void place_switch_off_at(double time_us);
+
+  // The inputs the run reads straight from window fields.
+  RunInputs run_inputs();
+
+ private:
+  SimulationWindows& windows_;
+
+ public:
+  QMenu* file;
+  QAction* exit;
+  QMenu* print;
+  QAction* printg;
+  QAction* printbw;
+  DrawingArea* Picture1;
+  QGroupBox* Frame1;
+  toolkit::Label Label1;
+  toolkit::TextField Text1;
+  toolkit::Label Label2;
+  toolkit::Label Label3;
+  toolkit::TextField Text2;
+  toolkit::Label Label4;
+
+ private:
+  toolkit::OptionGroup group_;
+
+ public:
+  toolkit::OptionButton Option1;
+  toolkit::OptionButton Option2;
+  toolkit::CheckBox Check1;
+
+ protected:
+  void on_activate() override;
+  void on_resize() override;
+  void on_unload() override;
+
+ private:
+  void timestep_changed();
+  void projectile_clicked();
+  void quit();
+};
+
+}  // namespace tarvik

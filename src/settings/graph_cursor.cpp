@@ -1,0 +1,66 @@
+#include "settings/graph_cursor.h"
+
+#include "core/number_text.h"
+#include "settings/dina.h"
+#include "settings/grafici.h"
+#include "settings/simulation_windows.h"
+
+namespace tarvik {
+namespace {
+
+toolkit::Window& window_of(SimulationWindows& windows, CursorGraph graph) {
+  if (graph == CursorGraph::circuit) return windows.grafici();
+  return windows.projectile_window();
+}
+
+DrawingArea& area_of(SimulationWindows& windows, CursorGraph graph) {
+  if (graph == CursorGraph::circuit) return *windows.grafici().Picture1;
+  return *windows.projectile_window().Picture1;
+}
+
+// Both graphs share the simulation window's timescale.
+double timescale_us(SimulationWindows& windows) {
+  return leading_number(windows.grafici().Text2.text());
+}
+
+// `fraction` times `timescale_us` is the time the readout's time line shows.
+ReadoutLines draw_readout(SimulationWindows& windows, CursorGraph graph, double x, double fraction,
+                          double timescale) {
+  DrawingSurface& surface = area_of(windows, graph).surface();
+  const auto window_width = static_cast<float>(window_of(windows, graph).outer_width());
+  if (graph == CursorGraph::circuit) {
+    return draw_circuit_readout(surface, windows.store(), x, fraction, timescale, window_width);
+  }
+  return draw_projectile_readout(surface, windows.store(), x, fraction, timescale, window_width);
+}
+
+}  // namespace
+
+void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, double x) {
+  const bool left = button == kLeftButton;
+  // The switch-off time means something only where the switch can be turned off.
+  if (!left && windows.store().Topology <= 1) return;
+  const auto fraction = time_axis_fraction(x, area_of(windows, graph).surface().width());
+  if (!fraction) return;
+  const double timescale = timescale_us(windows);
+  const double time = *fraction * timescale;
+  Grafici& grafici = windows.grafici();
+  if (!left) {
+    grafici.place_switch_off_at(time);
+    return;
+  }
+  windows.store().CursorTime = time;
+  grafici.draw_graph();
+  draw_readout(windows, graph, x, *fraction, timescale);
+}
+
+ReadoutLines draw_readout_at_time(SimulationWindows& windows, CursorGraph graph, double time_us) {
+  const double width = area_of(windows, graph).surface().width();
+  const double timescale = timescale_us(windows);
+  const double x = timescale == 0 ? 0.1 * width : 0.1 * width + 0.8 * width * time_us / timescale;
+  // The time itself as the whole "timescale", so that the time line shows it exactly rather
+  // than a fraction multiplied back.
+  return draw_readout(windows, graph, x, 1, time_us);
+}
+
+}  // namespace tarvik
