@@ -38,6 +38,9 @@ void place(QWidget* widget, const TwipsRect& rect);
 class TextField {
  public:
   TextField(QWidget* parent, std::string_view text, const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  TextField(const TextField&) = delete;
+  TextField& operator=(const TextField&) = delete;
 
   const std::string& text() const { return text_; }
   // The code write: raises the change event, nested, only when the text really changes.
@@ -70,6 +73,9 @@ class OptionButton {
  public:
   OptionButton(QWidget* parent, OptionGroup& group, std::string_view caption,
                const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  OptionButton(const OptionButton&) = delete;
+  OptionButton& operator=(const OptionButton&) = delete;
 
   bool value() const { return value_; }
   // The code write: selecting raises the click event (clearing the others of the group);
@@ -104,6 +110,9 @@ class OptionGroup {
 class CheckBox {
  public:
   CheckBox(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  CheckBox(const CheckBox&) = delete;
+  CheckBox& operator=(const CheckBox&) = delete;
 
   bool value() const { return value_; }
   // Raises the click event when the value changes.
@@ -123,6 +132,9 @@ class CheckBox {
 class Label {
  public:
   Label(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  Label(const Label&) = delete;
+  Label& operator=(const Label&) = delete;
 
   const std::string& caption() const { return caption_; }
   void set_caption(std::string_view caption);
@@ -142,6 +154,9 @@ class Label {
 class Button {
  public:
   Button(QWidget* parent, std::string_view caption, const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  Button(const Button&) = delete;
+  Button& operator=(const Button&) = delete;
   void on_click(Handler handler);
   void click() { button_->click(); }
   QPushButton* widget() const { return button_; }
@@ -153,6 +168,9 @@ class Button {
 class ProgressBar {
  public:
   ProgressBar(QWidget* parent, std::string_view tool_tip, const TwipsRect& rect);
+  // Its widget's signals call back into this object, so it stays where it was built.
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
   float value() const { return value_; }
   void set_value(float value);
 
