@@ -6,7 +6,8 @@
 // - an option button raises its click when the user clicks it (also when it is already
 //   selected) and when code selects it;
 // - a check box raises its click whenever its value changes, by the user or by code.
-// Positions and sizes are given in twips, relative to the parent widget.
+// Positions and sizes are given in twips, relative to the parent widget. A control's widget
+// signals call back into the control object, so controls are neither copied nor moved.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,7 +39,6 @@ void place(QWidget* widget, const TwipsRect& rect);
 class TextField {
  public:
   TextField(QWidget* parent, std::string_view text, const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   TextField(const TextField&) = delete;
   TextField& operator=(const TextField&) = delete;
 
@@ -73,7 +73,6 @@ class OptionButton {
  public:
   OptionButton(QWidget* parent, OptionGroup& group, std::string_view caption,
                const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   OptionButton(const OptionButton&) = delete;
   OptionButton& operator=(const OptionButton&) = delete;
 
@@ -110,7 +109,6 @@ class OptionGroup {
 class CheckBox {
  public:
   CheckBox(QWidget* parent, std::string_view caption, const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   CheckBox(const CheckBox&) = delete;
   CheckBox& operator=(const CheckBox&) = delete;
 
@@ -132,7 +130,6 @@ class CheckBox {
 class Label {
  public:
   Label(QWidget* parent, std::string_view caption, const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   Label(const Label&) = delete;
   Label& operator=(const Label&) = delete;
 
@@ -154,7 +151,6 @@ class Label {
 class Button {
  public:
   Button(QWidget* parent, std::string_view caption, const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   Button(const Button&) = delete;
   Button& operator=(const Button&) = delete;
   void on_click(Handler handler);
@@ -168,7 +164,6 @@ class Button {
 class ProgressBar {
  public:
   ProgressBar(QWidget* parent, std::string_view tool_tip, const TwipsRect& rect);
-  // Its widget's signals call back into this object, so it stays where it was built.
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;
   float value() const { return value_; }
