@@ -1,0 +1,19 @@
+#include "cli_printing.h"
+
+#include <QString>
+
+#include "plot/qt/printer_page.h"
+
+namespace tarvik::cli {
+
+std::unique_ptr<PageSurface> CliPrinting::open_graph_page() {
+  return PrinterPage::pdf_file(QString::fromStdString(page_file_));
+}
+
+std::optional<std::string> CliPrinting::take_failure() {
+  std::optional<std::string> failure;
+  failure.swap(failure_);
+  return failure;
+}
+
+}  // namespace tarvik::cli

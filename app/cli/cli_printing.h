@@ -1,0 +1,28 @@
+#pragma once
+// Printing for the command line: each graph print goes to the PDF file named for it, and a
+// print that fails is remembered for the exit status instead of shown in a message box.
+
+#include <optional>
+#include <string>
+
+#include "plot/printing.h"
+
+namespace tarvik::cli {
+
+class CliPrinting : public Printing {
+ public:
+  // The file the next graph page is written to.
+  void set_page_file(std::string path) { page_file_ = std::move(path); }
+  std::unique_ptr<PageSurface> open_graph_page() override;
+  // The command line writes the report itself, not through the printer dialog.
+  std::unique_ptr<TextPrinter> open_text_printer() override { return nullptr; }
+  void report_failure(std::string_view message) override { failure_ = std::string(message); }
+  // The failure reported since the last call, if any.
+  std::optional<std::string> take_failure();
+
+ private:
+  std::string page_file_;
+  std::optional<std::string> failure_;
+};
+
+}  // namespace tarvik::cli
