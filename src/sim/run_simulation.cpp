@@ -146,6 +146,8 @@ RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) 
                            leading_number(inputs.static_friction_text), store.NormConstant,
                            store.OpenCoilInductance, store.FziFactor, print_run});
 
+  // Nothing writes the cursor time while a run goes on, so it is read once with the others.
+  const double tcur = store.CursorTime / 1000000;
   const double xc = store.CrossPoint;
   const bool may_cross = projectile_on && code > 1 && xc > store.StartPosition;
 
@@ -158,7 +160,10 @@ RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) 
   }
 
   for (long long k = 1; k <= count.steps; ++k) {
-    RunState next = s;
+    // The step works in place; should its values turn non-finite, the run ends with the
+    // results of the step before.
+    const RunResults finite_results = results_of(s);
+    RunState& next = s;
 
     // Automatic switch-off when the projectile has passed the cross-point; afterwards
     // t >= toff, so it fires at most once.
@@ -177,7 +182,6 @@ RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) 
 
     // Cursor sampling: a window four steps wide around the cursor time, holding the values the
     // previous step left; the last step inside it wins.
-    const double tcur = store.CursorTime / 1000000;
     if (std::fabs(next.t - tcur) < 2 * dt) {
       store.CursorVoltage = next.Vc;
       store.CursorCurrent = next.I;
@@ -193,10 +197,10 @@ RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) 
     if (projectile_on) projectile_step(next, dt);
 
     if (!is_finite(next)) {
+      restore_results(s, finite_results);
       reason = kDiverged;
       break;
     }
-    s = next;
     ++summary.steps;
     if (projectile_on) {
       store.ProjPosition = s.position;

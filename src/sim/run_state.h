@@ -1,7 +1,6 @@
 #pragma once
 // The state of one run: a fixed set of scalars, set up afresh by every run. The circuit
-// update and the projectile step both work on it; the run copies it before each step so
-// that a step whose values turn non-finite can be dropped, leaving the last finite state.
+// update and the projectile step both work on it in place.
 
 namespace tarvik {
 
@@ -33,14 +32,42 @@ struct RunState {
   double peak_inductance = 0;  // uH
 };
 
-// True when every value of the state is a finite number: one sum of x - x terms, which is 0
-// for finite values and NaN as soon as one of them is infinite or NaN.
+// What a run reports at its end besides the store: kept from the last finite step when a
+// step's values turn non-finite, so that the summary holds that step's values.
+struct RunResults {
+  double peak_current;
+  double peak_switch_voltage;
+  double drive_voltage;
+  double peak_force;
+  double peak_speed;
+  double peak_inductance;
+  double conduction_loss;
+};
+
+inline RunResults results_of(const RunState& s) {
+  return {s.peak_current,    s.peak_switch_voltage, s.u, s.peak_force, s.peak_speed,
+          s.peak_inductance, s.conduction_loss};
+}
+
+inline void restore_results(RunState& s, const RunResults& r) {
+  s.peak_current = r.peak_current;
+  s.peak_switch_voltage = r.peak_switch_voltage;
+  s.u = r.drive_voltage;
+  s.peak_force = r.peak_force;
+  s.peak_speed = r.peak_speed;
+  s.peak_inductance = r.peak_inductance;
+  s.conduction_loss = r.conduction_loss;
+}
+
+// True when every value that can reach a sample, the store or the summary is a finite number:
+// one sum of x - x terms, 0 for finite values and NaN as soon as one of them is not. The
+// rate, the clamp and the EMF are left out: a non-finite one reaches the current in the
+// next step, which this test then stops.
 inline bool is_finite(const RunState& s) {
-  const double probe = (s.t - s.t) + (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.dIdt - s.dIdt) +
-                       (s.clamp - s.clamp) + (s.emf - s.emf) + (s.inductance - s.inductance) +
-                       (s.peak_switch_voltage - s.peak_switch_voltage) +
-                       (s.conduction_loss - s.conduction_loss) + (s.position - s.position) +
-                       (s.speed - s.speed) + (s.force - s.force);
+  const double probe =
+      (s.t - s.t) + (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.inductance - s.inductance) +
+      (s.peak_switch_voltage - s.peak_switch_voltage) + (s.conduction_loss - s.conduction_loss) +
+      (s.position - s.position) + (s.speed - s.speed) + (s.force - s.force);
   return probe == 0;
 }
 

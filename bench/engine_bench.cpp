@@ -1,0 +1,201 @@
+// The engine's cost per run. Every keystroke reruns the whole simulation, so a run must cost
+// next to nothing beside the field and magnetization evaluations it cannot avoid.
+//
+// Cases, all from the store as it stands after start-up:
+// - run/off:             the default run (1 us over 5000 us) with the projectile off;
+// - run/<model>:         the default run with the projectile on, for each magnetization model;
+// - floor/<model>:       only the irreducible work of those runs' projectile steps: two
+//                        AxialField and two Magnetization evaluations per step, with the
+//                        inputs the run's steps used, in a loop of the same length;
+// - run/million_steps:   the projectile-off run with 0.005 us steps, 1,000,000 of them.
+// Each case counts its steps as items, so items_per_second compares the per-step cost, and
+// counts the heap allocations of one run, which must not grow with the number of steps.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "default_store.h"
+#include "sim/axial_field.h"
+#include "sim/magnetization.h"
+#include "sim/run_simulation.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+// Replaced allocation functions that count the heap allocations. GCC takes the std::free in
+// the matching delete for a mismatch with the new-expression it inlines; it is the pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace tarvik {
+namespace {
+
+// Keeps what a plot needs from each sample and nothing more.
+class LastSampleSink : public RunSink {
+ public:
+  void on_sample(const RunSample& sample) override {
+    last_ = sample;
+    benchmark::DoNotOptimize(last_);
+  }
+
+ private:
+  RunSample last_;
+};
+
+// Records the inputs of every projectile step, for the floor case.
+class StepInputSink : public RunSink {
+ public:
+  explicit StepInputSink(const Store& store) : store_(store) {}
+  void on_sample(const RunSample& sample) override {
+    // The step moved the projectile after the field was evaluated, so the field saw the
+    // position the previous step left.
+    inputs_.emplace_back(previous_position_, sample.current);
+    previous_position_ = store_.ProjPosition;
+  }
+  void start(double position) { previous_position_ = position; }
+  const std::vector<std::pair<double, double>>& inputs() const { return inputs_; }
+
+ private:
+  const Store& store_;
+  double previous_position_ = 0;
+  std::vector<std::pair<double, double>> inputs_;
+};
+
+Store bench_store(bool projectile_on) {
+  Store store = testing::default_store();
+  store.NoProjectile = !projectile_on;
+  return store;
+}
+
+void run_case(benchmark::State& state, bool projectile_on, MagnetizationModel model,
+              const char* timestep) {
+  const Store start = bench_store(projectile_on);
+  RunInputs inputs;
+  inputs.model = model;
+  inputs.timestep_text = timestep;
+  LastSampleSink sink;
+  long long steps = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Store store = start;
+    const long long before = g_allocations.load();
+    state.ResumeTiming();
+    const RunSummary summary = run_simulation(store, inputs, sink);
+    benchmark::DoNotOptimize(summary.peak_current);
+    state.PauseTiming();
+    allocations = g_allocations.load() - before;
+    steps += summary.steps;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(steps);
+  state.counters["allocations_per_run"] = static_cast<double>(allocations);
+}
+
+// `chained`: each step's evaluations wait for the previous step's, as in a run, where the
+// next current and position come out of the previous step's force; the carried term is
+// 0 * (M1 - M2), which the compiler may not drop. Without it the loop overlaps the steps,
+// which no sequential integrator can.
+void floor_case(benchmark::State& state, MagnetizationModel model, bool chained) {
+  Store store = bench_store(true);
+  RunInputs inputs;
+  inputs.model = model;
+  StepInputSink recorder(store);
+  recorder.start(store.StartPosition);
+  run_simulation(store, inputs, recorder);
+
+  const AxialField field(CoilGeometry{store.Turns, store.WindingLength, store.InnerRadius,
+                                      store.OuterRadius, store.Pi});
+  const Magnetization magnetization(
+      model, MaterialParameters{store.SatMagnetization, store.InitialSusc, store.Mu0}, store.CurveH,
+      store.CurveJ);
+  const double half_length = store.ProjLength / 2;
+  const auto& steps = recorder.inputs();
+  for (auto _ : state) {
+    double carry = 0;
+    for (const auto& [position, current] : steps) {
+      const double x = position + carry;
+      const double I = current + carry;
+      const double B1 = field(x + half_length, I);
+      const double M1 = magnetization(B1);
+      const double B2 = field(x - half_length, I);
+      const double M2 = magnetization(B2);
+      benchmark::DoNotOptimize(M1);
+      benchmark::DoNotOptimize(M2);
+      if (chained) carry = 0 * (M1 - M2);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(steps.size()));
+}
+
+void BM_run_off(benchmark::State& state) {
+  run_case(state, false, MagnetizationModel::polynomial, "1");
+}
+void BM_run_polynomial(benchmark::State& state) {
+  run_case(state, true, MagnetizationModel::polynomial, "1");
+}
+void BM_run_tanh(benchmark::State& state) {
+  run_case(state, true, MagnetizationModel::hyperbolic_tangent, "1");
+}
+void BM_run_custom(benchmark::State& state) {
+  run_case(state, true, MagnetizationModel::custom_curve, "1");
+}
+void BM_run_million_steps(benchmark::State& state) {
+  run_case(state, false, MagnetizationModel::polynomial, "0.005");
+}
+void BM_floor_polynomial(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::polynomial, false);
+}
+void BM_floor_tanh(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::hyperbolic_tangent, false);
+}
+void BM_floor_custom(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::custom_curve, false);
+}
+void BM_chained_floor_polynomial(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::polynomial, true);
+}
+void BM_chained_floor_tanh(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::hyperbolic_tangent, true);
+}
+void BM_chained_floor_custom(benchmark::State& state) {
+  floor_case(state, MagnetizationModel::custom_curve, true);
+}
+
+BENCHMARK(BM_run_off)->Name("run/off")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_run_polynomial)->Name("run/polynomial")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_floor_polynomial)->Name("floor/polynomial")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chained_floor_polynomial)
+    ->Name("chained_floor/polynomial")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_run_tanh)->Name("run/tanh")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_floor_tanh)->Name("floor/tanh")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chained_floor_tanh)->Name("chained_floor/tanh")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_run_custom)->Name("run/custom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_floor_custom)->Name("floor/custom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chained_floor_custom)->Name("chained_floor/custom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_run_million_steps)->Name("run/million_steps")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik
+
+BENCHMARK_MAIN();
