@@ -19,10 +19,10 @@ class Force;
 class frmAbout;
 
 struct AppServices {
-  bool headless = false;               // no window ever goes on screen (the command line)
-  SettingsStore* settings = nullptr;   // the window placement; none: neither read nor written
-  Printing* printing = nullptr;        // none: every print reports that it is unavailable
-  std::function<void()> quit;          // ends the program after the closing sequence
+  bool headless = false;              // no window ever goes on screen (the command line)
+  SettingsStore* settings = nullptr;  // the window placement; none: neither read nor written
+  Printing* printing = nullptr;       // none: every print reports that it is unavailable
+  std::function<void()> quit;         // ends the program after the closing sequence
 };
 
 class App {

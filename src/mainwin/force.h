@@ -1,0 +1,33 @@
+#pragma once
+// The forcing dialog: the measured open-coil inductance and resistance of a wound coil. Each
+// change keeps the value at 0.001 or above and writes it into the store, where the next coil
+// calculation with forcing on takes it; a change here recalculates nothing.
+
+#include <QGroupBox>
+
+#include "core/store.h"
+#include "core/toolkit/controls.h"
+#include "core/toolkit/window.h"
+
+namespace tarvik {
+
+class Force : public toolkit::Window {
+ public:
+  Force(toolkit::WindowSystem& system, Store& store);
+
+  QGroupBox* Frame1;
+  toolkit::Label Label1;
+  toolkit::TextField Text1;  // uH
+  toolkit::Label Label3;
+  toolkit::Label Label2;
+  toolkit::TextField Text2;  // Ohm
+  toolkit::Label Label4;
+
+ private:
+  void text1_change();
+  void text2_change();
+
+  Store& store_;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,315 @@
+#include "mainwin/frm_main.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+#include <vector>
+
+#include "core/coil_model.h"
+#include "core/number_text.h"
+#include "core/texts.h"
+#include "mainwin/app.h"
+#include "mainwin/coil_report.h"
+#include "mainwin/default_bh_curve.h"
+#include "mainwin/force.h"
+#include "mainwin/frm_about.h"
+#include "mainwin/frm_main_layout.h"
+#include "mainwin/placement.h"
+#include "mainwin/wrapped_caption.h"
+#include "settings/bh.h"
+#include "settings/grafici.h"
+
+namespace tarvik {
+namespace {
+
+using namespace main_layout;
+
+QString qtext(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+std::array<QGroupBox*, 6> make_frames(QWidget* client) {
+  std::array<QGroupBox*, 6> frames{};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    frames[i] = toolkit::make_frame(client, kFrames[i].caption, kFrames[i].rect);
+  }
+  return frames;
+}
+
+template <class Member>
+const FieldRow& row_with(Member FieldRow::*column, Member member) {
+  return *std::find_if(std::begin(kFields), std::end(kFields),
+                       [&](const FieldRow& row) { return row.*column == member; });
+}
+
+toolkit::TwipsRect field_rect(const FieldRow& row) {
+  return {row.rect.left, row.rect.top, row.rect.width, kFieldHeight};
+}
+
+// The client area holds the frames' bottom edge and the clearance below it; the outer
+// size of the load sequence adds the menu and status bars.
+constexpr double kClientWidth = 8445;
+constexpr double kClientHeight = 7815;
+
+// The store's start-up values; the axis values are placeholders until the projectile
+// window first reads its fields.
+constexpr double kStartPi = 3.14159265;
+constexpr double kStartSpeedMin = 1;
+constexpr double kStartSpeedMax = 2;
+constexpr double kStartForceMax = 2;
+constexpr double kStartForceMin = 1;
+// Later than any default run of 5000 us, so that no switch-off happens.
+constexpr double kStartTimeOff = 10000;
+
+}  // namespace
+
+frmMain::frmMain(App& app)
+    : Window(app.windows(), kCaption, kClientWidth, kClientHeight),
+      frames_(make_frames(client())),
+      Label29(client(), texts::kNotesOk, kNotesRect),
+      Check1(client(), kCheck1Caption, kCheck1Rect),
+      Option1(Frame6, graph_options, kOption1Caption, kOption1Rect),
+      Option2(Frame6, graph_options, kOption2Caption, kOption2Rect),
+      mnuFile(menuBar()->addMenu(qtext(kFileMenu))),
+      printp(mnuFile->addAction(qtext(kPrintItem))),
+      mnuFileExit(mnuFile->addAction(qtext(kQuitItem))),
+      mnuHelp(menuBar()->addMenu(qtext(kHelpMenu))),
+      mnuHelpAbout(mnuHelp->addAction(qtext(kAboutItem))),
+      sbStatusBar(new StatusBar(this, kStatusText)),
+      app_(app) {
+  setStatusBar(sbStatusBar);
+  wrap_caption(*Check1.widget(), kCheck1Rect.width);
+  for (const FieldRow& row : kFields) {
+    if (row.field && row.rule == FieldRule::result) (this->*row.field).set_locked(true);
+  }
+  Option2.set_value(true);
+  connect_events();
+  client()->installEventFilter(this);
+}
+
+toolkit::TextField frmMain::field(toolkit::TextField frmMain::*member) const {
+  const FieldRow& row = row_with(&FieldRow::field, member);
+  return toolkit::TextField(frames_[static_cast<std::size_t>(row.frame)], row.default_text,
+                            field_rect(row));
+}
+
+toolkit::Label frmMain::label(toolkit::Label frmMain::*member) const {
+  const auto is_unit = [member](const FieldRow& row) { return row.unit_label == member; };
+  const bool unit = std::any_of(std::begin(kFields), std::end(kFields), is_unit);
+  const FieldRow& row = unit ? *std::find_if(std::begin(kFields), std::end(kFields), is_unit)
+                             : row_with(&FieldRow::caption_label, member);
+  QWidget* frame = frames_[static_cast<std::size_t>(row.frame)];
+  if (unit) {
+    return toolkit::Label(frame, row.unit,
+                          {row.rect.left + row.rect.width + kUnitGap, row.rect.top + 30});
+  }
+  return toolkit::Label(frame, row.caption, {row.rect.left, row.rect.top - kCaptionAbove});
+}
+
+toolkit::ProgressBar frmMain::progress_bar() const {
+  const FieldRow& row = row_with(&FieldRow::field, static_cast<Field>(nullptr));
+  return toolkit::ProgressBar(frames_[static_cast<std::size_t>(row.frame)], kProgressTip,
+                              field_rect(row));
+}
+
+void frmMain::connect_events() {
+  for (std::size_t i = 0; i < std::size(kFields); ++i) {
+    const FieldRow& row = kFields[i];
+    if (row.field && row.rule != FieldRule::result) {
+      (this->*row.field).on_change([this, i] { apply_rule(i); });
+    }
+  }
+  for (toolkit::Label* caption : {&Label5, &Label7, &Label11, &Label13}) {
+    caption->on_click([this] { Calculate(); });
+  }
+  Check1.on_click([this] { check1_click(); });
+  Option1.on_click([this] {
+    app_.simulation().grafici().show_window();
+    app_.store().GraphClosed = false;
+  });
+  Option2.on_click([this] {
+    app_.simulation().grafici().hide_window();
+    app_.store().GraphClosed = false;
+  });
+  QObject::connect(printp, &QAction::triggered, this, [this] { printp_click(); });
+  QObject::connect(mnuFileExit, &QAction::triggered, this, [this] { close_window(); });
+  QObject::connect(mnuHelpAbout, &QAction::triggered, this,
+                   [this] { app_.about_box().show_modal(this); });
+}
+
+// A replacement text is an edit of its own: its change event runs the rule and a whole
+// calculation nested, before this one goes on to calculate once more.
+void frmMain::apply_rule(std::size_t row) {
+  toolkit::TextField& field = this->*kFields[row].field;
+  const auto value = [&field] { return leading_number(field.text()); };
+  switch (kFields[row].rule) {
+    case FieldRule::turns:
+      if (!(value() > 0)) field.set_text(kLeastTurns);
+      if (value() > kMostTurns) field.set_text(kMostTurnsText);
+      break;
+    case FieldRule::non_zero:
+      if (value() == 0) field.set_text(kNonZeroText);
+      break;
+    case FieldRule::positive:
+      if (!(value() > 0)) field.set_text(kPositiveText);
+      break;
+    case FieldRule::none:
+    case FieldRule::result:
+      break;
+  }
+  Calculate();
+}
+
+void frmMain::Calculate() {
+  ++calculations_;
+  Store& store = app_.store();
+  store.Pi = kCalculationPi;
+  const auto number = [](const toolkit::TextField& field) { return leading_number(field.text()); };
+  const CoilResult result =
+      compute_coil({number(Text1), number(Text2), number(Text3), number(Text4), number(Text5),
+                    number(Text6), number(Text7), number(Text14), number(Text15), Check1.value(),
+                    store.ForcedInductance, store.ForcedResistance});
+  if (result.valid) {
+    const CoilStoreValues& v = result.store;
+    store.Turns = v.Turns;
+    store.WindingLength = v.WindingLength;
+    store.CapVoltage = v.CapVoltage;
+    store.Capacity = v.Capacity;
+    store.TurnsPerLayer = v.TurnsPerLayer;
+    store.OuterRadius = v.OuterRadius;
+    store.InnerRadius = v.InnerRadius;
+    store.Resistance = v.Resistance;
+    store.Inductance = v.Inductance;
+    store.OpenCoilInductance = v.OpenCoilInductance;
+    store.PeakCurrent = v.PeakCurrent;
+
+    const CoilDisplay& shown = result.display;
+    Text16.set_text(shown.peak_current);
+    Text20.set_text(shown.peak_field);
+    Text21.set_text(shown.field_energy);
+    Text8.set_text(shown.turns_per_layer);
+    Text9.set_text(shown.layers);
+    Text10.set_text(shown.external_diameter);
+    Text11.set_text(shown.wire_length);
+    Label20.set_caption(shown.wire_length_unit);
+    Text12.set_text(shown.average_radius);
+    Text13.set_text(shown.thickness);
+    Text18.set_text(shown.inductance);
+    Label27.set_caption(shown.inductance_unit);
+    Text19.set_text(shown.resistance);
+    Label26.set_caption(shown.resistance_unit);
+    Text17.set_text(shown.copper_weight);
+    Label28.set_caption(shown.copper_weight_unit);
+    ProgressBar1.set_value(shown.layer_completion);
+  }
+  if (result.notes) {
+    Label29.set_caption(result.notes->text);
+    Label29.set_colour(result.notes->colour);
+    Text18.set_colour(result.notes->inductance_colour);
+    Label27.set_colour(result.notes->inductance_colour);
+  }
+  if (result.valid) {
+    // The dialog's change rule runs nested on each real change and leaves the truncated
+    // values in the store.
+    Force& force = app_.forcing_dialog();
+    force.Text1.set_text(number_text(result.mirrored_inductance));
+    force.Text2.set_text(number_text(result.mirrored_resistance));
+  }
+  app_.simulation().grafici().draw_graph();
+  // An invalid coil keeps its warning visible, forced values or not.
+  if (result.valid && Check1.value()) show_forced_notes();
+}
+
+void frmMain::show_forced_notes() {
+  const CoilNotes notes = forced_values_notes();
+  Label29.set_caption(notes.text);
+  Label29.set_colour(notes.colour);
+  Text18.set_colour(notes.inductance_colour);
+  Label27.set_colour(notes.inductance_colour);
+}
+
+void frmMain::check1_click() {
+  if (Check1.value()) {
+    show_forced_notes();
+    app_.forcing_dialog().show_window();
+  } else {
+    app_.forcing_dialog().hide_window();
+    Calculate();
+  }
+}
+
+void frmMain::on_load() {
+  Store& store = app_.store();
+  store.NoProjectile = true;
+  store.Pi = kStartPi;
+  store.Mu0 = 4 * store.Pi * 1e-7;
+  store.SpeedMin = kStartSpeedMin;
+  store.SpeedMax = kStartSpeedMax;
+  store.ForceMax = kStartForceMax;
+  store.ForceMin = kStartForceMin;
+  place_window(*this, start_placement(app_.services().settings, kStartWidth, kStartHeight));
+  // Each cell write is an edit in the editor, which converts its whole table every time.
+  bh& editor = app_.simulation().curve_editor();
+  for (int i = 0; i < kCurvePoints; ++i) {
+    editor.Hfield[i].set_text(number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].h));
+  }
+  for (int i = 0; i < kCurvePoints; ++i) {
+    editor.Bfield[i].set_text(number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].b));
+  }
+  store.TimeOff = kStartTimeOff;
+  Calculate();
+}
+
+void frmMain::on_activate() {
+  Calculate();
+  if (app_.store().GraphClosed) {
+    Option1.set_value(false);
+    Option2.set_value(true);
+  }
+}
+
+void frmMain::on_unload() {
+  close_other_windows();
+  if (!is_minimized()) save_closing_placement(app_.services().settings);
+  if (app_.services().quit) app_.services().quit();
+}
+
+void frmMain::close_other_windows() {
+  const std::vector<toolkit::Window*> existing = system().windows();
+  for (auto it = existing.rbegin(); it != existing.rend(); ++it) {
+    // A window's own unload may already have closed one created after it.
+    const std::vector<toolkit::Window*>& now = system().windows();
+    if (*it != this && std::find(now.begin(), now.end(), *it) != now.end()) {
+      (*it)->close_window();
+    }
+  }
+}
+
+void frmMain::restore_placement() {
+  place_window(*this, stored_placement(app_.services().settings));
+}
+
+// Only a press on the background itself: presses on controls and frames reach the client
+// area too when their widget does not take them.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (!client()->childAt(press->position().toPoint())) restore_placement();
+  }
+  return Window::eventFilter(watched, event);
+}
+
+void frmMain::printp_click() {
+  Printing* printing = app_.services().printing;
+  if (!printing) return;
+  const std::unique_ptr<TextPrinter> printer = printing->open_text_printer();
+  if (!printer || !print_coil_report(*printer)) printing->report_failure(kPrintFailed);
+}
+
+bool frmMain::print_coil_report(TextPrinter& printer) {
+  Calculate();
+  return print_report(coil_report_lines(*this), printer);
+}
+
+}  // namespace tarvik

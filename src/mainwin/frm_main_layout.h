@@ -1,0 +1,285 @@
+#pragma once
+// Every text and position of the designer window, in twips. Each field row places its
+// caption label 240 above the field and its unit label right of it, inside its frame.
+
+#include <cstddef>
+
+#include "core/toolkit/controls.h"
+#include "mainwin/frm_main.h"
+#include "mainwin/program_title.h"
+
+namespace tarvik::main_layout {
+
+inline constexpr const char* kCaption = kProgramTitle;
+// The outer size the load sequence gives the window; the stored size is not used there.
+inline constexpr double kStartWidth = 8565;
+inline constexpr double kStartHeight = 8940;
+
+inline constexpr double kFieldHeight = 285;
+inline constexpr double kCaptionAbove = 240;
+inline constexpr double kUnitGap = 60;
+
+struct FrameRow {
+  const char* caption;
+  toolkit::TwipsRect rect;
+};
+
+// Frame1 to Frame6, in that order.
+inline constexpr FrameRow kFrames[] = {
+    {"Initial Data", {360, 240, 7815, 1935}},
+    {"Dimensional and packing result data", {360, 2280, 7815, 1575}},
+    {"Mass and electrical calculated data", {360, 4200, 7815, 1095}},
+    {"LCR simulation data", {360, 5400, 4815, 1095}},
+    {" LCR preliminary results", {360, 6600, 7815, 1095}},
+    {" LCR Simulation Graph", {5280, 5400, 2775, 1095}},
+};
+
+// What a change of an input field does before it recalculates.
+enum class FieldRule {
+  result,    // read-only, written by the calculation
+  none,      // recalculate only
+  turns,     // not > 0 -> "1", then > 5000 -> "5000"
+  non_zero,  // exactly 0 -> "1"
+  positive,  // not > 0 -> "0.01"
+};
+
+using Field = toolkit::TextField frmMain::*;
+using Caption = toolkit::Label frmMain::*;
+
+struct FieldRow {
+  Field field;  // none: the progress bar
+  Caption caption_label;
+  Caption unit_label;  // none: no unit
+  int frame;           // index into kFrames
+  toolkit::TwipsRect rect;
+  const char* default_text;
+  FieldRule rule;
+  const char* caption;
+  const char* unit;
+};
+
+using F = frmMain;
+inline constexpr FieldRow kFields[] = {
+    {&F::Text1,
+     &F::Label1,
+     nullptr,
+     0,
+     {240, 540, 975},
+     "320",
+     FieldRule::turns,
+     "Number of turns",
+     ""},
+    {&F::Text2,
+     &F::Label3,
+     &F::Label2,
+     0,
+     {2160, 540, 975},
+     "0.7",
+     FieldRule::non_zero,
+     "Bare copper diameter",
+     "mm"},
+    {&F::Text3,
+     &F::Label5,
+     &F::Label6,
+     0,
+     {4080, 540, 975},
+     "25",
+     FieldRule::none,
+     "Enamel thickness",
+     "um"},
+    {&F::Text4,
+     &F::Label7,
+     &F::Label8,
+     0,
+     {6000, 540, 975},
+     "8",
+     FieldRule::none,
+     "Support diameter",
+     "mm"},
+    {&F::Text5,
+     &F::Label9,
+     &F::Label10,
+     0,
+     {240, 1260, 975},
+     "3",
+     FieldRule::non_zero,
+     "Winding lenght",
+     "cm"},
+    {&F::Text6,
+     &F::Label11,
+     &F::Label12,
+     0,
+     {2160, 1260, 975},
+     "8920",
+     FieldRule::none,
+     "Copper density",
+     "Kg/m^3"},
+    {&F::Text7,
+     &F::Label13,
+     &F::Label14,
+     0,
+     {4080, 1260, 975},
+     "5.8",
+     FieldRule::positive,
+     "Copper conductivity",
+     "x10^7 Siemens/m"},
+    {&F::Text8,
+     &F::Label15,
+     nullptr,
+     1,
+     {240, 480, 975},
+     "",
+     FieldRule::result,
+     "Turns per layer",
+     ""},
+    {&F::Text9, &F::Label16, nullptr, 1, {2160, 480, 975}, "", FieldRule::result, "Layers", ""},
+    {nullptr,
+     &F::Label25,
+     nullptr,
+     1,
+     {4080, 480, 1575},
+     "",
+     FieldRule::result,
+     "Layer completion",
+     ""},
+    {&F::Text10,
+     &F::Label17,
+     &F::Label18,
+     1,
+     {6000, 480, 975},
+     "",
+     FieldRule::result,
+     "External coil diameter",
+     "mm"},
+    {&F::Text11,
+     &F::Label19,
+     &F::Label20,
+     1,
+     {240, 1140, 975},
+     "",
+     FieldRule::result,
+     "Wire lenght",
+     "m"},
+    {&F::Text12,
+     &F::Label21,
+     &F::Label22,
+     1,
+     {2160, 1140, 975},
+     "",
+     FieldRule::result,
+     "Average coil radius",
+     "cm"},
+    {&F::Text13,
+     &F::Label23,
+     &F::Label24,
+     1,
+     {4080, 1140, 975},
+     "",
+     FieldRule::result,
+     "Coil thickness",
+     "cm"},
+    {&F::Text19,
+     &F::Label36,
+     &F::Label26,
+     2,
+     {240, 600, 1200},
+     "",
+     FieldRule::result,
+     "Coil resistance",
+     "Ohm"},
+    {&F::Text18,
+     &F::Label35,
+     &F::Label27,
+     2,
+     {2760, 600, 1200},
+     "",
+     FieldRule::result,
+     "Open Coil inductance",
+     "uH"},
+    {&F::Text17,
+     &F::Label34,
+     &F::Label28,
+     2,
+     {5280, 600, 1200},
+     "",
+     FieldRule::result,
+     "Coil copper weight",
+     "g"},
+    {&F::Text14,
+     &F::Label33,
+     &F::Label32,
+     3,
+     {240, 600, 1200},
+     "300",
+     FieldRule::none,
+     "Initial capacitor voltage",
+     "V"},
+    {&F::Text15,
+     &F::Label37,
+     &F::Label31,
+     3,
+     {2640, 600, 1200},
+     "1000",
+     FieldRule::non_zero,
+     "Capacitor bank capacity",
+     "uF"},
+    {&F::Text16,
+     &F::Label40,
+     &F::Label39,
+     4,
+     {240, 600, 1200},
+     "",
+     FieldRule::result,
+     "Estimated Peak Current",
+     "A"},
+    {&F::Text20,
+     &F::Label41,
+     &F::Label38,
+     4,
+     {2760, 600, 1200},
+     "",
+     FieldRule::result,
+     "Estimated peak magnetic field",
+     "Tesla"},
+    {&F::Text21,
+     &F::Label42,
+     &F::Label30,
+     4,
+     {5280, 600, 1200},
+     "",
+     FieldRule::result,
+     "Energy stored in magnetic field",
+     "Joules"},
+};
+
+inline constexpr const char* kProgressTip = "Percentiale di completamento dello strato";
+
+inline constexpr toolkit::TwipsRect kNotesRect{240, 3960, 8055, 240};
+
+inline constexpr const char* kCheck1Caption = "Use measured open-coil inductance and resistance";
+inline constexpr toolkit::TwipsRect kCheck1Rect{6120, 3840, 2415, 495};
+
+// Inside Frame6.
+inline constexpr const char* kOption1Caption = "Show";
+inline constexpr const char* kOption2Caption = "Hidden";
+inline constexpr toolkit::TwipsRect kOption1Rect{240, 420, 1080, 285};
+inline constexpr toolkit::TwipsRect kOption2Rect{1440, 420, 1080, 285};
+
+inline constexpr const char* kFileMenu = "&File";
+inline constexpr const char* kPrintItem = "&Print";
+inline constexpr const char* kQuitItem = "&Quit";
+inline constexpr const char* kHelpMenu = "&?";
+inline constexpr const char* kAboutItem = "&About";
+
+inline constexpr const char* kStatusText = "Stato";
+
+// The replacements of the input rules.
+inline constexpr const char* kLeastTurns = "1";
+inline constexpr double kMostTurns = 5000;
+inline constexpr const char* kMostTurnsText = "5000";
+inline constexpr const char* kNonZeroText = "1";
+inline constexpr const char* kPositiveText = "0.01";
+
+inline constexpr const char* kPrintFailed = "The coil calculations report was not printed.";
+
+}  // namespace tarvik::main_layout

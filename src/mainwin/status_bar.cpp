@@ -1,0 +1,39 @@
+#include "mainwin/status_bar.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tarvik {
+namespace {
+
+constexpr int kClockPeriodMs = 1000;
+
+QLabel* panel(QStatusBar& bar, const QString& text, int stretch) {
+  auto* label = new QLabel(text, &bar);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  bar.addPermanentWidget(label, stretch);
+  return label;
+}
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent, std::string_view text)
+    : QStatusBar(parent),
+      text_(panel(*this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), 1)),
+      date_(panel(*this, {}, 0)),
+      time_(panel(*this, {}, 0)) {
+  setSizeGripEnabled(false);
+  show_clock();
+  QObject::connect(&clock_, &QTimer::timeout, this, [this] { show_clock(); });
+  clock_.start(kClockPeriodMs);
+}
+
+void StatusBar::show_clock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale;
+  date_->setText(locale.toString(now.date(), QLocale::ShortFormat));
+  time_->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+}  // namespace tarvik
