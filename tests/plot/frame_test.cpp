@@ -1,0 +1,240 @@
+#include "plot/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "plot/recording_surface.h"
+
+namespace tarvik {
+namespace {
+
+struct FullScaleCase {
+  double value, low, high, expected;
+};
+
+class RoundedFullScale : public ::testing::TestWithParam<FullScaleCase> {};
+
+TEST_P(RoundedFullScale, RoundsDownByRange) {
+  const auto& c = GetParam();
+  EXPECT_DOUBLE_EQ(rounded_full_scale(c.value, c.low, c.high), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CurrentAndVoltage, RoundedFullScale,
+    ::testing::Values(FullScaleCase{15.3, 20, 100, 15}, FullScaleCase{57.9, 20, 100, 56},
+                      FullScaleCase{1234.5, 20, 100, 1220}, FullScaleCase{300, 10, 50, 300},
+                      FullScaleCase{12.7, 10, 50, 12}, FullScaleCase{7.3, 10, 50, 7},
+                      FullScaleCase{0, 20, 100, 0}));
+
+GraphScales default_scales() {
+  return GraphScales{.current_full_scale = 100,
+                     .voltage_full_scale = 300,
+                     .force_max = 100,
+                     .force_min = -100,
+                     .speed_max = 30,
+                     .speed_min = -30,
+                     .timescale_us = 5000};
+}
+
+// The labels printed in `colour`, top to bottom.
+std::vector<std::string> labels_in(const RecordingSurface& s, Colour colour, float x) {
+  std::vector<std::string> out;
+  for (const auto& t : s.texts()) {
+    if (t.colour == colour && t.x == x) out.push_back(t.text);
+  }
+  return out;
+}
+
+std::vector<std::string> items(std::initializer_list<double> values) {
+  std::vector<std::string> out;
+  for (double v : values) out.push_back(number_item(v));
+  return out;
+}
+
+TEST(CircuitScales, CurrentLabelsCountDownFromTheRoundedFullScale) {
+  struct Case {
+    double ifs;
+    std::vector<std::string> top_three;
+  };
+  for (const Case& c : {Case{15.3, items({13.5, 12, 10.5})}, Case{57.9, items({50.4, 44.8, 39.2})},
+                        Case{1234.5, items({1098, 976, 854})}}) {
+    RecordingSurface s;
+    GraphScales scales = default_scales();
+    scales.current_full_scale = c.ifs;
+    draw_circuit_scales(s, scales);
+    const auto labels = labels_in(s, colours::kRed, static_cast<float>(0.03 * s.width()));
+    ASSERT_EQ(labels.size(), 10u) << c.ifs;
+    EXPECT_EQ(std::vector(labels.begin(), labels.begin() + 3), c.top_three) << c.ifs;
+    EXPECT_EQ(labels.back(), " 0 ");
+  }
+}
+
+TEST(CircuitScales, VoltageLabels) {
+  struct Case {
+    double volts;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {Case{300, items({270, 240, 210, 180, 150, 120, 90, 60, 30, 0})},
+                        Case{12.7, items({10.8, 9.6, 8.4, 7.2, 6, 4.8, 3.6, 2.4, 1.2, 0})}}) {
+    RecordingSurface s;
+    GraphScales scales = default_scales();
+    scales.voltage_full_scale = c.volts;
+    draw_circuit_scales(s, scales);
+    EXPECT_EQ(labels_in(s, colours::kBlue, static_cast<float>(0.92 * s.width())), c.expected);
+  }
+}
+
+TEST(CircuitScales, LabelsStandAtTheUnroundedTicks) {
+  RecordingSurface s;
+  draw_circuit_scales(s, default_scales());
+  const float h = s.height();
+  // the label at k = 2 (0.9 R) sits just above the second tick, 0.9 H * 2 / 20 down
+  const auto* top = s.find_text(number_item(90));
+  ASSERT_NE(top, nullptr);
+  EXPECT_FLOAT_EQ(top->y, static_cast<float>(0.9 * h * 2 / 20 - 0.0125 * h));
+}
+
+TEST(TimeScale, LabelsFromTheTimescaleRoundedToTwenty) {
+  RecordingSurface s;
+  GraphScales scales = default_scales();
+  scales.timescale_us = 1234;
+  draw_circuit_scales(s, scales);
+  std::vector<std::string> time_labels;
+  for (const auto& t : s.texts()) {
+    if (t.colour == colours::kWhite && t.y == static_cast<float>(0.92 * s.height())) {
+      time_labels.push_back(t.text);
+    }
+  }
+  EXPECT_EQ(time_labels, items({122, 244, 366, 488, 610, 732, 854, 976, 1098, 1220}));
+  ASSERT_NE(s.find_text("Time [us]"), nullptr);
+  EXPECT_FLOAT_EQ(s.find_text("Time [us]")->y, static_cast<float>(0.95 * s.height()));
+}
+
+TEST(CircuitScales, TitleLettersStandOneBelowTheOther) {
+  RecordingSurface s;
+  draw_circuit_scales(s, default_scales());
+  std::string letters;
+  float previous_y = -1;
+  for (const auto& t : s.texts()) {
+    if (t.colour == colours::kRed && t.x == static_cast<float>(0.01 * s.width())) {
+      letters += t.text.empty() ? "_" : t.text;
+      if (previous_y >= 0) {
+        EXPECT_FLOAT_EQ(t.y - previous_y, RecordingSurface::kLineHeight);
+      }
+      previous_y = t.y;
+    }
+  }
+  EXPECT_EQ(letters, "CURRENT_");
+  const auto* unit = s.find_text("[A]");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_FLOAT_EQ(unit->x, static_cast<float>(0.005 * s.width()));
+  EXPECT_FLOAT_EQ(unit->y, previous_y + RecordingSurface::kLineHeight);
+}
+
+TEST(CircuitScales, TwentyTicksPerAxisMajorOnEven) {
+  RecordingSurface s;
+  draw_circuit_scales(s, default_scales());
+  ASSERT_EQ(s.lines().size(), 60u);
+  const float w = s.width();
+  // current ticks point left from 0.1 W, 0.02 W long at even k and 0.01 W at odd k
+  EXPECT_FLOAT_EQ(s.lines()[0].x1 - s.lines()[0].x2, static_cast<float>(0.1 * w - 0.09 * w));
+  EXPECT_FLOAT_EQ(s.lines()[1].x1 - s.lines()[1].x2, static_cast<float>(0.1 * w - 0.08 * w));
+  for (const auto& l : s.lines()) EXPECT_EQ(l.colour, colours::kWhite);
+}
+
+TEST(ProjectileScales, ForceAndSpeedLabels) {
+  struct Case {
+    double speed_max;
+    std::vector<std::string> speed_labels;
+  };
+  for (const Case& c : {Case{30, items({6, 12, 18, 24, -6, -12, -18, -24, -30})},
+                        Case{2.5, items({.5, 1, 1.5, 2, -.5, -1, -1.5, -2, -2.5})}}) {
+    RecordingSurface s;
+    GraphScales scales = default_scales();
+    scales.speed_max = c.speed_max;
+    scales.speed_min = -c.speed_max;
+    draw_projectile_scales(s, scales);
+    EXPECT_EQ(labels_in(s, colours::kCyan, static_cast<float>(0.03 * s.width())),
+              items({0, 20, 40, 60, 80, 0, -20, -40, -60, -80, -100}));
+    EXPECT_EQ(labels_in(s, colours::kGreen, static_cast<float>(0.92 * s.width())), c.speed_labels);
+  }
+}
+
+TEST(ProjectileScales, TitlesAroundTheMiddle) {
+  RecordingSurface s;
+  draw_projectile_scales(s, default_scales());
+  const float w = s.width();
+  const float h = s.height();
+  const auto* force_f = s.find_text("F");
+  ASSERT_NE(force_f, nullptr);
+  EXPECT_FLOAT_EQ(force_f->y, static_cast<float>(0.4 * h));
+  EXPECT_FLOAT_EQ(force_f->x, static_cast<float>(0.01 * w));
+  const auto* speed_s = s.find_text("S");
+  ASSERT_NE(speed_s, nullptr);
+  EXPECT_FLOAT_EQ(speed_s->y, static_cast<float>(2 * 0.45 * h - 0.4 * h));
+  EXPECT_EQ(s.find_text("[m/s]")->x, static_cast<float>(0.96 * w));
+}
+
+TEST(Axes, CircuitFrameIsNineWhiteLines) {
+  RecordingSurface circuit;
+  RecordingSurface projectile(5000, 4000);
+  draw_axes(circuit, projectile, default_scales());
+  EXPECT_EQ(circuit.clears(), 1);
+  EXPECT_EQ(projectile.clears(), 1);
+  ASSERT_EQ(circuit.lines().size(), 9u);
+  const float w = circuit.width();
+  const float h = circuit.height();
+  const auto& axis = circuit.lines()[0];
+  EXPECT_FLOAT_EQ(axis.x1, static_cast<float>(0.1 * w));
+  EXPECT_FLOAT_EQ(axis.y1, static_cast<float>(0.95 * h));
+  EXPECT_FLOAT_EQ(axis.y2, static_cast<float>(0.02 * h));
+  const auto& time_axis = circuit.lines()[1];
+  EXPECT_FLOAT_EQ(time_axis.x1, static_cast<float>(0.05 * w));
+  EXPECT_FLOAT_EQ(time_axis.x2, static_cast<float>(0.95 * w));
+  EXPECT_FLOAT_EQ(time_axis.y1, static_cast<float>(0.9 * h));
+  for (const auto& l : circuit.lines()) EXPECT_EQ(l.colour, colours::kWhite);
+}
+
+TEST(Axes, ProjectileFrameAddsTheZeroLine) {
+  RecordingSurface circuit;
+  RecordingSurface projectile(5000, 4000);
+  GraphScales scales = default_scales();
+  scales.speed_max = 10;
+  scales.speed_min = -30;  // zero line at 0.9 H * 10 / 40
+  draw_axes(circuit, projectile, scales);
+  ASSERT_EQ(projectile.lines().size(), 10u);
+  const auto& zero = projectile.lines()[2];
+  EXPECT_FLOAT_EQ(zero.y1, static_cast<float>(0.9 * 4000 * 10 / 40));
+  EXPECT_FLOAT_EQ(zero.y2, zero.y1);
+  EXPECT_FLOAT_EQ(zero.x1, static_cast<float>(0.05 * 5000));
+}
+
+TEST(ZeroRanges, EmptySpeedAndForceRangesLeaveTheirTicksOut) {
+  RecordingSurface circuit;
+  RecordingSurface projectile;
+  GraphScales scales = default_scales();
+  scales.speed_max = scales.speed_min = 0;
+  scales.force_max = scales.force_min = 0;
+  scales.current_full_scale = 0;
+  scales.timescale_us = 0;
+  draw_axes(circuit, projectile, scales);
+  draw_scales(circuit, projectile, scales);
+  EXPECT_EQ(projectile.lines().size(), 9u + 20u);  // frame without zero line, time ticks
+  EXPECT_EQ(
+      labels_in(projectile, colours::kCyan, static_cast<float>(0.03 * projectile.width())).size(),
+      0u);
+  EXPECT_NE(projectile.find_text("[N]"), nullptr);
+  EXPECT_EQ(labels_in(circuit, colours::kRed, static_cast<float>(0.03 * circuit.width())).back(),
+            " 0 ");
+  for (const auto& t : circuit.texts()) {
+    if (t.y == static_cast<float>(0.92 * circuit.height())) {
+      EXPECT_EQ(t.text, " 0 ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,173 @@
+#include "plot/graph.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "plot/recording_surface.h"
+
+namespace tarvik {
+namespace {
+
+Store coil_store(int topology) {
+  Store s;
+  s.CapVoltage = 300;
+  s.Capacity = 1000;
+  s.Resistance = 0.1;
+  s.Inductance = 100;
+  s.OpenCoilInductance = 100;
+  s.PeakCurrent = 150;
+  s.Topology = topology;
+  s.SwitchDrop = 1.4;
+  s.DiodeDrop = 0.8;
+  s.Esr = 0.01;
+  s.SnubberResistance = 0.01;
+  s.TimeOff = 1000;
+  s.NoProjectile = true;
+  s.ForceMax = 100;
+  s.ForceMin = -100;
+  s.SpeedMax = 30;
+  s.SpeedMin = -30;
+  s.ProjMass = 0.006;
+  s.ProjLength = 0.03;
+  s.ProjDiameter = 0.0055;
+  s.StartPosition = -0.03;
+  s.CrossPoint = 1;
+  s.FziFactor = 0.5;
+  s.Pi = 3.1415926534;
+  s.Mu0 = 4 * 3.14159265 * 1e-7;
+  return s;
+}
+
+template <class Surface>
+bool has_text(const Surface& s, std::string_view prefix) {
+  return s.find_text(prefix) != nullptr;
+}
+
+template <class Surface>
+std::size_t lines_in(const Surface& s, Colour colour) {
+  return static_cast<std::size_t>(std::count_if(s.lines().begin(), s.lines().end(),
+                                                [&](const auto& l) { return l.colour == colour; }));
+}
+
+TEST(DrawGraph, OneRunDrawsBothGraphs) {
+  Store store = coil_store(0);
+  RecordingSurface circuit, projectile(6000, 5000);
+  const RedrawResult result = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  EXPECT_EQ(circuit.clears(), 1);
+  EXPECT_EQ(projectile.clears(), 1);
+  EXPECT_EQ(result.summary.steps, 5000);
+  EXPECT_EQ(lines_in(circuit, colours::kRed), 5000u);
+  EXPECT_EQ(lines_in(circuit, colours::kBlue), 5000u);
+  EXPECT_EQ(lines_in(projectile, colours::kGreen), 5000u);
+  EXPECT_EQ(lines_in(projectile, colours::kCyan), 5000u);
+  for (const auto& line : result.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
+  for (const auto& line : result.texts.projectile) EXPECT_TRUE(has_text(projectile, line.text));
+  EXPECT_FALSE(has_text(circuit, "Time off="));
+  // the traces were scaled by the peak current the run started with, not the one it left
+  EXPECT_NE(store.PeakCurrent, 150);
+  const auto first_current = *std::find_if(circuit.lines().begin(), circuit.lines().end(),
+                                           [](const auto& l) { return l.colour == colours::kRed; });
+  EXPECT_FLOAT_EQ(first_current.y1, static_cast<float>(0.9 * 6015));
+}
+
+TEST(DrawGraph, ControlledTopologyShowsTheSwitchOffBlock) {
+  Store store = coil_store(2);
+  RecordingSurface circuit, projectile;
+  draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  EXPECT_TRUE(has_text(circuit, "Time off="));
+  EXPECT_TRUE(has_text(circuit, "Peak Switch voltage="));
+  EXPECT_EQ(lines_in(circuit, colours::kDarkGreen), 1u);
+  EXPECT_EQ(circuit.circles().size(), 4u);
+  EXPECT_EQ(lines_in(projectile, colours::kDarkGreen), 1u);
+}
+
+struct PrintCase {
+  int topology;
+  bool colour;
+  bool circuit_page;
+};
+
+class Print : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
+  const auto& c = GetParam();
+  Store store = coil_store(c.topology);
+  RecordingPage page;
+  RecordingSurface screen;
+  const RedrawResult result =
+      c.circuit_page ? print_graph(store, RunInputs{}, page, screen, c.colour, 7320)
+                     : print_graph_dina(store, RunInputs{}, page, screen, c.colour, 7320);
+  EXPECT_TRUE(result.page_ok);
+  EXPECT_EQ(page.documents_ended(), 1);
+  EXPECT_EQ(page.colour_mode(), std::optional(c.colour));
+  EXPECT_EQ(page.clears(), 0);
+  EXPECT_EQ(screen.clears(), 1);
+  EXPECT_FALSE(has_text(page, "Peak Switch voltage="));
+  EXPECT_FALSE(has_text(screen, "Peak Switch voltage="));
+  const auto used = page.colours_used();
+  EXPECT_EQ(std::count(used.begin(), used.end(), colours::kWhite), 0);
+  if (!c.colour) {
+    EXPECT_EQ(used, std::vector<Colour>{colours::kBlack});
+  }
+  const Colour off = c.colour && c.circuit_page ? colours::kDarkGreen : colours::kBlack;
+  const bool switched = c.topology > 1;
+  if (c.circuit_page) {
+    EXPECT_EQ(has_text(page, "Time off="), switched);
+    EXPECT_EQ(page.circles().size(), switched ? 4u : 0u);
+    EXPECT_EQ(page.find_text("V=")->colour, colours::kBlack);
+    EXPECT_EQ(page.find_text("Conduction Losses=")->colour,
+              c.colour ? colours::kLightGreen : colours::kBlack);
+    EXPECT_EQ(lines_in(page, c.colour ? colours::kRed : colours::kBlack) >= 5000, true);
+    EXPECT_TRUE(has_text(screen, "Peak force="));
+    EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u);
+    // the frame on paper is black
+    EXPECT_EQ(page.lines()[0].colour, colours::kBlack);
+  } else {
+    EXPECT_TRUE(has_text(page, "Peak force="));
+    EXPECT_EQ(page.find_text("Peak speed=")->colour, c.colour ? colours::kRed : colours::kBlack);
+    EXPECT_EQ(page.find_text("Projectile lenght=")->colour, colours::kBlack);
+    EXPECT_TRUE(has_text(screen, "Conduction Losses="));
+    EXPECT_EQ(has_text(screen, "Time off="), switched);
+    EXPECT_EQ(lines_in(screen, colours::kRed), 5000u);
+    EXPECT_EQ(lines_in(screen, colours::kDarkGreen), switched ? 1u : 0u);
+  }
+  if (switched) {
+    const auto vertical_full_height =
+        std::count_if(page.lines().begin(), page.lines().end(), [&](const RecordedLine& l) {
+          return l.colour == off && l.x1 == l.x2 && l.y1 == page.height() && l.y2 == 0;
+        });
+    EXPECT_EQ(vertical_full_height, 1);
+  }
+  for (const auto& line : result.texts.circuit) {
+    EXPECT_NE(line.kind, SummaryLineKind::peak_switch_voltage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Print,
+                         ::testing::Values(PrintCase{0, true, true}, PrintCase{0, false, true},
+                                           PrintCase{2, true, true}, PrintCase{2, false, true},
+                                           PrintCase{4, true, true}, PrintCase{1, true, false},
+                                           PrintCase{3, true, false}, PrintCase{3, false, false},
+                                           PrintCase{5, true, false}));
+
+TEST(Print, FailedPageIsReported) {
+  Store store = coil_store(0);
+  RecordingPage page(15840, 11520, false);
+  RecordingSurface screen;
+  EXPECT_FALSE(print_graph(store, RunInputs{}, page, screen, true, 7320).page_ok);
+  EXPECT_FALSE(print_graph_dina(store, RunInputs{}, page, screen, true, 7320).page_ok);
+}
+
+TEST(Print, CircuitPageUsesThePagesSize) {
+  Store store = coil_store(0);
+  RecordingPage page(20000, 10000);
+  RecordingSurface screen;
+  print_graph(store, RunInputs{}, page, screen, true, 7320);
+  EXPECT_FLOAT_EQ(page.lines()[0].x1, static_cast<float>(0.1 * 20000));
+  EXPECT_FLOAT_EQ(page.lines()[0].y1, static_cast<float>(0.95 * 10000));
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,195 @@
+#include "plot/qt/drawing_area.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plot/qt/picture_export.h"
+
+namespace tarvik {
+namespace {
+
+class DesignSizeArea : public ::testing::Test {
+ protected:
+  void SetUp() override { area.set_size_twips(7095, 6015); }
+  DrawingArea area;
+};
+
+TEST_F(DesignSizeArea, HiddenAreaHasTheSizeInTwips) {
+  EXPECT_FALSE(area.isVisible());
+  const double per_px = area.twips_per_pixel();
+  EXPECT_NEAR(area.surface().width(), 7095, per_px);
+  EXPECT_NEAR(area.surface().height(), 6015, per_px);
+  EXPECT_NEAR(area.width(), 7095 / per_px, 1);
+}
+
+TEST_F(DesignSizeArea, DrawsOnBlackInTheChosenColour) {
+  DrawingSurface& s = area.surface();
+  s.clear();
+  s.set_colour(colours::kRed);
+  const float y = s.height() / 2;
+  s.line(0, y, s.width(), y);
+  s.set_colour(colours::kCyan);
+  s.set_text_position(100, 100);
+  s.print_line("CURRENT");
+  const QImage picture = area.picture();
+  const int row = static_cast<int>(y / area.twips_per_pixel());
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, row), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, row + 20), QColor(0, 0, 0));
+  EXPECT_GT(s.text_width("CURRENT"), s.text_width("C"));
+  EXPECT_GT(s.line_height(), 0);
+  EXPECT_FLOAT_EQ(s.text_y(), 100 + s.line_height());
+}
+
+TEST_F(DesignSizeArea, ClearPaintsEverythingBlack) {
+  DrawingSurface& s = area.surface();
+  s.set_colour(colours::kWhite);
+  s.circle(2000, 2000, 500);
+  s.clear();
+  const QImage picture = area.picture();
+  for (int y = 0; y < picture.height(); y += 7) {
+    for (int x = 0; x < picture.width(); x += 7) {
+      ASSERT_EQ(picture.pixel(x, y), qRgb(0, 0, 0));
+    }
+  }
+}
+
+TEST_F(DesignSizeArea, FarCoordinatesDrawTheVisiblePart) {
+  DrawingSurface& s = area.surface();
+  s.clear();
+  s.set_colour(colours::kGreen);
+  s.line(3000, 3000, 3000, 1e7f);
+  s.line(-1e7f, -1e7f, -1e7f + 1, 1e7f);  // entirely outside
+  const QImage picture = area.picture();
+  const int column = static_cast<int>(3000 / area.twips_per_pixel());
+  EXPECT_EQ(picture.pixelColor(column, picture.height() - 1), QColor(0, 255, 0));
+}
+
+struct ClickCase {
+  Qt::MouseButton button;
+  Qt::KeyboardModifiers modifiers;
+  int expected_button, expected_shift;
+};
+
+class Clicks : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(Clicks, ReportButtonShiftAndTwips) {
+  const auto& c = GetParam();
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  int button = -1, shift = -1;
+  double x = 0, y = 0;
+  area.set_mouse_handler([&](int b, int s, double px, double py) {
+    button = b;
+    shift = s;
+    x = px;
+    y = py;
+  });
+  QTest::mousePress(&area, c.button, c.modifiers, QPoint(200, 120));
+  EXPECT_EQ(button, c.expected_button);
+  EXPECT_EQ(shift, c.expected_shift);
+  EXPECT_DOUBLE_EQ(x, 200 * area.twips_per_pixel());
+  EXPECT_DOUBLE_EQ(y, 120 * area.twips_per_pixel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Clicks,
+                         ::testing::Values(ClickCase{Qt::LeftButton, Qt::NoModifier, 1, 0},
+                                           ClickCase{Qt::RightButton, Qt::ShiftModifier, 2, 1},
+                                           ClickCase{Qt::MiddleButton,
+                                                     Qt::ControlModifier | Qt::AltModifier, 4, 6}));
+
+// The topmost and bottommost lit row of every column (height and -1 when none is lit).
+std::vector<std::pair<int, int>> column_extents(const QImage& picture) {
+  std::vector<std::pair<int, int>> extents;
+  for (int x = 0; x < picture.width(); ++x) {
+    int top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      if (picture.pixel(x, y) != qRgb(0, 0, 0)) {
+        top = std::min(top, y);
+        bottom = y;
+      }
+    }
+    extents.emplace_back(top, bottom);
+  }
+  return extents;
+}
+
+// Every column's extent in `a` is reached in `b` within one column: the painter places a
+// sub-pixel segment by rounding, so a peak may move to the neighbouring column, but none is
+// lost.
+void expect_extents_reached(const std::vector<std::pair<int, int>>& a,
+                            const std::vector<std::pair<int, int>>& b) {
+  for (std::size_t x = 1; x + 1 < a.size(); ++x) {
+    const int top = std::min({b[x - 1].first, b[x].first, b[x + 1].first});
+    const int bottom = std::max({b[x - 1].second, b[x].second, b[x + 1].second});
+    EXPECT_LE(top, a[x].first + 1) << x;
+    EXPECT_GE(bottom, a[x].second - 1) << x;
+  }
+}
+
+TEST(DenseTraces, MergedColumnsLookLikeEverySegmentDrawn) {
+  DrawingArea area;
+  area.resize(640, 300);
+  DrawingSurface& s = area.surface();
+  s.clear();
+  const double per_px = area.twips_per_pixel();
+  const int steps = 500000;
+  std::vector<QPointF> every_point;
+  const auto y_of = [](int k) {
+    return 150 + 100 * std::sin(k * 0.0003) * std::cos(k * 0.0171) + (k == 312345 ? -140 : 0);
+  };
+  every_point.emplace_back(20, y_of(0));
+  for (int k = 1; k <= steps; ++k) {
+    const double x0 = 20 + 600.0 * (k - 1) / steps, x1 = 20 + 600.0 * k / steps;
+    s.set_colour(colours::kRed);
+    s.line(static_cast<float>(x0 * per_px), static_cast<float>(y_of(k - 1) * per_px),
+           static_cast<float>(x1 * per_px), static_cast<float>(y_of(k) * per_px));
+    every_point.emplace_back(static_cast<float>(x1 * per_px) / per_px,
+                             static_cast<float>(y_of(k) * per_px) / per_px);
+  }
+  const QImage merged = area.picture();
+  QImage reference(merged.size(), QImage::Format_RGB32);
+  reference.fill(Qt::black);
+  {
+    QPainter p(&reference);
+    p.setPen(QPen(Qt::red, 0));
+    p.drawPolyline(every_point.data(), static_cast<int>(every_point.size()));
+  }
+  const auto a = column_extents(merged);
+  const auto b = column_extents(reference);
+  expect_extents_reached(a, b);
+  expect_extents_reached(b, a);
+  // the one-step spike reaches 140 px above the trace
+  const int spike_column = static_cast<int>(20 + 600.0 * 312345 / steps);
+  EXPECT_LE(a[static_cast<std::size_t>(spike_column)].first,
+            b[static_cast<std::size_t>(spike_column)].first + 1);
+  EXPECT_LT(a[static_cast<std::size_t>(spike_column)].first, 20);
+}
+
+TEST(Export, PngAndPdfByEnding) {
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  area.surface().clear();
+  area.surface().set_colour(colours::kWhite);
+  area.surface().line(0, 0, 7000, 6000);
+  QTemporaryDir dir;
+  const QString png = dir.filePath("graph.png");
+  const QString pdf = dir.filePath("graph.PDF");
+  ASSERT_TRUE(export_picture(area.picture(), area.width_twips(), area.height_twips(), png));
+  ASSERT_TRUE(export_picture(area.picture(), area.width_twips(), area.height_twips(), pdf));
+  EXPECT_EQ(QImage(png).size(), area.size());
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(4) == "%PDF");
+  EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, dir.filePath("graph.bmp")));
+  EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, "/nonexistent/dir/graph.png"));
+}
+
+}  // namespace
+}  // namespace tarvik

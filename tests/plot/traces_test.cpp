@@ -1,0 +1,146 @@
+#include "plot/traces.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plot/recording_surface.h"
+
+namespace tarvik {
+namespace {
+
+GraphScales scales() {
+  return GraphScales{.current_full_scale = 100,
+                     .voltage_full_scale = 300,
+                     .force_max = 100,
+                     .force_min = -100,
+                     .speed_max = 30,
+                     .speed_min = -30,
+                     .timescale_us = 10};
+}
+
+std::vector<RunSample> ringing(int steps) {
+  std::vector<RunSample> samples;
+  for (int k = 1; k <= steps; ++k) {
+    const double t = k * 1e-6 / 100;
+    samples.push_back({t, 80 * std::sin(k * 0.3), 300 * std::cos(k * 0.3), 0.01 * k, -k * 0.5});
+  }
+  return samples;
+}
+
+std::vector<RecordedLine> in_colour(const RecordingSurface& s, Colour colour) {
+  std::vector<RecordedLine> out;
+  for (const auto& l : s.lines()) {
+    if (l.colour == colour) out.push_back(l);
+  }
+  return out;
+}
+
+TEST(Traces, EverySegmentStartsWhereThePreviousEnded) {
+  RecordingSurface circuit;
+  RecordingSurface projectile(5000, 3000);
+  Traces traces(circuit, projectile, scales(), 0);
+  const auto samples = ringing(1000);
+  for (const auto& sample : samples) traces.draw_segments(sample);
+  for (auto [surface, colour] : {std::pair{&circuit, colours::kRed},
+                                 {&circuit, colours::kBlue},
+                                 {&projectile, colours::kGreen},
+                                 {&projectile, colours::kCyan}}) {
+    const auto segments = in_colour(*surface, colour);
+    ASSERT_EQ(segments.size(), samples.size());
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+      EXPECT_EQ(segments[i].x1, segments[i - 1].x2);
+      EXPECT_EQ(segments[i].y1, segments[i - 1].y2);
+    }
+  }
+}
+
+TEST(Traces, FirstSegmentsStartOnTheTimeAxisAndTheStartSpeed) {
+  RecordingSurface circuit;
+  RecordingSurface projectile;
+  Traces traces(circuit, projectile, scales(), 15);
+  traces.draw_segments({1e-6, 50, 300, 15, 0});
+  const float w = circuit.width();
+  const float h = circuit.height();
+  ASSERT_EQ(circuit.lines().size(), 2u);
+  const auto& current = circuit.lines()[0];
+  EXPECT_EQ(current.colour, colours::kRed);
+  EXPECT_FLOAT_EQ(current.x1, static_cast<float>(0.1 * w));
+  EXPECT_FLOAT_EQ(current.y1, static_cast<float>(0.9 * h));
+  EXPECT_FLOAT_EQ(current.x2, static_cast<float>(0.1 * w + 0.8 * w * 0.1));
+  EXPECT_FLOAT_EQ(current.y2, static_cast<float>(0.9 * h - 0.9 * h * 50 / 100));
+  const auto& voltage = circuit.lines()[1];
+  EXPECT_EQ(voltage.colour, colours::kBlue);
+  EXPECT_FLOAT_EQ(voltage.y1, static_cast<float>(0.9 * h));
+  EXPECT_FLOAT_EQ(voltage.y2, 0);
+  const auto& speed = projectile.lines()[0];
+  EXPECT_EQ(speed.colour, colours::kGreen);
+  EXPECT_FLOAT_EQ(speed.y1, speed.y2);  // flat at the start speed, 15 of 30 above zero
+  EXPECT_FLOAT_EQ(speed.y1, static_cast<float>(0.45 * projectile.height() -
+                                               0.9 * projectile.height() * 15 / 60));
+  EXPECT_EQ(projectile.lines()[1].colour, colours::kCyan);
+}
+
+TEST(Traces, ZeroFullScalesLeaveOnlyTheirTraceOut) {
+  struct Case {
+    GraphScales scales;
+    std::size_t circuit_lines, projectile_lines;
+  };
+  GraphScales no_current = scales();
+  no_current.current_full_scale = 0;
+  GraphScales no_voltage = scales();
+  no_voltage.voltage_full_scale = 0;
+  GraphScales no_ranges = scales();
+  no_ranges.force_max = no_ranges.force_min = 0;
+  no_ranges.speed_max = no_ranges.speed_min = 2;
+  GraphScales no_time = scales();
+  no_time.timescale_us = 0;
+  for (const Case& c : {Case{no_current, 1, 2}, Case{no_voltage, 1, 2}, Case{no_ranges, 2, 0},
+                        Case{no_time, 0, 0}}) {
+    RecordingSurface circuit;
+    RecordingSurface projectile;
+    Traces traces(circuit, projectile, c.scales, 0);
+    traces.draw_segments({1e-6, 50, 300, 1, 2});
+    EXPECT_EQ(circuit.lines().size(), c.circuit_lines);
+    EXPECT_EQ(projectile.lines().size(), c.projectile_lines);
+  }
+}
+
+TEST(Traces, DivergingAndBrokenValuesNeverReachTheSurface) {
+  RecordingSurface circuit;
+  RecordingSurface projectile;
+  Traces traces(circuit, projectile, scales(), 0);
+  traces.draw_segments({1e-6, 50, 300, 1, 2});
+  traces.draw_segments({2e-6, 1e300, -INFINITY, NAN, 2});
+  traces.draw_segments({3e-6, 1e300, 1e300, 1, 2});
+  for (const auto* s : {&circuit, &projectile}) {
+    for (const auto& l : s->lines()) {
+      for (float v : {l.x1, l.y1, l.x2, l.y2}) {
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_LE(std::fabs(v), 1e7f);
+      }
+    }
+  }
+  // the segment into the divergence keeps its visible start exactly
+  EXPECT_EQ(circuit.lines()[2].x1, circuit.lines()[0].x2);
+  EXPECT_EQ(circuit.lines()[2].y1, circuit.lines()[0].y2);
+}
+
+class CountingSink final : public RunSink {
+ public:
+  void on_sample(const RunSample&) override { ++samples; }
+  int samples = 0;
+};
+
+TEST(Traces, ObserverSeesEverySample) {
+  RecordingSurface circuit;
+  RecordingSurface projectile;
+  CountingSink observer;
+  Traces traces(circuit, projectile, scales(), 0, &observer);
+  for (const auto& sample : ringing(7)) traces.on_sample(sample);
+  EXPECT_EQ(observer.samples, 7);
+}
+
+}  // namespace
+}  // namespace tarvik
