@@ -129,10 +129,13 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, 
 }
 
 std::string efficiency_line(const Energies& e) {
-  // The kinetic energy gained over the energy consumed, in percent; with nothing consumed
-  // there is no share to show.
-  const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / (e.E0 - e.Eend))) / 100;
-  if (!std::isfinite(percent)) return std::string("Efficiency=") + kNotAvailable;
+  // The kinetic energy gained over the energy consumed, in percent; with nothing consumed, or
+  // a consumption beyond the range of numbers, there is no share to show.
+  const double consumed = e.E0 - e.Eend;
+  const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / consumed)) / 100;
+  if (consumed == 0 || !std::isfinite(consumed) || !std::isfinite(percent)) {
+    return std::string("Efficiency=") + kNotAvailable;
+  }
   return "Efficiency=" + number_item(percent) + "%";
 }
 

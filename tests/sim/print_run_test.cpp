@@ -1,0 +1,234 @@
+// The print run: the same integrator with the print rules, checked against the screen run
+// on small circuits.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "circuit_store.h"
+#include "core/number_text.h"
+#include "default_store.h"
+#include "recording_sink.h"
+#include "sim/run_simulation.h"
+#include "sim/summary.h"
+
+namespace tarvik {
+namespace {
+
+using testing::RecordingSink;
+
+constexpr double kL = 1e-3;  // H
+
+Store small_circuit(int code, double R, double S, double Vd) {
+  Store s = testing::circuit_store(code, 100, 100, 1000, R);
+  s.SwitchDrop = S;
+  s.DiodeDrop = Vd;
+  s.TimeOff = 1e9;  // the switch stays on unless a test turns it off
+  return s;
+}
+
+struct RunRecord {
+  RunSummary summary;
+  std::vector<RunSample> samples;
+};
+
+RunRecord run(Store s, RunVariant variant, const char* timescale = "3000") {
+  RunInputs in;
+  in.timescale_text = timescale;
+  in.variant = variant;
+  RecordingSink sink;
+  RunRecord r;
+  r.summary = run_simulation(s, in, sink);
+  r.samples = sink.samples;
+  return r;
+}
+
+size_t first_after(const std::vector<RunSample>& x, double t_us) {
+  size_t k = 0;
+  while (k < x.size() && x[k].time <= t_us * 1e-6) ++k;
+  return k;
+}
+
+int count_negative(const std::vector<RunSample>& x) {
+  return static_cast<int>(
+      std::count_if(x.begin(), x.end(), [](const RunSample& v) { return v.current < 0; }));
+}
+
+class BothPrintRuns : public ::testing::TestWithParam<RunVariant> {};
+
+INSTANTIATE_TEST_SUITE_P(Variants, BothPrintRuns,
+                         ::testing::Values(RunVariant::print_circuit,
+                                           RunVariant::print_projectile));
+
+TEST_P(BothPrintRuns, FormNoPeakSwitchVoltage) {
+  Store s = small_circuit(3, 0.5, 1, 0.8);
+  s.SnubberResistance = 20;
+  s.TimeOff = 100.5;
+  EXPECT_GT(run(s, RunVariant::screen, "1000").summary.peak_switch_voltage, 100);
+  EXPECT_EQ(run(s, GetParam(), "1000").summary.peak_switch_voltage, 100);
+}
+
+TEST_P(BothPrintRuns, KeepTheCapacitorInTheCircuitUntilTheSwitchOff) {
+  // On screen the capacitor leaves the circuit at its clamp level and the voltage stays
+  // there; the print run keeps discharging it, and the clamp lifts it back each time.
+  const Store s = small_circuit(3, 1, 1, 1);
+  const double clamp = -2;
+  for (const RunVariant variant : {RunVariant::screen, GetParam()}) {
+    const RunRecord r = run(s, variant, "10000");
+    const auto held = std::find_if(r.samples.begin(), r.samples.end(),
+                                   [&](const RunSample& x) { return x.voltage == clamp; });
+    ASSERT_NE(held, r.samples.end());
+    const long below =
+        std::count_if(held, r.samples.end(), [&](const RunSample& x) { return x.voltage < clamp; });
+    if (variant == RunVariant::screen) {
+      EXPECT_EQ(below, 0);
+    } else {
+      EXPECT_GT(below, 10);
+    }
+    EXPECT_EQ(r.samples.back().current, 0);
+  }
+}
+
+TEST_P(BothPrintRuns, FreeWheelWithoutSnubberAndWithoutAStop) {
+  const double Vd = 1;
+  Store s = small_circuit(3, 0, 1, Vd);
+  s.SnubberResistance = 20;
+  s.TimeOff = 100.5;
+  const RunRecord screen = run(s, RunVariant::screen, "15000");
+  const RunRecord print = run(s, GetParam(), "15000");
+  const size_t k1 = first_after(print.samples, 100.5);
+  // With R = 0 only the diode drop acts on the current: a straight line of slope -Vd / L.
+  for (size_t k = k1; k < k1 + 20; ++k) {
+    EXPECT_NEAR(print.samples[k].current - print.samples[k - 1].current, -1e-6 * Vd / kL, 1e-9);
+  }
+  EXPECT_LT(screen.samples[k1 + 19].current, print.samples[k1 + 19].current);
+  // No stop: the current swings about zero against the diode drop.
+  EXPECT_LE(count_negative(screen.samples), 1);
+  EXPECT_GT(count_negative(print.samples), 10);
+}
+
+TEST_P(BothPrintRuns, RecoverThroughTheFullCapacitorVoltage) {
+  // Equal switch and diode drops and no ESR make the print run's half-bridge recovery the
+  // screen's, step for step, when it takes the whole capacitor voltage.
+  Store s = small_circuit(5, 0.1, 1, 1);
+  s.TimeOff = 300.5;
+  const RunRecord screen = run(s, RunVariant::screen);
+  const RunRecord print = run(s, GetParam());
+  ASSERT_EQ(screen.samples.size(), print.samples.size());
+  ASSERT_GT(screen.samples[first_after(screen.samples, 300.5)].current, 5);
+  for (size_t k = 0; k < screen.samples.size(); ++k) {
+    ASSERT_EQ(print.samples[k].current, screen.samples[k].current) << k;
+    ASSERT_EQ(print.samples[k].voltage, screen.samples[k].voltage) << k;
+  }
+}
+
+TEST_P(BothPrintRuns, ClampOnceSwitchAndOneDiodeDropForEveryCode) {
+  const double S = 0.05, Vd = 1;
+  const RunRecord r = run(small_circuit(2, 0.1, S, Vd), GetParam(), "10000");
+  const double clamp = -(S + Vd);
+  int raised = 0;
+  for (size_t k = 1; k < r.samples.size(); ++k) {
+    if (r.samples[k - 1].voltage < clamp && r.samples[k].current > 0) {
+      EXPECT_EQ(r.samples[k].voltage, clamp) << k;
+      ++raised;
+    }
+  }
+  EXPECT_GT(raised, 10);
+}
+
+TEST_P(BothPrintRuns, ZeroFziFactorKeepsTheEmptyCoilInductance) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  s.FziFactor = 0;
+  const RunRecord kept = run(s, GetParam(), "5000");
+  EXPECT_TRUE(kept.summary.stop_reason.empty());
+  EXPECT_EQ(kept.summary.steps, 5000);
+  EXPECT_EQ(kept.summary.peak_inductance, s.OpenCoilInductance);
+  s.FziFactor = 0.5;
+  EXPECT_GT(run(s, GetParam(), "5000").summary.peak_inductance, s.OpenCoilInductance);
+}
+
+TEST(PrintRun, ScreenRunIgnoresTheFziFactor) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  s.FziFactor = 0;
+  const RunRecord a = run(s, RunVariant::screen, "2000");
+  s.FziFactor = 0.5;
+  const RunRecord b = run(s, RunVariant::screen, "2000");
+  for (size_t k = 0; k < a.samples.size(); ++k) {
+    ASSERT_EQ(a.samples[k].current, b.samples[k].current);
+    ASSERT_EQ(a.samples[k].speed, b.samples[k].speed);
+  }
+}
+
+TEST_P(BothPrintRuns, ConductionLossOfTheDampedCircuitIsItsEnergyBalance) {
+  Store s = small_circuit(0, 0.3, 0, 0);
+  s.Esr = 0.2;
+  RunInputs in;
+  in.timestep_text = "0.1";
+  in.timescale_text = "3000";
+  in.variant = GetParam();
+  RecordingSink sink;
+  const RunSummary summary = run_simulation(s, in, sink);
+  const RunSample& end = sink.samples.back();
+  const double C = 1e-4;
+  const double spent =
+      C * 100 * 100 / 2 - C * end.voltage * end.voltage / 2 - kL * end.current * end.current / 2;
+  EXPECT_NEAR(summary.conduction_loss, spent, 0.005 * spent);
+  EXPECT_EQ(run(s, RunVariant::screen, "3000").summary.conduction_loss, 0);
+}
+
+struct LossRow {
+  int code;
+  double S;
+  // The drop across the semiconductors while conducting, for the current I.
+  double (*drop)(double I, double S);
+};
+
+class PrintConductionLoss : public ::testing::TestWithParam<LossRow> {};
+
+TEST_P(PrintConductionLoss, AddsTheSemiconductorDropsToTheResistiveLoss) {
+  const LossRow row = GetParam();
+  const double R = 0.3, Resr = 0.1;
+  Store s = small_circuit(row.code, R, row.S, 0.7);
+  s.Esr = Resr;
+  s.TimeOff = 400.5;
+  const RunRecord r = run(s, RunVariant::print_circuit, "3000");
+  double expected = 0;
+  for (const RunSample& x : r.samples) {
+    // A stopped circuit carries no current, so its diode drop adds nothing.
+    expected +=
+        (x.current * x.current * (R + Resr) + row.drop(x.current, row.S) * x.current) * 1e-6;
+  }
+  ASSERT_GT(expected, 0.1);
+  EXPECT_NEAR(r.summary.conduction_loss, expected, 1e-9 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PrintConductionLoss,
+    ::testing::Values(LossRow{1, 1.2, [](double, double S) { return S; }},
+                      LossRow{2, 0.05, [](double I, double S) { return std::fabs(I) * S; }},
+                      LossRow{3, 1.2, [](double, double S) { return S; }},
+                      LossRow{4, 0.05, [](double I, double S) { return 2 * std::fabs(I) * S; }},
+                      LossRow{5, 1.2, [](double, double S) { return 2 * S; }}));
+
+TEST(PrintRun, SummaryShowsTheAccumulatedLossAndNoPeakSwitchVoltage) {
+  Store s = small_circuit(3, 0.3, 1, 0.7);
+  s.TimeOff = 400.5;
+  const RunRecord r = run(s, RunVariant::print_circuit, "3000");
+  const SummaryTexts texts = summary_texts(r.summary, s, true);
+  bool losses_found = false;
+  for (const SummaryLine& line : texts.circuit) {
+    EXPECT_NE(line.kind, SummaryLineKind::peak_switch_voltage);
+    if (line.kind == SummaryLineKind::conduction_losses) {
+      losses_found = true;
+      EXPECT_EQ(line.text,
+                "Conduction Losses=" + number_item(floor_to(r.summary.conduction_loss, 10)) + "J");
+    }
+  }
+  EXPECT_TRUE(losses_found);
+}
+
+}  // namespace
+}  // namespace tarvik
