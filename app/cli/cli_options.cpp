@@ -108,8 +108,8 @@ std::vector<CurveRow> read_curve(const std::string& path) {
       fail(option, "line " + std::to_string(line_number) +
                        " does not hold two texts separated by one comma");
     }
-    rows.push_back({std::string(trimmed(row.substr(0, comma))),
-                    std::string(trimmed(row.substr(comma + 1)))});
+    rows.push_back(
+        {std::string(trimmed(row.substr(0, comma))), std::string(trimmed(row.substr(comma + 1)))});
   }
   if (file.bad()) fail(option, "cannot read '" + path + "'");
   if (rows.size() != static_cast<size_t>(kCurvePoints)) {
@@ -139,7 +139,8 @@ void check_dependencies(const CliOptions& options) {
     if (given && !dialog) fail(name, "needs --topology 1 to 5");
   }
   if (options.time_off_us) {
-    if (!options.topology || *options.topology < 2) fail("--time-off-us", "needs --topology 2 to 5");
+    if (!options.topology || *options.topology < 2)
+      fail("--time-off-us", "needs --topology 2 to 5");
     check_within_run("--time-off-us", *options.time_off_us, options);
   }
   if (options.cursor_us) check_within_run("--cursor-us", *options.cursor_us, options);

@@ -94,8 +94,8 @@ void write_texts(JsonWriter& json, const std::vector<SummaryLine>& lines) {
 
 void write_cursor(JsonWriter& json, const CursorReadout& cursor) {
   const std::pair<const char*, const std::string*> lines[] = {
-      {"Time", &cursor.circuit.time},         {"Current", &cursor.circuit.first},
-      {"Voltage", &cursor.circuit.second},    {"Force", &cursor.projectile.first},
+      {"Time", &cursor.circuit.time},       {"Current", &cursor.circuit.first},
+      {"Voltage", &cursor.circuit.second},  {"Force", &cursor.projectile.first},
       {"Speed", &cursor.projectile.second},
   };
   json.begin_object();
@@ -162,9 +162,9 @@ std::string readable_summary(App& app, const std::optional<CursorReadout>& curso
   }
   if (cursor) {
     out += "Cursor\n";
-    for (const std::string* line : {&cursor->circuit.time, &cursor->circuit.first,
-                                    &cursor->circuit.second, &cursor->projectile.first,
-                                    &cursor->projectile.second}) {
+    for (const std::string* line :
+         {&cursor->circuit.time, &cursor->circuit.first, &cursor->circuit.second,
+          &cursor->projectile.first, &cursor->projectile.second}) {
       out += "  " + *line + "\n";
     }
   }

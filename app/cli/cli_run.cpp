@@ -52,8 +52,8 @@ std::string run_program(const CliOptions& options) {
 
   const SessionResult session = apply_options(app, printing, options);
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
-  const std::string out = options.json ? json_document(app, session.cursor)
-                                       : readable_summary(app, session.cursor);
+  const std::string out =
+      options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
   if (options.samples) write_output("--samples", *options.samples, samples_csv(samples.last_run()));
   SimulationWindows& windows = app.simulation();
   if (options.plot_circuit) {

@@ -119,8 +119,7 @@ SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& o
   if (options.cursor_us) result.cursor = graph.cursor_readout_at(*options.cursor_us);
   const bool colour = !options.black_and_white;
   if (options.print_circuit) {
-    print(printing, "--print-circuit", *options.print_circuit,
-          [&] { graph.print_graph(colour); });
+    print(printing, "--print-circuit", *options.print_circuit, [&] { graph.print_graph(colour); });
   }
   if (options.print_projectile) {
     print(printing, "--print-projectile", *options.print_projectile,

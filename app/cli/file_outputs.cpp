@@ -40,7 +40,9 @@ void TextFilePrinter::print_line(std::string_view text) {
   document_ += '\n';
 }
 
-bool TextFilePrinter::end_document() { return write_file(path_, document_); }
+bool TextFilePrinter::end_document() {
+  return write_file(path_, document_);
+}
 
 bool write_file(const std::string& path, const std::string& contents) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

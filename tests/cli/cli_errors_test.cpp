@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cli_fixture.h"
+
+namespace tarvik::cli {
+namespace {
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* names_option;
+};
+
+class CliErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, PrintOneLineNameTheOptionAndExitWithTwo) {
+  const CliResult result = run(GetParam().args);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.out.empty());
+  EXPECT_NE(result.err.find(GetParam().names_option), std::string::npos) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadCommandLines, CliErrors,
+    testing::Values(
+        ErrorCase{"UnknownOption", {"--turnz", "3"}, "--turnz"},
+        ErrorCase{"MissingValue", {"--turns"}, "--turns"},
+        ErrorCase{"TopologyTooHigh", {"--topology", "6"}, "--topology"},
+        ErrorCase{"TopologyNotANumber", {"--topology", "two"}, "--topology"},
+        ErrorCase{"UnknownModel", {"--model", "linear"}, "--model"},
+        ErrorCase{"SwitchWithoutTopology", {"--switch", "10"}, "--switch"},
+        ErrorCase{
+            "DiodeUnderDampedTopology", {"--topology", "0", "--diode-mv", "700"}, "--diode-mv"},
+        ErrorCase{"EsrWithoutTopology", {"--esr-mohm", "5"}, "--esr-mohm"},
+        ErrorCase{"SnubberWithoutTopology", {"--snubber-mohm", "5"}, "--snubber-mohm"},
+        ErrorCase{
+            "TimeOffUnderThyristor", {"--topology", "1", "--time-off-us", "100"}, "--time-off-us"},
+        ErrorCase{
+            "TimeOffBeyondTheRun", {"--topology", "2", "--time-off-us", "5001"}, "--time-off-us"},
+        ErrorCase{"CursorBeforeTheRun", {"--cursor-us", "-1"}, "--cursor-us"},
+        ErrorCase{"CursorBeyondAShortRun",
+                  {"--timescale-us", "100", "--cursor-us", "150"},
+                  "--cursor-us"},
+        ErrorCase{"CursorNotANumber", {"--cursor-us", "abc"}, "--cursor-us"},
+        ErrorCase{"MissingCurveFile", {"--bh-curve", "/nonexistent/curve.csv"}, "--bh-curve"},
+        ErrorCase{"PlotOfUnknownKind", {"--plot-circuit", "graph.bmp"}, "--plot-circuit"},
+        ErrorCase{"UnwritableOutput",
+                  {"--samples", "/nonexistent/folder/s.csv"},
+                  "/nonexistent/folder/s.csv"}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
+
+TEST(CliErrors, ACurveFileMustHoldThirtyNineRows) {
+  ScratchFolder folder;
+  const std::string path = folder.file("curve.csv");
+  {
+    std::ofstream file(path);
+    file << "# H, B\n\n";
+    for (int i = 0; i < 38; ++i) file << i << ", " << i * 0.01 << "\n";
+  }
+  const CliResult short_file = run({"--bh-curve", path});
+  EXPECT_EQ(short_file.status, 2);
+  EXPECT_NE(short_file.err.find("38 rows"), std::string::npos) << short_file.err;
+
+  {
+    std::ofstream file(path, std::ios::app);
+    file << "1,2,3\n";
+  }
+  const CliResult bad_row = run({"--bh-curve", path});
+  EXPECT_EQ(bad_row.status, 2);
+  EXPECT_NE(bad_row.err.find("one comma"), std::string::npos) << bad_row.err;
+}
+
+TEST(CliErrors, AFailedCommandLineLeavesNoOutputFileBehind) {
+  ScratchFolder folder;
+  const std::string samples = folder.file("samples.csv");
+  EXPECT_EQ(run({"--samples", samples, "--topology", "9"}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(samples));
+}
+
+TEST(Cli, HelpAndVersionPrintAndSucceed) {
+  const CliResult help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--turns"), std::string::npos);
+  EXPECT_NE(help.out.find("--print-projectile"), std::string::npos);
+  const CliResult version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tarvik-rlc-cli 3.0\n");
+}
+
+}  // namespace
+}  // namespace tarvik::cli

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <fstream>
+#include <iterator>
+
+#include "cli_fixture.h"
+
+namespace tarvik::cli {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(text);
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string text(const QJsonObject& object, const char* key) {
+  return object.value(key).toString().toStdString();
+}
+
+std::vector<std::string> texts_of(const QJsonObject& json, const char* member) {
+  std::vector<std::string> texts;
+  for (const QJsonValue& line : json.value(member).toArray()) {
+    texts.push_back(line.toObject().value("text").toString().toStdString());
+  }
+  return texts;
+}
+
+bool has_line_starting(const std::vector<std::string>& lines, const std::string& start) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.starts_with(start); });
+}
+
+TEST(CliJson, DefaultsShowTheWorkedCoil) {
+  const CliResult result = run({"--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject json = result.json();
+  const QJsonObject coil = json.value("coil").toObject();
+  const std::pair<const char*, const char*> expected[] = {{"TurnsPerLayer", " 40"},
+                                                          {"Layers", " 8"},
+                                                          {"ExternalDiameter", " 20"},
+                                                          {"WireLength", " 14.67"},
+                                                          {"WireLengthUnit", "m"},
+                                                          {"AverageRadius", " .7"},
+                                                          {"Thickness", " .6"},
+                                                          {"Resistance", " 657.3"},
+                                                          {"ResistanceUnit", "mOhm"},
+                                                          {"Inductance", " 424.824"},
+                                                          {"InductanceUnit", "uH"},
+                                                          {"CopperWeight", " 50.3"},
+                                                          {"CopperWeightUnit", "g"},
+                                                          {"PeakCurrent", " 248.2"},
+                                                          {"PeakField", " 3.327"},
+                                                          {"FieldEnergy", " 13.08"},
+                                                          {"Notes", "Notes: Ok"},
+                                                          {"NotesColour", "&H0000C000&"},
+                                                          {"InductanceColour", "&H80000008&"}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(text(coil, key), value) << key;
+  EXPECT_EQ(coil.value("LayerCompletion").toDouble(), 100);
+
+  const QJsonObject forcing = json.value("forcing").toObject();
+  EXPECT_EQ(text(forcing, "Inductance"), " 424.824");
+  EXPECT_EQ(text(forcing, "Resistance"), " .657");
+
+  const QJsonObject store = json.value("store").toObject();
+  // The start-up's second calculation writes the same mirror texts, so no change rule runs
+  // and the store keeps the full-precision resistance.
+  EXPECT_NEAR(store.value("Resistance").toDouble(), 0.65737, 1e-5);
+  EXPECT_EQ(store.value("Pi").toDouble(), 3.1415926534);
+  EXPECT_EQ(store.value("TimeOff").toDouble(), 10000);
+  EXPECT_EQ(store.value("NoProjectile").toBool(), true);
+  EXPECT_EQ(store.value("SpeedMax").toDouble(), 30);
+  EXPECT_EQ(store.value("CurveH").toArray().size(), 39);
+  EXPECT_EQ(json.value("run").toObject().value("steps").toInt(), 5000);
+  EXPECT_GT(json.value("redraws").toInt(), 2);
+
+  const auto circuit = texts_of(json, "circuit_texts");
+  ASSERT_FALSE(circuit.empty());
+  EXPECT_TRUE(circuit.front().starts_with("V= 300 V   C= 1000 uF   R= 657.3 mOhm   L= 424.824 uH"))
+      << circuit.front();
+  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 8u);
+  EXPECT_FALSE(json.contains("cursor"));
+}
+
+struct CoilCase {
+  std::vector<std::string> args;
+  std::vector<std::pair<const char*, const char*>> coil;
+};
+
+class CliCoil : public testing::TestWithParam<CoilCase> {};
+
+TEST_P(CliCoil, ShowsTheDesignersTexts) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("--json");
+  const CliResult result = run(args);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject coil = result.json().value("coil").toObject();
+  for (const auto& [key, value] : GetParam().coil) EXPECT_EQ(text(coil, key), value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CliCoil,
+    testing::Values(
+        CoilCase{{"--turns", "330"},
+                 {{"Layers", " 9"},
+                  {"ExternalDiameter", " 20.4"},
+                  {"WireLength", " 15.3"},
+                  {"Thickness", " .61"},
+                  {"Inductance", " 460.952"},
+                  {"InductanceColour", "&H000000FF&"},
+                  {"Resistance", " 685.4"},
+                  {"CopperWeight", " 52.5"},
+                  {"PeakCurrent", " 238.1"},
+                  {"PeakField", " 3.292"},
+                  {"FieldEnergy", " 13.07"},
+                  {"NotesColour", "&H000000C0&"}}},
+        CoilCase{{"--turns", "5000", "--support-diameter-mm", "100"},
+                 {{"WireLength", " 2.86"},
+                  {"WireLengthUnit", "km"},
+                  {"CopperWeight", " 9.8"},
+                  {"CopperWeightUnit", "kg"},
+                  {"Inductance", " 4.131"},
+                  {"InductanceUnit", "H"},
+                  {"Resistance", " 128.493"},
+                  {"ResistanceUnit", "Ohm"}}},
+        CoilCase{{"--turns", "6000"}, {{"TurnsPerLayer", " 40"}, {"Layers", " 125"}}},
+        CoilCase{{"--measured-inductance-uh", "100", "--measured-resistance-ohm", "0,5"},
+                 {{"Inductance", " 100"},
+                  {"Resistance", " 1"},
+                  {"ResistanceUnit", "mOhm"},
+                  {"Notes", "Notes: Warning!! Resistance and inductance values are forced by user"},
+                  {"NotesColour", "&H00FF0000&"}}}));
+
+TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
+  for (const char* bad : {"", "abc", "0,7", "1e308", "-5", "1e-300"}) {
+    const CliResult result = run({"--json", "--turns",
+                                  bad,      "--wire-diameter-mm",
+                                  bad,      "--enamel-um",
+                                  bad,      "--support-diameter-mm",
+                                  bad,      "--winding-length-cm",
+                                  bad,      "--copper-density",
+                                  bad,      "--conductivity",
+                                  bad,      "--voltage",
+                                  bad,      "--capacity-uf",
+                                  bad,      "--projectile"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* word : {"nan", "inf"}) {
+      EXPECT_EQ(result.out.find(word), std::string::npos) << bad << ": " << result.out;
+    }
+  }
+}
+
+TEST(CliReport, WritesTheDefaultReportLineByLine) {
+  ScratchFolder folder;
+  const std::string report = folder.file("report.txt");
+  ASSERT_EQ(run({"--report", report}).status, 0);
+  const std::vector<std::string> expected = {
+      "---------------------------------------",
+      "Coil calculations report",
+      "---------------------------------------",
+      "",
+      "------------Initial data---------------",
+      "Number of turns: 320",
+      "Bare copper wire diameter:0.7 mm",
+      "Enamel thickness:25 um",
+      "Support diameter:8 mm",
+      "Winding lenght:3 cm",
+      "Copper density:8920 Kg/m^3",
+      "Copper conductivity:5.8x10^7 Siemens/m",
+      "---------------------------------------",
+      "",
+      "------Dimensional and packing data-----",
+      "Turns per layer: 40",
+      "Layers: 8",
+      "Least layer percent: 100 %",
+      "Coil external diameter: 20 mm",
+      "Wire lenght: 14.67 m",
+      "Average coil radius: .7 cm",
+      "Coil thickness: .6 cm",
+      "---------------------------------------",
+      "",
+      "-------Mass and electrical data--------",
+      "Coil resistance: 657.3 mOhm",
+      "Open Coil inductance: 424.824 uH",
+      "Coil copper weight: 50.3 g",
+      "---------------------------------------",
+      "",
+      "------------RCL Simulation------------",
+      "Initial voltage:300 V",
+      "Capacitor bank:1000 uF",
+      "Estimated peak current: 248.2 A",
+      "Estimated peak magnetic field: 3.327 Tesla",
+      "Estimated peak magnetic field energy: 13.08 J",
+      "---------------------------------------",
+  };
+  EXPECT_EQ(lines_of(read_file(report)), expected);
+}
+
+TEST(CliSamples, HoldOneRowPerStepOfTheLastRun) {
+  ScratchFolder folder;
+  const std::string samples = folder.file("samples.csv");
+  ASSERT_EQ(run({"--samples", samples, "--timescale-us", "300"}).status, 0);
+  const std::vector<std::string> rows = lines_of(read_file(samples));
+  ASSERT_EQ(rows.size(), 301u);
+  EXPECT_EQ(rows[0], "t_s,current_A,voltage_V,speed_m_s,force_N");
+  EXPECT_TRUE(rows[1].starts_with("1e-06,")) << rows[1];
+}
+
+TEST(CliCursor, ReadsBothGraphsAtTheGivenTime) {
+  const CliResult result = run({"--json", "--cursor-us", "2500"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject cursor = result.json().value("cursor").toObject();
+  EXPECT_EQ(text(cursor, "Time"), "Time= 2500 us");
+  EXPECT_TRUE(text(cursor, "Current").starts_with("Current=")) << text(cursor, "Current");
+  EXPECT_TRUE(text(cursor, "Voltage").starts_with("Voltage=")) << text(cursor, "Voltage");
+  EXPECT_EQ(text(cursor, "Force"), "Force= 0 N");
+  EXPECT_EQ(text(cursor, "Speed"), "Speed= 0 m/s");
+  EXPECT_EQ(result.json().value("store").toObject().value("CursorTime").toDouble(), 2500);
+}
+
+TEST(CliSwitchOff, PlacesTheSwitchOffTimeForOneRedraw) {
+  const CliResult result = run({"--json", "--topology", "2", "--time-off-us", "1000"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject json = result.json();
+  const QJsonObject store = json.value("store").toObject();
+  EXPECT_EQ(store.value("Topology").toInt(), 2);
+  EXPECT_EQ(store.value("TimeOff").toDouble(), 1000);
+  EXPECT_EQ(store.value("ManualOff").toBool(), false);
+  EXPECT_EQ(store.value("SwitchDrop").toDouble(), 0.01);
+  const auto circuit = texts_of(json, "circuit_texts");
+  EXPECT_TRUE(has_line_starting(circuit, "Time off= 1000 us"));
+  EXPECT_TRUE(has_line_starting(circuit, "Peak Switch voltage="));
+}
+
+TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
+  ScratchFolder folder;
+  const std::string curve = folder.file("curve.csv");
+  {
+    std::ofstream file(curve);
+    for (int i = 0; i < 39; ++i) file << i * 1000 << " , " << i * 0.05 << "\n";
+  }
+  // The dialog option comes after the topology on the command line's order, whatever the
+  // order typed.
+  const CliResult result =
+      run({"--json", "--diode-mv", "700", "--topology", "3", "--projectile", "--model", "custom",
+           "--bh-curve", curve, "--max-speed", "45", "--proj-mass-g", "12", "--timestep-us", "0"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject store = result.json().value("store").toObject();
+  EXPECT_EQ(store.value("Topology").toInt(), 3);
+  EXPECT_EQ(store.value("DiodeDrop").toDouble(), 0.7);
+  EXPECT_EQ(store.value("NoProjectile").toBool(), false);
+  EXPECT_EQ(store.value("SpeedMin").toDouble(), -45);
+  EXPECT_EQ(store.value("ProjMass").toDouble(), 0.012);
+  EXPECT_NEAR(store.value("CurveJ").toArray().at(2).toDouble(), 0.1 - 2000 * 4 * 3.14159265e-7,
+              1e-12);
+  // A time step of 0 is replaced by 0.1 us: 50000 steps.
+  EXPECT_EQ(result.json().value("run").toObject().value("steps").toInt(), 50000);
+}
+
+TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
+  ScratchFolder folder;
+  const std::string png = folder.file("circuit.png");
+  const std::string pdf = folder.file("projectile.pdf");
+  const std::string page = folder.file("page.pdf");
+  const CliResult result = run(
+      {"--json", "--plot-circuit", png, "--plot-projectile", pdf, "--print-circuit", page, "--bw"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(read_file(png).starts_with("\x89PNG"));
+  EXPECT_TRUE(read_file(pdf).starts_with("%PDF"));
+  EXPECT_TRUE(read_file(page).starts_with("%PDF"));
+  EXPECT_FALSE(has_line_starting(texts_of(result.json(), "circuit_texts"), "Peak Switch"));
+}
+
+}  // namespace
+}  // namespace tarvik::cli
