@@ -7,6 +7,7 @@
 // - floor/<model>:       only the irreducible work of those runs' projectile steps: two
 //                        AxialField and two Magnetization evaluations per step, with the
 //                        inputs the run's steps used, in a loop of the same length;
+// - chained_floor/<model>: the same, each step waiting for the one before, as in a run;
 // - run/million_steps:   the projectile-off run with 0.005 us steps, 1,000,000 of them.
 // Each case counts its steps as items, so items_per_second compares the per-step cost, and
 // counts the heap allocations of one run, which must not grow with the number of steps.
