@@ -12,6 +12,7 @@ namespace {
 
 struct CoilText {
   const char* key;
+  const toolkit::Label* caption;
   const toolkit::TextField* field;
   const toolkit::Label* unit;
   const char* unit_key;
@@ -20,18 +21,18 @@ struct CoilText {
 // The coil results as the designer window shows them, with their units.
 std::vector<CoilText> coil_texts(const frmMain& main) {
   return {
-      {"TurnsPerLayer", &main.Text8, nullptr, nullptr},
-      {"Layers", &main.Text9, nullptr, nullptr},
-      {"ExternalDiameter", &main.Text10, &main.Label18, nullptr},
-      {"WireLength", &main.Text11, &main.Label20, "WireLengthUnit"},
-      {"AverageRadius", &main.Text12, &main.Label22, nullptr},
-      {"Thickness", &main.Text13, &main.Label24, nullptr},
-      {"Resistance", &main.Text19, &main.Label26, "ResistanceUnit"},
-      {"Inductance", &main.Text18, &main.Label27, "InductanceUnit"},
-      {"CopperWeight", &main.Text17, &main.Label28, "CopperWeightUnit"},
-      {"PeakCurrent", &main.Text16, &main.Label39, nullptr},
-      {"PeakField", &main.Text20, &main.Label38, nullptr},
-      {"FieldEnergy", &main.Text21, &main.Label30, nullptr},
+      {"TurnsPerLayer", &main.Label15, &main.Text8, nullptr, nullptr},
+      {"Layers", &main.Label16, &main.Text9, nullptr, nullptr},
+      {"ExternalDiameter", &main.Label17, &main.Text10, &main.Label18, nullptr},
+      {"WireLength", &main.Label19, &main.Text11, &main.Label20, "WireLengthUnit"},
+      {"AverageRadius", &main.Label21, &main.Text12, &main.Label22, nullptr},
+      {"Thickness", &main.Label23, &main.Text13, &main.Label24, nullptr},
+      {"Resistance", &main.Label36, &main.Text19, &main.Label26, "ResistanceUnit"},
+      {"Inductance", &main.Label35, &main.Text18, &main.Label27, "InductanceUnit"},
+      {"CopperWeight", &main.Label34, &main.Text17, &main.Label28, "CopperWeightUnit"},
+      {"PeakCurrent", &main.Label40, &main.Text16, &main.Label39, nullptr},
+      {"PeakField", &main.Label41, &main.Text20, &main.Label38, nullptr},
+      {"FieldEnergy", &main.Label42, &main.Text21, &main.Label30, nullptr},
   };
 }
 
@@ -148,11 +149,11 @@ std::string readable_summary(App& app, const std::optional<CursorReadout>& curso
   const RedrawResult& last = app.simulation().last_redraw();
   std::string out = "Coil\n";
   for (const CoilText& row : coil_texts(main)) {
-    out += "  " + std::string(row.key) + ":" + row.field->text();
+    out += "  " + row.caption->caption() + ":" + row.field->text();
     if (row.unit) out += " " + row.unit->caption();
     out += "\n";
   }
-  out += "  LayerCompletion: " + shortest_number(main.ProgressBar1.value()) + " %\n";
+  out += "  " + main.Label25.caption() + ": " + shortest_number(main.ProgressBar1.value()) + " %\n";
   out += main.Label29.caption() + "\n";
   const std::pair<const char*, const std::vector<SummaryLine>*> graphs[] = {
       {"Circuit graph", &last.texts.circuit}, {"Projectile graph", &last.texts.projectile}};

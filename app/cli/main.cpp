@@ -8,7 +8,20 @@
 
 #include "cli_run.h"
 
+namespace {
+
+// Standard error is the command line's channel for a bad command line alone; the toolkit's
+// own notices (a missing runtime folder, font substitutions) are not for its users.
+void keep_serious_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << message.toStdString() << "\n";
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qInstallMessageHandler(keep_serious_messages);
   // No display is needed: every window exists but stays hidden.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::setlocale(LC_ALL, "C");
