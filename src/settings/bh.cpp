@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/number_text.h"
+#include "settings/dialog_font.h"
 #include "settings/simulation_windows.h"
 
 namespace tarvik {
@@ -52,7 +53,7 @@ ControlArray<toolkit::TextField> make_column(QWidget* client, const Column& colu
 
 bh::bh(SimulationWindows& windows, const CurveTable& table)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
-      Hfield(make_column(client(), kHColumn, table.h)),
+      Hfield(make_column(with_dialog_font(client()), kHColumn, table.h)),
       Bfield(make_column(client(), kBColumn, table.b)),
       Command1(client(), kOkCaption, kOkRect),
       windows_(windows) {

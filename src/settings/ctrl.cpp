@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/number_text.h"
+#include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
 
@@ -85,7 +86,7 @@ ControlArray<toolkit::Label> make_multipliers(QWidget* frame) {
 ctrl::ctrl(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
-      Frame1(toolkit::make_frame(client(), kTopologyFrame, kTopologyFrameRect)),
+      Frame1(toolkit::make_frame(with_dialog_font(client()), kTopologyFrame, kTopologyFrameRect)),
       Frame2(toolkit::make_frame(client(), kSemiconductorFrame, kSemiconductorFrameRect)),
       Frame3(toolkit::make_frame(client(), kEsrFrame, kEsrFrameRect)),
       Frame4(toolkit::make_frame(client(), kSnubberFrame, kSnubberFrameRect)),
@@ -107,6 +108,7 @@ ctrl::ctrl(SimulationWindows& windows)
       Text4(Frame4, kResistanceDefault, kResistanceFieldRect),
       Label9(Frame4, kMilliohm, kResistanceUnitRect) {
   setFixedSize(size());
+  tighten_captions(client());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   Option1.set_value(true);  // before the handlers: the design state raises no click

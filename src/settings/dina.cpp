@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/toolkit/twips.h"
 #include "settings/bh.h"
+#include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/graph_cursor.h"
 #include "settings/menus.h"
@@ -131,7 +132,7 @@ dina::dina(SimulationWindows& windows)
       printbw(add_menu_item(Stampa, kBlackWhiteItem,
                             [this] { windows_.grafici().print_graph_dina(false); })),
       Picture1(new DrawingArea(client())),
-      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
+      Frame1(toolkit::make_frame(with_dialog_font(client()), kFrameCaption, kFrameRect)),
       fields_(make_fields(Frame1, labels_)),
       model_label_(Frame1, kModelLabel, kModelLabelRect),
       Text1(field(1)),
@@ -153,6 +154,7 @@ dina::dina(SimulationWindows& windows)
       Option2(Frame1, group_, kTanhCaption, kTanhRect),
       Option3(Frame1, group_, kCustomCaption, kCustomRect) {
   make_room_for_menu_bar(*this);
+  tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
   Picture1->set_mouse_handler([this](int button, int, double x, double) {
     press_on_graph(windows_, CursorGraph::projectile, button, x);

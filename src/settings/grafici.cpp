@@ -6,6 +6,7 @@
 #include "core/toolkit/twips.h"
 #include "plot/graph.h"
 #include "settings/ctrl.h"
+#include "settings/dialog_font.h"
 #include "settings/dina.h"
 #include "settings/graph_cursor.h"
 #include "settings/menus.h"
@@ -68,7 +69,7 @@ Grafici::Grafici(SimulationWindows& windows)
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
       printbw(add_menu_item(print, kBlackWhiteItem, [this] { print_graph(false); })),
       Picture1(new DrawingArea(client())),
-      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
+      Frame1(toolkit::make_frame(with_dialog_font(client()), kFrameCaption, kFrameRect)),
       Label1(Frame1, kTimestepLabel, kTimestepLabelRect),
       Text1(Frame1, kTimestepDefault, kTimestepRect),
       Label2(Frame1, kMicroseconds, kTimestepUnitRect),
@@ -79,6 +80,7 @@ Grafici::Grafici(SimulationWindows& windows)
       Option2(Frame1, group_, kControlledCaption, kControlledRect),
       Check1(Frame1, kProjectileCaption, kProjectileRect) {
   make_room_for_menu_bar(*this);
+  tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
   Picture1->set_mouse_handler([this](int button, int, double x, double) {
     press_on_graph(windows_, CursorGraph::circuit, button, x);
