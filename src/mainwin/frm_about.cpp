@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardPaths>
 
 #include "core/toolkit/twips.h"
@@ -96,15 +96,24 @@ frmAbout::frmAbout(toolkit::WindowSystem& system)
   cmdOK.widget()->setDefault(true);
   cmdOK.on_click([this] { close_window(); });
   cmdSysInfo.on_click([this] { StartSysInfo(); });
-  auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  QObject::connect(cancel, &QShortcut::activated, this, [this] { cmdOK.click(); });
-  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* enter = new QShortcut(QKeySequence(key), this);
-    QObject::connect(enter, &QShortcut::activated, this, [this] { press_default(); });
+}
+
+// OK is the default and the cancel button: Escape presses it, and so does Enter unless
+// another button has the focus.
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      cmdOK.click();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      press_default();
+      return;
+    default:
+      Window::keyPressEvent(event);
   }
 }
 
-// Enter presses the button that has the focus, and the default button otherwise.
 void frmAbout::press_default() {
   if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
       focused && focused->window() == this) {

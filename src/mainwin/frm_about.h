@@ -30,6 +30,9 @@ class frmAbout : public toolkit::Window {
   toolkit::Button cmdOK;
   toolkit::Button cmdSysInfo;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void show_unavailable();
   void press_default();

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <algorithm>
 #include <vector>
 
@@ -29,7 +28,11 @@ QString qtext(const char* text) {
   return QString::fromUtf8(text);
 }
 
+// The font goes first: each control takes its natural size from it as it is made.
 std::array<QGroupBox*, 6> make_frames(QWidget* client) {
+  QFont font = client->font();
+  font.setPointSize(kFontPoints);
+  client->setFont(font);
   std::array<QGroupBox*, 6> frames{};
   for (std::size_t i = 0; i < frames.size(); ++i) {
     frames[i] = toolkit::make_frame(client, kFrames[i].caption, kFrames[i].rect);
@@ -62,6 +65,8 @@ constexpr double kStartForceMin = 1;
 // Later than any default run of 5000 us, so that no switch-off happens.
 constexpr double kStartTimeOff = 10000;
 
+constexpr int kMostClosings = 64;
+
 }  // namespace
 
 frmMain::frmMain(App& app)
@@ -79,12 +84,16 @@ frmMain::frmMain(App& app)
       sbStatusBar(new StatusBar(this, kStatusText)),
       app_(app) {
   setStatusBar(sbStatusBar);
-  wrap_caption(*Check1.widget(), kCheck1Rect.width);
+  wrap_caption(*Check1.widget(), kCheck1Rect);
   for (const FieldRow& row : kFields) {
     if (row.field && row.rule == FieldRule::result) (this->*row.field).set_locked(true);
   }
   Option2.set_value(true);
   connect_events();
+  // A press on a control or a frame is theirs, never the background's.
+  for (QWidget* child : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->setAttribute(Qt::WA_NoMousePropagation);
+  }
   client()->installEventFilter(this);
 }
 
@@ -275,14 +284,15 @@ void frmMain::on_unload() {
   if (app_.services().quit) app_.services().quit();
 }
 
+// A window's unload may close others or create new ones, so the most recent of those still
+// there is looked up anew each time; the bound stops windows that keep recreating each other.
 void frmMain::close_other_windows() {
-  const std::vector<toolkit::Window*> existing = system().windows();
-  for (auto it = existing.rbegin(); it != existing.rend(); ++it) {
-    // A window's own unload may already have closed one created after it.
+  for (int closed = 0; closed < kMostClosings; ++closed) {
     const std::vector<toolkit::Window*>& now = system().windows();
-    if (*it != this && std::find(now.begin(), now.end(), *it) != now.end()) {
-      (*it)->close_window();
-    }
+    const auto last = std::find_if(now.rbegin(), now.rend(),
+                                   [this](const toolkit::Window* w) { return w != this; });
+    if (last == now.rend()) return;
+    (*last)->close_window();
   }
 }
 
@@ -290,13 +300,8 @@ void frmMain::restore_placement() {
   place_window(*this, stored_placement(app_.services().settings));
 }
 
-// Only a press on the background itself: presses on controls and frames reach the client
-// area too when their widget does not take them.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client() && event->type() == QEvent::MouseButtonPress) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    if (!client()->childAt(press->position().toPoint())) restore_placement();
-  }
+  if (watched == client() && event->type() == QEvent::MouseButtonPress) restore_placement();
   return Window::eventFilter(watched, event);
 }
 

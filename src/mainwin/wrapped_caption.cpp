@@ -9,21 +9,35 @@ namespace tarvik {
 namespace {
 
 // Room taken by the check mark and its gap, in pixels.
-constexpr int kIndicatorRoom = 24;
+constexpr int kIndicatorRoom = 22;
+constexpr int kSmallestPoints = 6;
 
-}  // namespace
-
-void wrap_caption(QAbstractButton& button, double width_twips) {
-  const int room = toolkit::twips_to_pixels(width_twips) - kIndicatorRoom;
-  const QFontMetrics metrics(button.font());
+QStringList wrapped(const QString& text, const QFontMetrics& metrics, int room) {
   QStringList lines;
-  for (const QString& word : button.text().split(' ', Qt::SkipEmptyParts)) {
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
     if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= room) {
       lines.back() += ' ' + word;
     } else {
       lines.append(word);
     }
   }
+  return lines;
+}
+
+}  // namespace
+
+void wrap_caption(QAbstractButton& button, const toolkit::TwipsRect& rect) {
+  const int room = toolkit::twips_to_pixels(rect.width) - kIndicatorRoom;
+  const int height = toolkit::twips_to_pixels(rect.height);
+  const QString caption = button.text();
+  QFont font = button.font();
+  QStringList lines = wrapped(caption, QFontMetrics(font), room);
+  while (font.pointSize() > kSmallestPoints &&
+         lines.size() * QFontMetrics(font).lineSpacing() > height) {
+    font.setPointSize(font.pointSize() - 1);
+    lines = wrapped(caption, QFontMetrics(font), room);
+  }
+  button.setFont(font);
   button.setText(lines.join('\n'));
 }
 

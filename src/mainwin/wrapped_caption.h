@@ -1,11 +1,14 @@
 #pragma once
-// A button caption broken into lines at blanks so that it fits the control's designed
-// width, as a classic check box wraps its caption; the caption itself is unchanged.
+// A button caption broken into lines at blanks so that it fits the control's designed size,
+// as a classic check box wraps its caption; the font shrinks a little when the lines would
+// not fit the height. The caption's words are unchanged.
 
 #include <QAbstractButton>
 
+#include "core/toolkit/controls.h"
+
 namespace tarvik {
 
-void wrap_caption(QAbstractButton& button, double width_twips);
+void wrap_caption(QAbstractButton& button, const toolkit::TwipsRect& rect);
 
 }  // namespace tarvik

@@ -1,0 +1,77 @@
+#include "mainwin/force.h"
+
+#include <gtest/gtest.h>
+
+#include "program.h"
+
+namespace tarvik::testing {
+namespace {
+
+struct LimitCase {
+  const char* typed;
+  const char* shown;
+  double stored;
+};
+
+class ForcingLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ForcingLimit, KeepsBothValuesAtOneThousandthOrAbove) {
+  const LimitCase& c = GetParam();
+  Program p;
+  p.start();
+  Force& force = p.force();
+  force.Text1.type_text(c.typed);
+  EXPECT_EQ(force.Text1.text(), c.shown);
+  EXPECT_DOUBLE_EQ(p.store().Inductance, c.stored);
+  EXPECT_DOUBLE_EQ(p.store().ForcedInductance, c.stored);
+  force.Text2.type_text(c.typed);
+  EXPECT_EQ(force.Text2.text(), c.shown);
+  EXPECT_DOUBLE_EQ(p.store().Resistance, c.stored);
+  EXPECT_DOUBLE_EQ(p.store().ForcedResistance, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Force, ForcingLimit,
+    ::testing::Values(LimitCase{"", "0.001", 0.001}, LimitCase{"-4", "0.001", 0.001},
+                      LimitCase{"0.0005", "0.001", 0.001}, LimitCase{"0,5", "0.001", 0.001},
+                      LimitCase{"0.001", "0.001", 0.001}, LimitCase{"abc", "0.001", 0.001},
+                      LimitCase{"12.5", "12.5", 12.5}));
+
+TEST(Force, HasItsCaptionsAndStartsFromTheComputedValues) {
+  Program p;
+  p.start();
+  Force& force = p.force();
+  EXPECT_EQ(force.windowTitle().toStdString(), "Parameter Forcing");
+  EXPECT_EQ(force.Frame1->title().toStdString(), "Parameter Forcing");
+  EXPECT_EQ(force.Label1.caption(), "Inductance");
+  EXPECT_EQ(force.Label2.caption(), "Resistance");
+  EXPECT_EQ(force.Label3.caption(), "uH");
+  EXPECT_EQ(force.Label4.caption(), "Ohm");
+  EXPECT_FALSE(force.is_shown());
+  EXPECT_EQ(force.Text1.text(), " 424.824");
+  EXPECT_EQ(force.Text2.text(), " .657");
+}
+
+TEST(Force, AChangeThereRecalculatesNothing) {
+  Program p;
+  frmMain& w = p.start();
+  const long calculations = w.calculations();
+  const long redraws = p.app.simulation().redraws();
+  p.force().Text1.type_text("77");
+  EXPECT_EQ(w.calculations(), calculations);
+  EXPECT_EQ(p.app.simulation().redraws(), redraws);
+}
+
+TEST(Force, AFreshDialogWithItsDefaultsIsCreatedForAnOwnStore) {
+  toolkit::WindowSystem system(true);
+  Store store;
+  Force force(system, store);
+  EXPECT_EQ(force.Text1.text(), "1");
+  EXPECT_EQ(force.Text2.text(), "1");
+  force.Text1.set_text("0");
+  EXPECT_EQ(force.Text1.text(), "0.001");
+  EXPECT_DOUBLE_EQ(store.ForcedInductance, 0.001);
+}
+
+}  // namespace
+}  // namespace tarvik::testing
