@@ -23,6 +23,11 @@ float limited(double v) {
 
 bool clip_segment(double& x1, double& y1, double& x2, double& y2, const ClipBox& box) {
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+  const auto inside = [&box](double x, double y) {
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+  };
+  // nearly every segment of a trace: nothing to cut
+  if (inside(x1, y1) && inside(x2, y2)) return true;
   x1 = tame(x1);
   y1 = tame(y1);
   x2 = tame(x2);

@@ -3,39 +3,39 @@
 #include "plot/clipped.h"
 
 namespace tarvik {
-namespace {
-
-void draw_segment(DrawingSurface& s, Colour colour, const TimeAxis& time, const ValueAxis& axis,
-                  double t0, double v0, double t1, double v1) {
-  if (!time.defined() || !axis.defined()) return;
-  s.set_colour(colour);
-  draw_line(s, time.x_seconds(t0), axis.y(v0), time.x_seconds(t1), axis.y(v1));
-}
-
-}  // namespace
 
 Traces::Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
                double start_speed, RunSink* observer)
-    : circuit_(circuit),
-      projectile_(projectile),
-      circuit_mapping_(circuit_mapping(scales, circuit.width(), circuit.height())),
+    : circuit_mapping_(circuit_mapping(scales, circuit.width(), circuit.height())),
       projectile_mapping_(projectile_mapping(scales, projectile.width(), projectile.height())),
-      observer_(observer),
-      previous_{.speed = start_speed} {}
-
-void Traces::draw_segments(const RunSample& now) {
-  const RunSample& was = previous_;
+      observer_(observer) {
   const auto& c = circuit_mapping_;
   const auto& p = projectile_mapping_;
-  draw_segment(circuit_, colours::kRed, c.time, c.current, was.time, was.current, now.time,
-               now.current);
-  draw_segment(circuit_, colours::kBlue, c.time, c.voltage, was.time, was.voltage, now.time,
-               now.voltage);
-  draw_segment(projectile_, colours::kGreen, p.time, p.speed, was.time, was.speed, now.time,
-               now.speed);
-  draw_segment(projectile_, colours::kCyan, p.time, p.force, was.time, was.force, now.time,
-               now.force);
-  previous_ = now;
+  const auto start = [](const TimeAxis& time, const ValueAxis& axis, double value) {
+    return Point{time.x_seconds(0), axis.y(value)};
+  };
+  traces_[0] = {&circuit, colours::kRed, &c.time, &c.current, start(c.time, c.current, 0)};
+  traces_[1] = {&circuit, colours::kBlue, &c.time, &c.voltage, start(c.time, c.voltage, 0)};
+  traces_[2] = {&projectile, colours::kGreen, &p.time, &p.speed,
+                start(p.time, p.speed, start_speed)};
+  traces_[3] = {&projectile, colours::kCyan, &p.time, &p.force, start(p.time, p.force, 0)};
+}
+
+void Traces::extend(Trace& trace, double x, double value) {
+  if (!trace.time->defined() || !trace.axis->defined()) return;
+  const Point now{x, trace.axis->y(value)};
+  trace.surface->set_colour(trace.colour);
+  draw_line(*trace.surface, trace.previous.x, trace.previous.y, now.x, now.y);
+  trace.previous = now;
+}
+
+void Traces::draw_segments(const RunSample& now) {
+  const double x_circuit = circuit_mapping_.time.x_seconds(now.time);
+  const double x_projectile = projectile_mapping_.time.x_seconds(now.time);
+  extend(traces_[0], x_circuit, now.current);
+  extend(traces_[1], x_circuit, now.voltage);
+  extend(traces_[2], x_projectile, now.speed);
+  extend(traces_[3], x_projectile, now.force);
   if (observer_ != nullptr) observer_->on_sample(now);
 }
 

@@ -19,17 +19,31 @@ class Traces final : public RunSink {
   // every sample after it has been drawn.
   Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
          double start_speed, RunSink* observer = nullptr);
+  Traces(const Traces&) = delete;
+  Traces& operator=(const Traces&) = delete;
 
   void draw_segments(const RunSample& sample);
   void on_sample(const RunSample& sample) override { draw_segments(sample); }
 
  private:
-  DrawingSurface& circuit_;
-  DrawingSurface& projectile_;
+  // The previous sample, kept as the coordinates it was drawn at: each segment starts
+  // exactly where the previous one ended, and every sample is mapped only once.
+  struct Point {
+    double x, y;
+  };
+  struct Trace {
+    DrawingSurface* surface;
+    Colour colour;
+    const TimeAxis* time;
+    const ValueAxis* axis;
+    Point previous;
+  };
+  void extend(Trace& trace, double x, double value);
+
   CircuitMapping circuit_mapping_;
   ProjectileMapping projectile_mapping_;
   RunSink* observer_;
-  RunSample previous_;
+  Trace traces_[4];
 };
 
 }  // namespace tarvik
