@@ -5,28 +5,10 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "core/unit_display.h"
 
 namespace tarvik {
 namespace {
-
-struct UnitValue {
-  double value;
-  const char* unit;
-};
-
-// Inductance in uH shown in the largest unit that keeps it at 1 or above.
-UnitValue inductance_display(double L) {
-  if (L < 1) return {std::floor(10000 * L) / 10, "nH"};
-  if (L < 1000) return {floor_to(L, 1000), "uH"};
-  if (L < 1000000) return {std::floor(L) / 1000, "mH"};
-  return {std::floor(L / 1000) / 1000, "H"};
-}
-
-UnitValue resistance_display(double R) {
-  if (R < 1) return {std::floor(10000 * R) / 10, "mOhm"};
-  if (R < 1000) return {std::floor(1000 * R) / 1000, "Ohm"};
-  return {std::floor(R) / 1000, "KOhm"};
-}
 
 bool all_finite(std::initializer_list<double> values) {
   for (double v : values) {

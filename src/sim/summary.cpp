@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/unit_display.h"
 #include "sim/circuit.h"
 
 namespace tarvik {
@@ -35,26 +36,17 @@ double R2(double x) {
   return floor_to(x, 100);
 }
 
-struct UnitValue {
+struct ShownValue {
   bool shown = false;
   double value = 0;
   const char* unit = "";
 };
 
 // R in Ohm; a megaohm coil has no unit of its own and shows nothing.
-UnitValue resistance_display(double R) {
-  if (R < 1) return {true, std::floor(R * 10000) / 10, "mOhm"};
-  if (R < 1000) return {true, std::floor(R * 1000) / 1000, "Ohm"};
-  if (R < 1000000) return {true, std::floor(R) / 1000, "KOhm"};
-  return {};
-}
-
-// L in uH.
-UnitValue inductance_display(double L) {
-  if (L < 1) return {true, std::floor(L * 10000) / 10, "nH"};
-  if (L < 1000) return {true, std::floor(L * 1000) / 1000, "uH"};
-  if (L < 1000000) return {true, std::floor(L) / 1000, "mH"};
-  return {true, std::floor(L / 1000) / 1000, "H"};
+ShownValue header_resistance(double R) {
+  if (R >= 1000000) return {};
+  const UnitValue shown = resistance_display(R);
+  return {true, shown.value, shown.unit};
 }
 
 // Energies in J; C is in uF, hence the divisor 2 * 1000000. Sgn gives the capacitor energies
@@ -93,12 +85,12 @@ Energies energies(const RunSummary& r, const Store& s) {
 
 // "V=", V0, "V   C=", C, "uF   R=", R, unit, "   L=", L, unit, "   Ip=", R1(Ipk), "A".
 std::string header(const RunSummary& r, const Store& s, NumberForm number) {
-  const UnitValue R = resistance_display(s.Resistance);
+  const ShownValue R = header_resistance(s.Resistance);
   const UnitValue L = inductance_display(s.Inductance);
   std::string line = "V=" + number(s.CapVoltage) + "V   C=" + number(s.Capacity) + "uF   R=";
   if (R.shown) line += number(R.value) + R.unit;
   line += "   L=";
-  if (L.shown) line += number(L.value) + L.unit;
+  line += number(L.value) + L.unit;
   line += "   Ip=" + number(R1(r.peak_current)) + "A";
   return line;
 }
