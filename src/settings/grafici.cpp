@@ -4,7 +4,6 @@
 
 #include "core/number_text.h"
 #include "core/toolkit/twips.h"
-#include "plot/graph.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
@@ -26,7 +25,8 @@ constexpr const char* kQuitItem = "Quit";
 constexpr const char* kPrintMenu = "Print";
 constexpr const char* kColourItem = "Color Printer";
 constexpr const char* kBlackWhiteItem = "Black & White Printer";
-constexpr const char* kPrintFailed = "The circuit graph could not be printed.";
+constexpr const char* kCircuitPrintFailed = "The circuit graph could not be printed.";
+constexpr const char* kProjectilePrintFailed = "The projectile graph could not be printed.";
 
 constexpr TwipsRect kPictureRect{120, 120, 7095, 6015};
 constexpr const char* kFrameCaption = "RCL simulation settings";
@@ -120,33 +120,28 @@ void Grafici::draw_graph() {
 }
 
 void Grafici::print_graph(bool colour) {
-  Printing* printing = windows_.printing();
-  if (!printing) return;
-  const auto page = printing->open_graph_page();
-  if (!page) return;
-  dina& projectile = windows_.projectile_window();
-  const RunInputs inputs = run_inputs();
-  RedrawResult result =
-      ::tarvik::print_graph(windows_.store(), inputs, *page, projectile.Picture1->surface(), colour,
-                            static_cast<float>(outer_width()), windows_.sample_observer());
-  const bool printed = result.page_ok;
-  windows_.record_redraw(std::move(result));
-  if (!printed) printing->report_failure(kPrintFailed);
+  print_page(::tarvik::print_graph, windows_.projectile_window().Picture1->surface(), colour,
+             kCircuitPrintFailed);
 }
 
 void Grafici::print_graph_dina(bool colour) {
+  print_page(::tarvik::print_graph_dina, Picture1->surface(), colour, kProjectilePrintFailed);
+}
+
+// A print is a complete run of its own, drawing the other graph on the screen as it goes.
+void Grafici::print_page(PrintCommand print_command, DrawingSurface& screen, bool colour,
+                         const char* failure) {
   Printing* printing = windows_.printing();
   if (!printing) return;
-  const auto page = printing->open_graph_page();
-  if (!page) return;
-  windows_.projectile_window();
   const RunInputs inputs = run_inputs();
+  const auto page = printing->open_graph_page();
+  if (!page) return;  // cancelled
   RedrawResult result =
-      ::tarvik::print_graph_dina(windows_.store(), inputs, *page, Picture1->surface(), colour,
-                                 static_cast<float>(outer_width()), windows_.sample_observer());
+      print_command(windows_.store(), inputs, *page, screen, colour,
+                    static_cast<float>(outer_width()), windows_.sample_observer());
   const bool printed = result.page_ok;
   windows_.record_redraw(std::move(result));
-  if (!printed) printing->report_failure(kPrintFailed);
+  if (!printed) printing->report_failure(failure);
 }
 
 CursorReadout Grafici::cursor_readout_at(double time_us) {

@@ -11,6 +11,7 @@
 
 #include "core/toolkit/controls.h"
 #include "core/toolkit/window.h"
+#include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/readout.h"
 #include "sim/run_simulation.h"
@@ -75,6 +76,10 @@ class Grafici : public toolkit::Window {
   void on_unload() override;
 
  private:
+  using PrintCommand = RedrawResult (*)(Store&, const RunInputs&, PageSurface&, DrawingSurface&,
+                                        bool, float, RunSink*);
+  void print_page(PrintCommand print_command, DrawingSurface& screen, bool colour,
+                  const char* failure);
   void timestep_changed();
   void projectile_clicked();
   void quit();

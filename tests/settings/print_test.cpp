@@ -58,9 +58,11 @@ TEST(PrintWithoutPrinter, IsANoOp) {
   Store store = default_store();
   toolkit::WindowSystem system(true);
   SimulationWindows windows(store, system, nullptr);
+  windows.grafici().draw_graph();
+  const long before = windows.redraws();
   windows.grafici().print_graph(true);
   windows.grafici().print_graph_dina(false);
-  EXPECT_EQ(windows.redraws(), 0);
+  EXPECT_EQ(windows.redraws(), before);
 }
 
 }  // namespace
