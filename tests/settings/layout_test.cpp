@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/toolkit/twips.h"
+#include "settings/graph_cursor.h"
 #include "settings_fixture.h"
 
 namespace tarvik::testing {
@@ -50,6 +51,18 @@ TEST_F(LayoutTest, ANarrowOrLowSimulationWindowTakesAbsoluteSizes) {
   ASSERT_NEAR(g.outer_height(), 2000, pixel());
   EXPECT_NEAR(g.Picture1->height_twips(), 200, pixel());
   EXPECT_NEAR(top_of(g.Frame1), -100, pixel());
+}
+
+TEST_F(LayoutTest, AGraphShrunkToNothingStillRedrawsAndIgnoresClicks) {
+  Grafici& g = grafici();
+  g.show_window();
+  g.set_outer_size(350, 2200);
+  EXPECT_NEAR(g.Picture1->width_twips(), 0, pixel());
+  const long before = redraws();
+  g.Text2.type_text("4000");
+  EXPECT_EQ(redraws() - before, 1);
+  press_on_graph(*windows_, CursorGraph::circuit, kLeftButton, 0);
+  EXPECT_EQ(redraws() - before, 1);
 }
 
 TEST_F(LayoutTest, TheProjectileWindowFollowsItsSize) {
