@@ -46,6 +46,9 @@ void PainterCanvas::set_device(QPaintDevice* device) {
     return;
   }
   dpi_ = device_->logicalDpiX();
+  // Asked once: the device's size is a virtual query, and every segment is clipped to it.
+  pixel_box_ = {-kPixelMargin, -kPixelMargin, device_->width() + kPixelMargin,
+                device_->height() + kPixelMargin};
   metrics_.emplace(font_, device_);
 }
 
@@ -84,8 +87,7 @@ void PainterCanvas::set_colour(Colour colour) {
 }
 
 ClipBox PainterCanvas::pixel_box() const {
-  return {-kPixelMargin, -kPixelMargin, device_->width() + kPixelMargin,
-          device_->height() + kPixelMargin};
+  return pixel_box_;
 }
 
 void PainterCanvas::line(float x1, float y1, float x2, float y2) {
@@ -124,8 +126,17 @@ void PainterCanvas::start_strand(Strand& s, float x1, float y1, float x2, float 
 // The strand's end lies inside the box (else it would have been painted), so only the new
 // end can be cut.
 void PainterCanvas::extend_strand(Strand& s, float x2, float y2) {
-  double sx = px(s.end_x), sy = px(s.end_y), ex = px(x2), ey = px(y2);
-  clip_segment(sx, sy, ex, ey, pixel_box());
+  double ex = px(x2), ey = px(y2);
+  const ClipBox& box = pixel_box_;
+  if (ex >= box.left && ex <= box.right && ey >= box.top && ey <= box.bottom) {
+    // The common case, a trace within the picture: nothing to cut.
+    s.reducer.add({ex, ey});
+    s.end_x = x2;
+    s.end_y = y2;
+    return;
+  }
+  double sx = px(s.end_x), sy = px(s.end_y);
+  clip_segment(sx, sy, ex, ey, box);
   s.reducer.add({ex, ey});
   s.end_x = x2;
   s.end_y = y2;

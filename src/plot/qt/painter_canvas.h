@@ -78,6 +78,7 @@ class PainterCanvas {
   QColor background_;
   double pen_width_;
   QPaintDevice* device_ = nullptr;
+  ClipBox pixel_box_{};
   double dpi_ = 96;
   QFont font_;
   std::optional<QFontMetricsF> metrics_;
