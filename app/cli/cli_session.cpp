@@ -41,7 +41,7 @@ void apply_main_window(App& app, const CliOptions& options) {
     Force& force = app.forcing_dialog();
     type_into(force.Text1, options.measured_inductance_uh);
     type_into(force.Text2, options.measured_resistance_ohm);
-    main.activate();
+    app.windows().activate(main);  // the user returns to the designer window
   }
 }
 
