@@ -91,6 +91,7 @@ TEST(CliJson, DefaultsShowTheWorkedCoil) {
 }
 
 struct CoilCase {
+  const char* name;
   std::vector<std::string> args;
   std::vector<std::pair<const char*, const char*>> coil;
 };
@@ -109,7 +110,8 @@ TEST_P(CliCoil, ShowsTheDesignersTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, CliCoil,
     testing::Values(
-        CoilCase{{"--turns", "330"},
+        CoilCase{"IncompleteLayer",
+                 {"--turns", "330"},
                  {{"Layers", " 9"},
                   {"ExternalDiameter", " 20.4"},
                   {"WireLength", " 15.3"},
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"PeakField", " 3.292"},
                   {"FieldEnergy", " 13.07"},
                   {"NotesColour", "&H000000C0&"}}},
-        CoilCase{{"--turns", "5000", "--support-diameter-mm", "100"},
+        CoilCase{"KilometresOfWire",
+                 {"--turns", "5000", "--support-diameter-mm", "100"},
                  {{"WireLength", " 2.86"},
                   {"WireLengthUnit", "km"},
                   {"CopperWeight", " 9.8"},
@@ -131,13 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"InductanceUnit", "H"},
                   {"Resistance", " 128.493"},
                   {"ResistanceUnit", "Ohm"}}},
-        CoilCase{{"--turns", "6000"}, {{"TurnsPerLayer", " 40"}, {"Layers", " 125"}}},
-        CoilCase{{"--measured-inductance-uh", "100", "--measured-resistance-ohm", "0,5"},
+        CoilCase{
+            "TooManyTurns", {"--turns", "6000"}, {{"TurnsPerLayer", " 40"}, {"Layers", " 125"}}},
+        CoilCase{"MeasuredValues",
+                 {"--measured-inductance-uh", "100", "--measured-resistance-ohm", "0,5"},
                  {{"Inductance", " 100"},
                   {"Resistance", " 1"},
                   {"ResistanceUnit", "mOhm"},
                   {"Notes", "Notes: Warning!! Resistance and inductance values are forced by user"},
-                  {"NotesColour", "&H00FF0000&"}}}));
+                  {"NotesColour", "&H00FF0000&"}}}),
+    [](const testing::TestParamInfo<CoilCase>& row) { return row.param.name; });
 
 TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
   for (const char* bad : {"", "abc", "0,7", "1e308", "-5", "1e-300"}) {
