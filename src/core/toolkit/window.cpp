@@ -41,8 +41,10 @@ Window::Window(WindowSystem& system, std::string_view caption, double client_wid
   system_.created(*this);
 }
 
+// A window discarded by its close box has left the system already; Qt may delete it after
+// the system itself is gone.
 Window::~Window() {
-  system_.discarded(*this);
+  if (!unloading_) system_.discarded(*this);
 }
 
 void Window::show_window() {
