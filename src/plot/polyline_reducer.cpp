@@ -9,8 +9,19 @@ void PolylineReducer::clear() {
   count_ = 0;
 }
 
+namespace {
+
+// The floor, by a conversion rather than a call into the maths library: it runs for every
+// segment of every trace. Pixel coordinates stay far inside the integer range.
+double column_of(double x) {
+  const double truncated = static_cast<double>(static_cast<long long>(x));
+  return truncated > x ? truncated - 1 : truncated;
+}
+
+}  // namespace
+
 void PolylineReducer::add(PixelPoint p) {
-  const double column = std::floor(p.x);
+  const double column = column_of(p.x);
   if (count_ > 0 && column == column_) {
     if (p.y < low_.y) {
       low_ = p;

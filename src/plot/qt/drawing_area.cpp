@@ -55,7 +55,9 @@ double DrawingArea::height_twips() const {
 }
 
 void DrawingArea::ensure_buffer() {
-  if (buffer_.size() == size()) return;
+  // Asked for every segment drawn: compare with the size kept aside, not the image's.
+  if (buffer_size_ == size()) return;
+  buffer_size_ = size();
   canvas_.set_device(nullptr);
   if (size().isEmpty()) {
     buffer_ = QImage();

@@ -68,6 +68,7 @@ class DrawingArea final : public QWidget {
   void ensure_buffer();
 
   QImage buffer_;
+  QSize buffer_size_;  // the size the buffer was made for
   PainterCanvas canvas_;
   Surface surface_;
   MouseHandler mouse_handler_;

@@ -46,6 +46,7 @@ void PainterCanvas::set_device(QPaintDevice* device) {
     return;
   }
   dpi_ = device_->logicalDpiX();
+  pixels_per_twip_ = dpi_ / 1440;
   // Asked once: the device's size is a virtual query, and every segment is clipped to it.
   pixel_box_ = {-kPixelMargin, -kPixelMargin, device_->width() + kPixelMargin,
                 device_->height() + kPixelMargin};

@@ -67,7 +67,7 @@ class PainterCanvas {
   };
 
   QPainter* painter();  // begins on the device when needed; null when that fails
-  double px(float twips) const { return twips * dpi_ / 1440; }
+  double px(float twips) const { return twips * pixels_per_twip_; }
   ClipBox pixel_box() const;
   void start_strand(Strand& strand, float x1, float y1, float x2, float y2);
   void extend_strand(Strand& strand, float x2, float y2);
@@ -80,6 +80,7 @@ class PainterCanvas {
   QPaintDevice* device_ = nullptr;
   ClipBox pixel_box_{};
   double dpi_ = 96;
+  double pixels_per_twip_ = 96.0 / 1440;
   QFont font_;
   std::optional<QFontMetricsF> metrics_;
   QPainter painter_;
