@@ -246,6 +246,30 @@ TEST(CliSwitchOff, PlacesTheSwitchOffTimeForOneRedraw) {
   EXPECT_TRUE(has_line_starting(circuit, "Peak Switch voltage="));
 }
 
+struct DialogCase {
+  const char* topology;
+  double switch_drop;
+  double snubber;
+};
+
+class CliDialog : public testing::TestWithParam<DialogCase> {};
+
+// The dialog's values are typed after the topology's click, which resets the switch field.
+TEST_P(CliDialog, TypesTheLossValuesAfterTheTopology) {
+  const CliResult result = run({"--json", "--topology", GetParam().topology, "--switch", "25",
+                                "--diode-mv", "650", "--esr-mohm", "5", "--snubber-mohm", "30"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject store = result.json().value("store").toObject();
+  EXPECT_EQ(store.value("SwitchDrop").toDouble(), GetParam().switch_drop);
+  EXPECT_EQ(store.value("DiodeDrop").toDouble(), 0.65);
+  EXPECT_EQ(store.value("Esr").toDouble(), 0.005);
+  EXPECT_EQ(store.value("SnubberResistance").toDouble(), GetParam().snubber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topologies, CliDialog,
+                         testing::Values(DialogCase{"1", 0.025, 0.03}, DialogCase{"2", 0.025, 0.03},
+                                         DialogCase{"4", 0.025, 0}, DialogCase{"5", 0.025, 0}));
+
 TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
   ScratchFolder folder;
   const std::string curve = folder.file("curve.csv");
