@@ -21,10 +21,6 @@ constexpr const char* kCaption = "Projectile simulation";
 constexpr double kClientWidth = 7335;
 constexpr double kClientHeight = 9120;
 
-constexpr const char* kFileMenu = "File";
-constexpr const char* kQuitItem = "Quit";
-constexpr const char* kPrintMenu = "Print";
-constexpr const char* kColourItem = "Color Printer";
 constexpr const char* kBlackWhiteItem = "Black & White printer";
 
 constexpr TwipsRect kPictureRect{120, 240, 7095, 6015};

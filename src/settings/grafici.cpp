@@ -20,10 +20,6 @@ constexpr const char* kCaption = "LCR simulation";
 constexpr double kClientWidth = 7320;
 constexpr double kClientHeight = 7605;
 
-constexpr const char* kFileMenu = "File";
-constexpr const char* kQuitItem = "Quit";
-constexpr const char* kPrintMenu = "Print";
-constexpr const char* kColourItem = "Color Printer";
 constexpr const char* kBlackWhiteItem = "Black & White Printer";
 constexpr const char* kCircuitPrintFailed = "The circuit graph could not be printed.";
 constexpr const char* kProjectilePrintFailed = "The projectile graph could not be printed.";

@@ -11,6 +11,12 @@
 
 namespace tarvik {
 
+// The captions the two graph windows' menu bars share; their black-and-white items differ.
+inline constexpr const char* kFileMenu = "File";
+inline constexpr const char* kQuitItem = "Quit";
+inline constexpr const char* kPrintMenu = "Print";
+inline constexpr const char* kColourItem = "Color Printer";
+
 QMenu* add_menu(toolkit::Window& window, std::string_view caption);
 QAction* add_menu_item(QMenu* menu, std::string_view caption, std::function<void()> handler);
 // Grows the window by the menu bar's height, so that its client area keeps the designed size.
