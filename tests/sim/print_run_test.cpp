@@ -9,45 +9,22 @@
 #include "circuit_store.h"
 #include "core/number_text.h"
 #include "default_store.h"
-#include "recording_sink.h"
 #include "sim/run_simulation.h"
 #include "sim/summary.h"
+#include "small_circuit.h"
 
 namespace tarvik {
 namespace {
 
 using testing::RecordingSink;
 
-constexpr double kL = 1e-3;  // H
-
-Store small_circuit(int code, double R, double S, double Vd) {
-  Store s = testing::circuit_store(code, 100, 100, 1000, R);
-  s.SwitchDrop = S;
-  s.DiodeDrop = Vd;
-  s.TimeOff = 1e9;  // the switch stays on unless a test turns it off
-  return s;
-}
-
-struct RunRecord {
-  RunSummary summary;
-  std::vector<RunSample> samples;
-};
+using testing::first_after;
+using testing::kL;
+using testing::RunRecord;
+using testing::small_circuit;
 
 RunRecord run(Store s, RunVariant variant, const char* timescale = "3000") {
-  RunInputs in;
-  in.timescale_text = timescale;
-  in.variant = variant;
-  RecordingSink sink;
-  RunRecord r;
-  r.summary = run_simulation(s, in, sink);
-  r.samples = sink.samples;
-  return r;
-}
-
-size_t first_after(const std::vector<RunSample>& x, double t_us) {
-  size_t k = 0;
-  while (k < x.size() && x[k].time <= t_us * 1e-6) ++k;
-  return k;
+  return testing::run(s, timescale, variant);
 }
 
 int count_negative(const std::vector<RunSample>& x) {

@@ -6,46 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "circuit_store.h"
-#include "recording_sink.h"
 #include "sim/run_simulation.h"
+#include "small_circuit.h"
 
 namespace tarvik {
 namespace {
 
-using testing::RecordingSink;
 
-constexpr double kL = 1e-3;  // H
-
-Store small_circuit(int code, double R, double S, double Vd) {
-  Store s = testing::circuit_store(code, 100, 100, 1000, R);
-  s.SwitchDrop = S;
-  s.DiodeDrop = Vd;
-  s.TimeOff = 1e9;  // the switch stays on unless a test turns it off
-  return s;
-}
-
-struct RunRecord {
-  RunSummary summary;
-  std::vector<RunSample> samples;
-};
-
-RunRecord run(Store& s, const char* timescale = "3000") {
-  RunInputs in;
-  in.timescale_text = timescale;
-  RecordingSink sink;
-  RunRecord r;
-  r.summary = run_simulation(s, in, sink);
-  r.samples = sink.samples;
-  return r;
-}
-
-// The first sample after `t`, in us.
-size_t first_after(const std::vector<RunSample>& x, double t_us) {
-  size_t k = 0;
-  while (k < x.size() && x[k].time <= t_us * 1e-6) ++k;
-  return k;
-}
+using testing::first_after;
+using testing::kL;
+using testing::run;
+using testing::RunRecord;
+using testing::small_circuit;
 
 TEST(Scr, StopsAtTheFirstReversalAndRaisesTheVoltageToItsClampOneStepLater) {
   Store s = small_circuit(1, 0.2, 1, 1);
