@@ -9,6 +9,7 @@
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/graph_cursor.h"
+#include "settings/graph_layout.h"
 #include "settings/menus.h"
 #include "settings/simulation_windows.h"
 
@@ -25,7 +26,10 @@ constexpr const char* kBlackWhiteItem = "Black & White printer";
 
 constexpr TwipsRect kPictureRect{120, 240, 7095, 6015};
 constexpr const char* kFrameCaption = "Settings";
+
 constexpr TwipsRect kFrameRect{120, 6240, 7095, 2775};
+// Unlike the simulation window's, the frame's top is an absolute value.
+constexpr GraphLayout kProjectileLayout{3500, 3400, true};
 
 // The fields in the order of their numbers: each has its label above it and, where there is
 // one, its unit to its right.
@@ -94,10 +98,6 @@ constexpr int kSpeedMaxField = 12;
 constexpr int kSpeedMinField = 13;
 
 // Margins of the layout rule, in twips of the outer size.
-constexpr double kPictureMargin = 120;
-constexpr double kPictureWidthMargin = 350;
-constexpr double kPictureHeightMargin = 3500;
-constexpr double kFrameBottomMargin = 3400;
 
 ControlArray<toolkit::TextField> make_fields(QWidget* frame,
                                              std::vector<std::unique_ptr<toolkit::Label>>& labels) {
@@ -219,16 +219,8 @@ void dina::on_activate() {
   GetProjectileParameters();
 }
 
-// Unlike the simulation window's, the frame's top is an absolute value.
 void dina::on_resize() {
-  const double w = outer_width();
-  const double h = outer_height();
-  Picture1->setGeometry(toolkit::twips_rect(kPictureMargin, kPictureMargin,
-                                            std::abs(w - kPictureWidthMargin),
-                                            std::abs(h - kPictureHeightMargin)));
-  Frame1->move(
-      toolkit::twips_rect((w - kFrameRect.width) / 2, std::abs(h - kFrameBottomMargin), 0, 0)
-          .topLeft());
+  apply_graph_layout(*this, *Picture1, *Frame1, kFrameRect.width, kProjectileLayout);
   windows_.grafici().draw_graph();
 }
 

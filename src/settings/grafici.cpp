@@ -8,6 +8,7 @@
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
 #include "settings/graph_cursor.h"
+#include "settings/graph_layout.h"
 #include "settings/menus.h"
 #include "settings/simulation_windows.h"
 
@@ -26,7 +27,10 @@ constexpr const char* kProjectilePrintFailed = "The projectile graph could not b
 
 constexpr TwipsRect kPictureRect{120, 120, 7095, 6015};
 constexpr const char* kFrameCaption = "RCL simulation settings";
+
 constexpr TwipsRect kFrameRect{120, 6240, 7095, 1215};
+// The frame's top without an absolute value: a very low window moves it above the top.
+constexpr GraphLayout kCircuitLayout{2200, 2100, false};
 constexpr const char* kTimestepLabel = "Timestep";
 constexpr TwipsRect kTimestepLabelRect{120, 360};
 constexpr const char* kTimestepDefault = "1";
@@ -49,10 +53,6 @@ constexpr TwipsRect kProjectileRect{4800, 480};
 constexpr const char* kSmallestTimestep = "0.1";
 
 // Margins of the layout rule, in twips of the outer size.
-constexpr double kPictureMargin = 120;
-constexpr double kPictureWidthMargin = 350;
-constexpr double kPictureHeightMargin = 2200;
-constexpr double kFrameBottomMargin = 2100;
 
 }  // namespace
 
@@ -187,16 +187,8 @@ void Grafici::on_activate() {
   draw_graph();
 }
 
-// The frame keeps its width and is centred; its top follows the bottom edge without an
-// absolute value, so a very low window moves it above the top.
 void Grafici::on_resize() {
-  const double w = outer_width();
-  const double h = outer_height();
-  Picture1->setGeometry(toolkit::twips_rect(kPictureMargin, kPictureMargin,
-                                            std::abs(w - kPictureWidthMargin),
-                                            std::abs(h - kPictureHeightMargin)));
-  Frame1->move(
-      toolkit::twips_rect((w - kFrameRect.width) / 2, h - kFrameBottomMargin, 0, 0).topLeft());
+  apply_graph_layout(*this, *Picture1, *Frame1, kFrameRect.width, kCircuitLayout);
   draw_graph();
 }
 
