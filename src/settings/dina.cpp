@@ -1,7 +1,6 @@
 #include "settings/dina.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/number_text.h"
 #include "core/toolkit/twips.h"

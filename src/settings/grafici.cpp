@@ -1,6 +1,5 @@
 #include "settings/grafici.h"
 
-#include <cmath>
 
 #include "core/number_text.h"
 #include "core/toolkit/twips.h"
