@@ -24,12 +24,16 @@ PrinterPage::PrinterPage(std::unique_ptr<QPagedPaintDevice> owned, QPagedPaintDe
   canvas_.set_device(&device_);
 }
 
+std::unique_ptr<PrinterPage> PrinterPage::owning(std::unique_ptr<QPagedPaintDevice> device) {
+  QPagedPaintDevice& kept = *device;
+  return std::unique_ptr<PrinterPage>(new PrinterPage(std::move(device), kept));
+}
+
 std::unique_ptr<PrinterPage> PrinterPage::pdf_file(const QString& path) {
   auto writer = std::make_unique<QPdfWriter>(path);
   writer->setPageSize(QPageSize(QPageSize::A4));
   writer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  QPagedPaintDevice& device = *writer;
-  return std::unique_ptr<PrinterPage>(new PrinterPage(std::move(writer), device));
+  return owning(std::move(writer));
 }
 
 void PrinterPage::set_colour_mode(bool colour) {

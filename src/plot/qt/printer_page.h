@@ -19,6 +19,8 @@ class PrinterPage final : public PageSurface {
  public:
   // The device must outlive the page.
   explicit PrinterPage(QPagedPaintDevice& device);
+  // A page that keeps its device alive for as long as it is drawn on.
+  static std::unique_ptr<PrinterPage> owning(std::unique_ptr<QPagedPaintDevice> device);
   // An A4 page written to a PDF file.
   static std::unique_ptr<PrinterPage> pdf_file(const QString& path);
 
