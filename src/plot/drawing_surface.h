@@ -30,6 +30,10 @@ class DrawingSurface {
   virtual void circle(float cx, float cy, float radius) = 0;
   virtual float text_width(std::string_view text) const = 0;
   virtual float line_height() const = 0;
+  // The width in twips of one column of the surface's raster, within which consecutive
+  // trace segments may be merged without a visible difference; 0 for a surface that must
+  // receive every segment (a recording, a page).
+  virtual float merge_width() const { return 0; }
 
   void set_text_position(float x, float y) {
     text_x_ = x;

@@ -18,6 +18,7 @@ RedrawResult run_and_annotate(Store& store, const RunInputs& inputs, RunVariant 
   Traces traces(circuit, projectile, scales, store.StartSpeed, observer);
   RedrawResult result;
   result.summary = run_simulation(store, run_inputs, traces);
+  traces.finish();
   draw_scales(circuit, projectile, scales);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen);
   draw_annotations(circuit, projectile, result.texts, store, scales, window_width);

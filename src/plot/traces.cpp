@@ -12,21 +12,36 @@ Traces::Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphS
   const auto& c = circuit_mapping_;
   const auto& p = projectile_mapping_;
   const auto start = [](const TimeAxis& time, const ValueAxis& axis, double value) {
-    return Point{time.x_seconds(0), axis.y(value)};
+    return TracePoint{time.x_seconds(0), axis.y(value)};
   };
-  traces_[0] = {&circuit, colours::kRed, &c.time, &c.current, start(c.time, c.current, 0)};
-  traces_[1] = {&circuit, colours::kBlue, &c.time, &c.voltage, start(c.time, c.voltage, 0)};
-  traces_[2] = {&projectile, colours::kGreen, &p.time, &p.speed,
-                start(p.time, p.speed, start_speed)};
-  traces_[3] = {&projectile, colours::kCyan, &p.time, &p.force, start(p.time, p.force, 0)};
+  const ColumnMerger on_circuit(circuit.merge_width());
+  const ColumnMerger on_projectile(projectile.merge_width());
+  traces_[0] = {&circuit,  colours::kRed, &c.time, &c.current, start(c.time, c.current, 0),
+                on_circuit};
+  traces_[1] = {&circuit,  colours::kBlue, &c.time, &c.voltage, start(c.time, c.voltage, 0),
+                on_circuit};
+  traces_[2] = {
+      &projectile,  colours::kGreen, &p.time, &p.speed, start(p.time, p.speed, start_speed),
+      on_projectile};
+  traces_[3] = {&projectile,  colours::kCyan, &p.time, &p.force, start(p.time, p.force, 0),
+                on_projectile};
+}
+
+void Traces::draw_to(Trace& trace, TracePoint point) {
+  trace.surface->set_colour(trace.colour);
+  draw_line(*trace.surface, trace.previous.x, trace.previous.y, point.x, point.y);
+  trace.previous = point;
 }
 
 void Traces::extend(Trace& trace, double x, double value) {
   if (!trace.time->defined() || !trace.axis->defined()) return;
-  const Point now{x, trace.axis->y(value)};
-  trace.surface->set_colour(trace.colour);
-  draw_line(*trace.surface, trace.previous.x, trace.previous.y, now.x, now.y);
-  trace.previous = now;
+  trace.merger.add({x, trace.axis->y(value)}, [&trace](TracePoint kept) { draw_to(trace, kept); });
+}
+
+void Traces::finish() {
+  for (Trace& trace : traces_) {
+    trace.merger.finish([&trace](TracePoint kept) { draw_to(trace, kept); });
+  }
 }
 
 void Traces::draw_segments(const RunSample& now) {

@@ -1,11 +1,13 @@
 #pragma once
-// The four traces, extended by one segment each at every step of a run: current (red) and
-// voltage (blue) on the circuit graph, speed (green) and force (cyan) on the projectile
-// graph. Every segment runs from the previous sample to the present one, so consecutive
-// segments join exactly; there is no thinning here (a surface may merge what falls on one
-// of its pixels). A trace whose mapping is undefined (zero full scale or range, zero
-// timescale) is left out.
+// The four traces, extended at every step of a run: current (red) and voltage (blue) on the
+// circuit graph, speed (green) and force (cyan) on the projectile graph. Every segment runs
+// from the previous point to the present one, so consecutive segments join exactly. On a
+// raster surface the samples that fall on one of its pixel columns are merged to what the
+// column can show (ColumnMerger), so a fine time step costs little more to draw than the
+// picture's width; a surface without a raster receives every segment. A trace whose
+// mapping is undefined (zero full scale or range, zero timescale) is left out.
 
+#include "plot/column_merger.h"
 #include "plot/drawing_surface.h"
 #include "plot/mapping.h"
 #include "sim/run_simulation.h"
@@ -24,21 +26,22 @@ class Traces final : public RunSink {
 
   void draw_segments(const RunSample& sample);
   void on_sample(const RunSample& sample) override { draw_segments(sample); }
+  // Draws what the merging still holds; call once after the run's last step.
+  void finish();
 
  private:
-  // The previous sample, kept as the coordinates it was drawn at: each segment starts
+  // The previous point, kept as the coordinates it was drawn at: each segment starts
   // exactly where the previous one ended, and every sample is mapped only once.
-  struct Point {
-    double x, y;
-  };
   struct Trace {
     DrawingSurface* surface;
     Colour colour;
     const TimeAxis* time;
     const ValueAxis* axis;
-    Point previous;
+    TracePoint previous;
+    ColumnMerger merger;
   };
   void extend(Trace& trace, double x, double value);
+  static void draw_to(Trace& trace, TracePoint point);
 
   CircuitMapping circuit_mapping_;
   ProjectileMapping projectile_mapping_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "plot/recording_surface.h"
@@ -53,6 +55,73 @@ TEST(Traces, EverySegmentStartsWhereThePreviousEnded) {
       EXPECT_EQ(segments[i].x1, segments[i - 1].x2);
       EXPECT_EQ(segments[i].y1, segments[i - 1].y2);
     }
+  }
+}
+
+// A recording with a raster of 15 twips per column, one pixel at 96 dpi.
+class RasterRecording : public RecordingSurface {
+ public:
+  float merge_width() const override { return kColumn; }
+  static constexpr float kColumn = 15;
+};
+
+struct ColumnExtent {
+  float low = INFINITY, high = -INFINITY;
+};
+
+std::map<long, ColumnExtent> extents(const std::vector<RecordedLine>& lines) {
+  std::map<long, ColumnExtent> columns;
+  for (const auto& l : lines) {
+    for (auto [x, y] : {std::pair{l.x1, l.y1}, {l.x2, l.y2}}) {
+      ColumnExtent& c = columns[static_cast<long>(std::floor(x / RasterRecording::kColumn))];
+      c.low = std::min(c.low, y);
+      c.high = std::max(c.high, y);
+    }
+  }
+  return columns;
+}
+
+TEST(Traces, OnARasterMergeEachColumnAndKeepItsExtentAndJoins) {
+  RecordingSurface every_circuit, every_projectile;
+  RasterRecording raster_circuit, raster_projectile;
+  Traces every(every_circuit, every_projectile, scales(), 0);
+  Traces merged(raster_circuit, raster_projectile, scales(), 0);
+  // 20000 samples across the time axis: about 50 on each column.
+  for (auto sample : ringing(20000)) {
+    sample.time /= 20;
+    every.draw_segments(sample);
+    merged.draw_segments(sample);
+  }
+  every.finish();
+  merged.finish();
+  for (auto [full, raster, colour] : {std::tuple{&every_circuit, &raster_circuit, colours::kRed},
+                                      {&every_circuit, &raster_circuit, colours::kBlue},
+                                      {&every_projectile, &raster_projectile, colours::kGreen},
+                                      {&every_projectile, &raster_projectile, colours::kCyan}}) {
+    const auto all = in_colour(*full, colour);
+    const auto kept = in_colour(*raster, colour);
+    EXPECT_LT(kept.size() * 10, all.size());
+    // Every column's extremes are still drawn, on that column or, where the binning of the
+    // float coordinates rounds differently, on its neighbour.
+    const auto kept_columns = extents(kept);
+    for (const auto& [column, extent] : extents(all)) {
+      ColumnExtent near;
+      for (long c = column - 1; c <= column + 1; ++c) {
+        if (const auto found = kept_columns.find(c); found != kept_columns.end()) {
+          near.low = std::min(near.low, found->second.low);
+          near.high = std::max(near.high, found->second.high);
+        }
+      }
+      EXPECT_LE(near.low, extent.low) << column;
+      EXPECT_GE(near.high, extent.high) << column;
+    }
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+      EXPECT_EQ(kept[i].x1, kept[i - 1].x2);
+      EXPECT_EQ(kept[i].y1, kept[i - 1].y2);
+    }
+    EXPECT_EQ(kept.front().x1, all.front().x1);
+    EXPECT_EQ(kept.back().x2, all.back().x2);
+    EXPECT_EQ(kept.back().y2, all.back().y2);
   }
 }
 

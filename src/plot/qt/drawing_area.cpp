@@ -130,6 +130,9 @@ float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
   return area_.canvas_.text_width(text);
 }
+float DrawingArea::Surface::merge_width() const {
+  return static_cast<float>(area_.twips_per_pixel());
+}
 float DrawingArea::Surface::line_height() const {
   area_.ensure_buffer();
   return area_.canvas_.line_height();

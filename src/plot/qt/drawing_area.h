@@ -52,6 +52,7 @@ class DrawingArea final : public QWidget {
     void circle(float cx, float cy, float radius) override;
     float text_width(std::string_view text) const override;
     float line_height() const override;
+    float merge_width() const override;
 
    protected:
     void erase() override;
