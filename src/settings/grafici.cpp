@@ -1,6 +1,5 @@
 #include "settings/grafici.h"
 
-
 #include "core/number_text.h"
 #include "core/toolkit/twips.h"
 #include "settings/ctrl.h"

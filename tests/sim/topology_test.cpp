@@ -12,7 +12,6 @@
 namespace tarvik {
 namespace {
 
-
 using testing::first_after;
 using testing::kL;
 using testing::run;
