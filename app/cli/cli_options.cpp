@@ -215,11 +215,17 @@ CliOptions parse_options(const std::vector<std::string>& args) {
   return options;
 }
 
-std::vector<std::string> output_files(const CliOptions& options) {
-  std::vector<std::string> files;
-  for (const auto* file : {&options.print_circuit, &options.print_projectile, &options.samples,
-                           &options.plot_circuit, &options.plot_projectile, &options.report}) {
-    if (*file) files.push_back(**file);
+std::vector<OutputFile> output_files(const CliOptions& options) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+      {"--print-circuit", &options.print_circuit},
+      {"--print-projectile", &options.print_projectile},
+      {"--samples", &options.samples},
+      {"--plot-circuit", &options.plot_circuit},
+      {"--plot-projectile", &options.plot_projectile},
+      {"--report", &options.report}};
+  std::vector<OutputFile> files;
+  for (const auto& [option, file] : outputs) {
+    if (*file) files.push_back({option, **file});
   }
   return files;
 }

@@ -50,8 +50,12 @@ struct CliOptions {
 // file. Throws UsageError.
 CliOptions parse_options(const std::vector<std::string>& args);
 
-// The files the options name for writing.
-std::vector<std::string> output_files(const CliOptions& options);
+// The files the options name for writing, each with its option.
+struct OutputFile {
+  const char* option;
+  std::string path;
+};
+std::vector<OutputFile> output_files(const CliOptions& options);
 
 std::string usage_text();
 

@@ -17,8 +17,8 @@ namespace tarvik::cli {
 namespace {
 
 // Fails before any work when an output file cannot be created, leaving nothing behind.
-void check_writable(const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
+void check_writable(const std::vector<OutputFile>& files) {
+  for (const auto& [option, file] : files) {
     const bool existed = std::filesystem::exists(file);
     bool writable;
     {
@@ -26,7 +26,7 @@ void check_writable(const std::vector<std::string>& files) {
       writable = static_cast<bool>(probe);
     }
     if (!existed && writable) std::filesystem::remove(file);
-    if (!writable) throw UsageError(file + ": cannot be written");
+    if (!writable) throw UsageError(std::string(option) + ": cannot write '" + file + "'");
   }
 }
 
