@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -19,56 +20,76 @@ using Flag = bool CliOptions::*;
 enum class Special { topology, model, bh_curve, time_off, cursor };
 using Target = std::variant<Text, Flag, Special>;
 
-const std::map<std::string_view, Target>& option_table() {
-  static const std::map<std::string_view, Target> table = {
-      {"--turns", &CliOptions::turns},
-      {"--wire-diameter-mm", &CliOptions::wire_diameter_mm},
-      {"--enamel-um", &CliOptions::enamel_um},
-      {"--support-diameter-mm", &CliOptions::support_diameter_mm},
-      {"--winding-length-cm", &CliOptions::winding_length_cm},
-      {"--copper-density", &CliOptions::copper_density},
-      {"--conductivity", &CliOptions::conductivity},
-      {"--voltage", &CliOptions::voltage},
-      {"--capacity-uf", &CliOptions::capacity_uf},
-      {"--measured-inductance-uh", &CliOptions::measured_inductance_uh},
-      {"--measured-resistance-ohm", &CliOptions::measured_resistance_ohm},
-      {"--timestep-us", &CliOptions::timestep_us},
-      {"--timescale-us", &CliOptions::timescale_us},
-      {"--topology", Special::topology},
-      {"--switch", &CliOptions::switch_value},
-      {"--diode-mv", &CliOptions::diode_mv},
-      {"--esr-mohm", &CliOptions::esr_mohm},
-      {"--snubber-mohm", &CliOptions::snubber_mohm},
-      {"--projectile", &CliOptions::projectile},
-      {"--proj-diameter-mm", &CliOptions::proj_diameter_mm},
-      {"--proj-length-mm", &CliOptions::proj_length_mm},
-      {"--proj-mass-g", &CliOptions::proj_mass_g},
-      {"--start-position-mm", &CliOptions::start_position_mm},
-      {"--start-speed", &CliOptions::start_speed},
-      {"--sat-magnetization", &CliOptions::sat_magnetization},
-      {"--initial-susc", &CliOptions::initial_susc},
-      {"--fzi-factor", &CliOptions::fzi_factor},
-      {"--cross-point-mm", &CliOptions::cross_point_mm},
-      {"--max-force", &CliOptions::max_force},
-      {"--max-speed", &CliOptions::max_speed},
-      {"--friction", &CliOptions::friction},
-      {"--norm-constant", &CliOptions::norm_constant},
-      {"--model", Special::model},
-      {"--bh-curve", Special::bh_curve},
-      {"--time-off-us", Special::time_off},
-      {"--cursor-us", Special::cursor},
-      {"--print-circuit", &CliOptions::print_circuit},
-      {"--print-projectile", &CliOptions::print_projectile},
-      {"--bw", &CliOptions::black_and_white},
-      {"--json", &CliOptions::json},
-      {"--samples", &CliOptions::samples},
-      {"--plot-circuit", &CliOptions::plot_circuit},
-      {"--plot-projectile", &CliOptions::plot_projectile},
-      {"--report", &CliOptions::report},
-      {"--help", &CliOptions::help},
-      {"--version", &CliOptions::version},
+struct OptionRow {
+  std::string_view name;
+  Target target;
+  std::string_view value;  // what the value stands for; empty for a flag
+  std::string_view help;
+};
+
+// In the order the options are applied.
+const std::vector<OptionRow>& option_table() {
+  static const std::vector<OptionRow> table = {
+      {"--turns", &CliOptions::turns, "TEXT", "number of turns (designer)"},
+      {"--wire-diameter-mm", &CliOptions::wire_diameter_mm, "TEXT", "bare copper diameter, mm"},
+      {"--enamel-um", &CliOptions::enamel_um, "TEXT", "enamel thickness, um"},
+      {"--support-diameter-mm", &CliOptions::support_diameter_mm, "TEXT", "support diameter, mm"},
+      {"--winding-length-cm", &CliOptions::winding_length_cm, "TEXT", "winding length, cm"},
+      {"--copper-density", &CliOptions::copper_density, "TEXT", "copper density, Kg/m^3"},
+      {"--conductivity", &CliOptions::conductivity, "TEXT", "copper conductivity, x10^7 S/m"},
+      {"--voltage", &CliOptions::voltage, "TEXT", "initial capacitor voltage, V"},
+      {"--capacity-uf", &CliOptions::capacity_uf, "TEXT", "capacitor bank capacity, uF"},
+      {"--measured-inductance-uh", &CliOptions::measured_inductance_uh, "TEXT",
+       "measured open-coil inductance, uH (forcing on)"},
+      {"--measured-resistance-ohm", &CliOptions::measured_resistance_ohm, "TEXT",
+       "measured coil resistance, Ohm (forcing on)"},
+      {"--timestep-us", &CliOptions::timestep_us, "TEXT", "simulation time step, us"},
+      {"--timescale-us", &CliOptions::timescale_us, "TEXT", "simulated time span, us"},
+      {"--topology", Special::topology, "N", "0 damped RCL, 1 to 5 a switch arrangement"},
+      {"--switch", &CliOptions::switch_value, "TEXT", "switch drop, mV, or on-resistance, mOhm"},
+      {"--diode-mv", &CliOptions::diode_mv, "TEXT", "diode forward drop, mV"},
+      {"--esr-mohm", &CliOptions::esr_mohm, "TEXT", "external series resistance, mOhm"},
+      {"--snubber-mohm", &CliOptions::snubber_mohm, "TEXT", "snubber resistor, mOhm"},
+      {"--projectile", &CliOptions::projectile, "", "turn the projectile simulation on"},
+      {"--proj-diameter-mm", &CliOptions::proj_diameter_mm, "TEXT", "projectile diameter, mm"},
+      {"--proj-length-mm", &CliOptions::proj_length_mm, "TEXT", "projectile length, mm"},
+      {"--proj-mass-g", &CliOptions::proj_mass_g, "TEXT", "projectile weight, g"},
+      {"--start-position-mm", &CliOptions::start_position_mm, "TEXT", "starting position, mm"},
+      {"--start-speed", &CliOptions::start_speed, "TEXT", "starting speed, m/s"},
+      {"--sat-magnetization", &CliOptions::sat_magnetization, "TEXT",
+       "saturation magnetization, T"},
+      {"--initial-susc", &CliOptions::initial_susc, "TEXT", "initial susceptibility"},
+      {"--fzi-factor", &CliOptions::fzi_factor, "TEXT", "FZI factor (printed graphs)"},
+      {"--cross-point-mm", &CliOptions::cross_point_mm, "TEXT", "cross-point, mm"},
+      {"--max-force", &CliOptions::max_force, "TEXT", "top of the force axis, N"},
+      {"--max-speed", &CliOptions::max_speed, "TEXT", "top of the speed axis, m/s"},
+      {"--friction", &CliOptions::friction, "TEXT", "static friction coefficient, m/s^2"},
+      {"--norm-constant", &CliOptions::norm_constant, "TEXT", "normalisation constant"},
+      {"--model", Special::model, "MODEL", "polynomial, tanh or custom"},
+      {"--bh-curve", Special::bh_curve, "FILE", "39 rows \"H, B\" for the B-H curve editor"},
+      {"--time-off-us", Special::time_off, "T", "place the switch-off time, us (topology 2 to 5)"},
+      {"--cursor-us", Special::cursor, "T", "read both graphs at this time, us"},
+      {"--print-circuit", &CliOptions::print_circuit, "FILE.pdf", "print the circuit graph"},
+      {"--print-projectile", &CliOptions::print_projectile, "FILE.pdf",
+       "print the projectile graph"},
+      {"--bw", &CliOptions::black_and_white, "", "print in black and white"},
+      {"--json", &CliOptions::json, "", "write one JSON object instead of the summary"},
+      {"--samples", &CliOptions::samples, "FILE", "the last run's samples as CSV"},
+      {"--plot-circuit", &CliOptions::plot_circuit, "FILE", "the circuit graph as PNG or PDF"},
+      {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
+       "the projectile graph as PNG or PDF"},
+      {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
+      {"--help", &CliOptions::help, "", "this text"},
+      {"--version", &CliOptions::version, "", "the program's version"},
   };
   return table;
+}
+
+const OptionRow* find_option(std::string_view name) {
+  for (const OptionRow& row : option_table()) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
 }
 
 [[noreturn]] void fail(std::string_view option, std::string_view problem) {
@@ -186,9 +207,9 @@ CliOptions parse_options(const std::vector<std::string>& args) {
       inline_value = name.substr(equals + 1);
       name.resize(equals);
     }
-    const auto found = option_table().find(name);
-    if (found == option_table().end()) fail(name, "unknown option");
-    if (const Flag* flag = std::get_if<Flag>(&found->second)) {
+    const OptionRow* found = find_option(name);
+    if (found == nullptr) fail(name, "unknown option");
+    if (const Flag* flag = std::get_if<Flag>(&found->target)) {
       if (inline_value) fail(name, "takes no value");
       options.*(*flag) = true;
       continue;
@@ -197,10 +218,10 @@ CliOptions parse_options(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) fail(name, "needs a value");
       inline_value = args[++i];
     }
-    if (const Text* text = std::get_if<Text>(&found->second)) {
+    if (const Text* text = std::get_if<Text>(&found->target)) {
       options.*(*text) = *inline_value;
     } else {
-      apply_special(options, std::get<Special>(found->second), name, *inline_value);
+      apply_special(options, std::get<Special>(found->target), name, *inline_value);
     }
   }
   if (options.help || options.version) return options;
@@ -234,13 +255,13 @@ std::string usage_text() {
   std::string text =
       "Usage: tarvik-rlc-cli [OPTION...]\n"
       "Runs the coil designer and the simulation without windows on screen: each option is\n"
-      "one edit or click, applied in a fixed order; the outputs show the state afterwards.\n\n"
-      "Options:\n";
-  for (const auto& [name, target] : option_table()) {
-    text += "  ";
-    text += name;
-    if (!std::holds_alternative<Flag>(target)) text += " VALUE";
-    text += "\n";
+      "one edit or click, applied in the order below whatever the order given; the outputs\n"
+      "show the state afterwards. A TEXT goes into its field as typed.\n\n";
+  for (const OptionRow& row : option_table()) {
+    std::string usage = "  " + std::string(row.name);
+    if (!row.value.empty()) usage += " " + std::string(row.value);
+    usage.resize(std::max<size_t>(usage.size() + 1, 36), ' ');
+    text += usage + std::string(row.help) + "\n";
   }
   return text;
 }
