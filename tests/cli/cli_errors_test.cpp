@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CursorNotANumber", {"--cursor-us", "abc"}, "--cursor-us"},
         ErrorCase{"MissingCurveFile", {"--bh-curve", "/nonexistent/curve.csv"}, "--bh-curve"},
         ErrorCase{"PlotOfUnknownKind", {"--plot-circuit", "graph.bmp"}, "--plot-circuit"},
-        ErrorCase{"UnwritableOutput",
-                  {"--samples", "/nonexistent/folder/s.csv"},
-                  "/nonexistent/folder/s.csv"}),
+        ErrorCase{"UnwritableSamples", {"--samples", "/nonexistent/folder/s.csv"}, "--samples"},
+        ErrorCase{"UnwritableReport", {"--report", "/nonexistent/r.txt"}, "--report"},
+        ErrorCase{"UnwritablePrint", {"--print-circuit", "/nonexistent/p.pdf"}, "--print-circuit"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
 TEST(CliErrors, ACurveFileMustHoldThirtyNineRows) {
