@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli_fixture.h"
+#include "default_report.h"
 
 namespace tarvik::cli {
 namespace {
@@ -168,46 +169,7 @@ TEST(CliReport, WritesTheDefaultReportLineByLine) {
   ScratchFolder folder;
   const std::string report = folder.file("report.txt");
   ASSERT_EQ(run({"--report", report}).status, 0);
-  const std::vector<std::string> expected = {
-      "---------------------------------------",
-      "Coil calculations report",
-      "---------------------------------------",
-      "",
-      "------------Initial data---------------",
-      "Number of turns: 320",
-      "Bare copper wire diameter:0.7 mm",
-      "Enamel thickness:25 um",
-      "Support diameter:8 mm",
-      "Winding lenght:3 cm",
-      "Copper density:8920 Kg/m^3",
-      "Copper conductivity:5.8x10^7 Siemens/m",
-      "---------------------------------------",
-      "",
-      "------Dimensional and packing data-----",
-      "Turns per layer: 40",
-      "Layers: 8",
-      "Least layer percent: 100 %",
-      "Coil external diameter: 20 mm",
-      "Wire lenght: 14.67 m",
-      "Average coil radius: .7 cm",
-      "Coil thickness: .6 cm",
-      "---------------------------------------",
-      "",
-      "-------Mass and electrical data--------",
-      "Coil resistance: 657.3 mOhm",
-      "Open Coil inductance: 424.824 uH",
-      "Coil copper weight: 50.3 g",
-      "---------------------------------------",
-      "",
-      "------------RCL Simulation------------",
-      "Initial voltage:300 V",
-      "Capacitor bank:1000 uF",
-      "Estimated peak current: 248.2 A",
-      "Estimated peak magnetic field: 3.327 Tesla",
-      "Estimated peak magnetic field energy: 13.08 J",
-      "---------------------------------------",
-  };
-  EXPECT_EQ(lines_of(read_file(report)), expected);
+  EXPECT_EQ(lines_of(read_file(report)), fixtures::default_report());
 }
 
 TEST(CliSamples, HoldOneRowPerStepOfTheLastRun) {

@@ -5,40 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "graph_store.h"
 #include "plot/recording_surface.h"
 
 namespace tarvik {
 namespace {
-
-Store coil_store(int topology) {
-  Store s;
-  s.CapVoltage = 300;
-  s.Capacity = 1000;
-  s.Resistance = 0.1;
-  s.Inductance = 100;
-  s.OpenCoilInductance = 100;
-  s.PeakCurrent = 150;
-  s.Topology = topology;
-  s.SwitchDrop = 1.4;
-  s.DiodeDrop = 0.8;
-  s.Esr = 0.01;
-  s.SnubberResistance = 0.01;
-  s.TimeOff = 1000;
-  s.NoProjectile = true;
-  s.ForceMax = 100;
-  s.ForceMin = -100;
-  s.SpeedMax = 30;
-  s.SpeedMin = -30;
-  s.ProjMass = 0.006;
-  s.ProjLength = 0.03;
-  s.ProjDiameter = 0.0055;
-  s.StartPosition = -0.03;
-  s.CrossPoint = 1;
-  s.FziFactor = 0.5;
-  s.Pi = 3.1415926534;
-  s.Mu0 = 4 * 3.14159265 * 1e-7;
-  return s;
-}
 
 template <class Surface>
 bool has_text(const Surface& s, std::string_view prefix) {
@@ -52,7 +23,7 @@ std::size_t lines_in(const Surface& s, Colour colour) {
 }
 
 TEST(DrawGraph, OneRunDrawsBothGraphs) {
-  Store store = coil_store(0);
+  Store store = testing::graph_store(0);
   RecordingSurface circuit, projectile(6000, 5000);
   const RedrawResult result = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
   EXPECT_EQ(circuit.clears(), 1);
@@ -73,7 +44,7 @@ TEST(DrawGraph, OneRunDrawsBothGraphs) {
 }
 
 TEST(DrawGraph, ControlledTopologyShowsTheSwitchOffBlock) {
-  Store store = coil_store(2);
+  Store store = testing::graph_store(2);
   RecordingSurface circuit, projectile;
   draw_graph(store, RunInputs{}, circuit, projectile, 7320);
   EXPECT_TRUE(has_text(circuit, "Time off="));
@@ -93,7 +64,7 @@ class Print : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
   const auto& c = GetParam();
-  Store store = coil_store(c.topology);
+  Store store = testing::graph_store(c.topology);
   RecordingPage page;
   RecordingSurface screen;
   const RedrawResult result =
@@ -153,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, Print,
                                            PrintCase{5, true, false}));
 
 TEST(Print, FailedPageIsReported) {
-  Store store = coil_store(0);
+  Store store = testing::graph_store(0);
   RecordingPage page(15840, 11520, false);
   RecordingSurface screen;
   EXPECT_FALSE(print_graph(store, RunInputs{}, page, screen, true, 7320).page_ok);
@@ -161,7 +132,7 @@ TEST(Print, FailedPageIsReported) {
 }
 
 TEST(Print, CircuitPageUsesThePagesSize) {
-  Store store = coil_store(0);
+  Store store = testing::graph_store(0);
   RecordingPage page(20000, 10000);
   RecordingSurface screen;
   print_graph(store, RunInputs{}, page, screen, true, 7320);

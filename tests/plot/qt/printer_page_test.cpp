@@ -5,31 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "graph_store.h"
 #include "plot/graph.h"
 #include "plot/recording_surface.h"
 
 namespace tarvik {
 namespace {
-
-Store coil_store() {
-  Store s;
-  s.CapVoltage = 300;
-  s.Capacity = 1000;
-  s.Resistance = 0.1;
-  s.Inductance = 100;
-  s.OpenCoilInductance = 100;
-  s.PeakCurrent = 150;
-  s.Topology = 2;
-  s.SwitchDrop = 1.4;
-  s.DiodeDrop = 0.8;
-  s.TimeOff = 1000;
-  s.NoProjectile = true;
-  s.ForceMax = 100;
-  s.ForceMin = -100;
-  s.SpeedMax = 30;
-  s.SpeedMin = -30;
-  return s;
-}
 
 TEST(PdfPage, LandscapePageInTwips) {
   QTemporaryDir dir;
@@ -45,7 +26,7 @@ TEST(PdfPage, PrintedGraphsWriteAPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("graph.pdf");
     auto page = PrinterPage::pdf_file(path);
-    Store store = coil_store();
+    Store store = testing::graph_store(2);
     RecordingSurface screen;
     const auto result = circuit ? print_graph(store, RunInputs{}, *page, screen, false, 7320)
                                 : print_graph_dina(store, RunInputs{}, *page, screen, true, 7320);
@@ -59,7 +40,7 @@ TEST(PdfPage, PrintedGraphsWriteAPdf) {
 
 TEST(PdfPage, UnwritableFileIsReported) {
   auto page = PrinterPage::pdf_file("/nonexistent/dir/graph.pdf");
-  Store store = coil_store();
+  Store store = testing::graph_store(2);
   RecordingSurface screen;
   EXPECT_FALSE(print_graph(store, RunInputs{}, *page, screen, true, 7320).page_ok);
 }
