@@ -35,7 +35,6 @@ class SimulationWindows {
   dina& projectile_window();
   bh& curve_editor();
   Grafici* existing_grafici() const;
-  ctrl* existing_topology_dialog() const;
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
