@@ -6,8 +6,8 @@
 #include <QGroupBox>
 
 #include "core/store.h"
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "mainwin/about_pictures.h"
 #include "mainwin/program_title.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 #include "mainwin/status_bar.h"
 #include "plot/printing.h"
 

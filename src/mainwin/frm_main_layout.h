@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/toolkit/controls.h"
+#include "toolkit/controls.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/program_title.h"
 

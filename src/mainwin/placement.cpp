@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "mainwin/program_title.h"
 
 namespace tarvik {

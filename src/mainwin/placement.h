@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 #include "mainwin/settings_store.h"
 
 namespace tarvik {

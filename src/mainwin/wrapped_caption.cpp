@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

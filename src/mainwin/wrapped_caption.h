@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-#include "core/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 namespace tarvik {
 

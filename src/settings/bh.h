@@ -4,8 +4,8 @@
 // CurveJ (B - mu0 * H), the only thing the custom magnetization model reads. It never
 // redraws: a changed curve takes effect at the next run.
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 #include "settings/control_array.h"
 #include "settings/curve_table.h"
 

@@ -5,8 +5,8 @@
 
 #include <QGroupBox>
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 #include "settings/control_array.h"
 
 namespace tarvik {

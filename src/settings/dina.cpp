@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/number_text.h"
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "settings/bh.h"
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 #include "plot/qt/drawing_area.h"
 #include "settings/control_array.h"
 #include "sim/magnetization.h"

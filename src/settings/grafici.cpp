@@ -1,7 +1,7 @@
 #include "settings/grafici.h"
 
 #include "core/number_text.h"
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"

@@ -9,8 +9,8 @@
 #include <QGroupBox>
 #include <QMenu>
 
-#include "core/toolkit/controls.h"
-#include "core/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 #include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/readout.h"

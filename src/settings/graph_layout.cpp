@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

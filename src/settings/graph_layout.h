@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

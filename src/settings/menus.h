@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

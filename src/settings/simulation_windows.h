@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/store.h"
-#include "core/toolkit/window.h"
-#include "core/toolkit/window_slot.h"
+#include "toolkit/window.h"
+#include "toolkit/window_slot.h"
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/colours.h"
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "program.h"
 #include "settings/grafici.h"
 

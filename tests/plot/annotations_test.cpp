@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

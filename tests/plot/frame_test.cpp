@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

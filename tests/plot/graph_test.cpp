@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph_store.h"
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

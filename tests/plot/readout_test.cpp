@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

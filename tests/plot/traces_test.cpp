@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

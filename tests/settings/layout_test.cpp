@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "settings/graph_cursor.h"
 #include "settings_fixture.h"
 

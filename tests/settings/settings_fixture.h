@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 #include "plot/printing.h"
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"

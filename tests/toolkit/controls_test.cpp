@@ -1,4 +1,4 @@
-#include "core/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/window_slot.h"
+#include "toolkit/window_slot.h"
 
 namespace tarvik::toolkit {
 namespace {

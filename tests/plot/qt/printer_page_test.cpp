@@ -7,7 +7,7 @@
 
 #include "graph_store.h"
 #include "plot/graph.h"
-#include "plot/recording_surface.h"
+#include "recording_surface.h"
 
 namespace tarvik {
 namespace {

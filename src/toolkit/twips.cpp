@@ -1,4 +1,4 @@
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "core/toolkit/window.h"
+#include "toolkit/window.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
 namespace {

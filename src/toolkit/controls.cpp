@@ -1,10 +1,10 @@
-#include "core/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "core/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
 namespace {
