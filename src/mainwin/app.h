@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "core/store.h"
-#include "toolkit/window.h"
-#include "toolkit/window_slot.h"
 #include "mainwin/settings_store.h"
 #include "plot/printing.h"
 #include "settings/simulation_windows.h"
+#include "toolkit/window.h"
+#include "toolkit/window_slot.h"
 
 namespace tarvik {
 

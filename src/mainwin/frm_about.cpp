@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "toolkit/twips.h"
 #include "mainwin/about_pictures.h"
 #include "mainwin/program_title.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

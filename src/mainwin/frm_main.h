@@ -9,10 +9,10 @@
 #include <array>
 #include <string>
 
-#include "toolkit/controls.h"
-#include "toolkit/window.h"
 #include "mainwin/status_bar.h"
 #include "plot/printing.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

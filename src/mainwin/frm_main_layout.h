@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "toolkit/controls.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/program_title.h"
+#include "toolkit/controls.h"
 
 namespace tarvik::main_layout {
 

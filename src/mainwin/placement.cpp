@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "toolkit/twips.h"
 #include "mainwin/program_title.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "toolkit/window.h"
 #include "mainwin/settings_store.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

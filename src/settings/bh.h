@@ -4,10 +4,10 @@
 // CurveJ (B - mu0 * H), the only thing the custom magnetization model reads. It never
 // redraws: a changed curve takes effect at the next run.
 
-#include "toolkit/controls.h"
-#include "toolkit/window.h"
 #include "settings/control_array.h"
 #include "settings/curve_table.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

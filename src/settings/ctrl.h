@@ -5,9 +5,9 @@
 
 #include <QGroupBox>
 
+#include "settings/control_array.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
-#include "settings/control_array.h"
 
 namespace tarvik {
 

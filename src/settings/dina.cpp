@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/number_text.h"
-#include "toolkit/twips.h"
 #include "settings/bh.h"
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"
@@ -11,6 +10,7 @@
 #include "settings/graph_layout.h"
 #include "settings/menus.h"
 #include "settings/simulation_windows.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/controls.h"
-#include "toolkit/window.h"
 #include "plot/qt/drawing_area.h"
 #include "settings/control_array.h"
 #include "sim/magnetization.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

@@ -1,7 +1,6 @@
 #include "settings/grafici.h"
 
 #include "core/number_text.h"
-#include "toolkit/twips.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
@@ -9,6 +8,7 @@
 #include "settings/graph_layout.h"
 #include "settings/menus.h"
 #include "settings/simulation_windows.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {

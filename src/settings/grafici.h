@@ -9,12 +9,12 @@
 #include <QGroupBox>
 #include <QMenu>
 
-#include "toolkit/controls.h"
-#include "toolkit/window.h"
 #include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/readout.h"
 #include "sim/run_simulation.h"
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
 
 namespace tarvik {
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "core/store.h"
-#include "toolkit/window.h"
-#include "toolkit/window_slot.h"
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"
+#include "toolkit/window.h"
+#include "toolkit/window_slot.h"
 
 namespace tarvik {
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "core/colours.h"
-#include "toolkit/twips.h"
 #include "program.h"
 #include "settings/grafici.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/colours.h"
-#include "toolkit/twips.h"
 #include "settings/graph_cursor.h"
 #include "settings_fixture.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::testing {
 namespace {

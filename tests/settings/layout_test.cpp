@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "toolkit/twips.h"
 #include "settings/graph_cursor.h"
 #include "settings_fixture.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::testing {
 namespace {

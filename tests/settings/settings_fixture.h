@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/window.h"
 #include "plot/printing.h"
 #include "recording_surface.h"
 #include "settings/bh.h"
@@ -20,6 +19,7 @@
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
 #include "sim/support/default_store.h"
+#include "toolkit/window.h"
 
 namespace tarvik::testing {
 
