@@ -15,59 +15,13 @@
 #include "recording_sink.h"
 #include "sim/run_simulation.h"
 #include "sim/summary.h"
+#include "store_doubles.h"
 
 namespace tarvik {
 namespace {
 
 using testing::RecordingSink;
-
-// Every double of the store, for the finiteness checks and the fuzzing.
-const std::vector<double Store::*>& store_doubles() {
-  static const std::vector<double Store::*> fields = {&Store::Turns,
-                                                      &Store::WindingLength,
-                                                      &Store::InnerRadius,
-                                                      &Store::OuterRadius,
-                                                      &Store::TurnsPerLayer,
-                                                      &Store::CapVoltage,
-                                                      &Store::Capacity,
-                                                      &Store::Resistance,
-                                                      &Store::Inductance,
-                                                      &Store::OpenCoilInductance,
-                                                      &Store::PeakCurrent,
-                                                      &Store::ForcedInductance,
-                                                      &Store::ForcedResistance,
-                                                      &Store::Esr,
-                                                      &Store::SnubberResistance,
-                                                      &Store::SwitchDrop,
-                                                      &Store::DiodeDrop,
-                                                      &Store::ProjDiameter,
-                                                      &Store::ProjLength,
-                                                      &Store::ProjMass,
-                                                      &Store::StartPosition,
-                                                      &Store::StartSpeed,
-                                                      &Store::CrossPoint,
-                                                      &Store::SatMagnetization,
-                                                      &Store::InitialSusc,
-                                                      &Store::FziFactor,
-                                                      &Store::NormConstant,
-                                                      &Store::SpeedMax,
-                                                      &Store::SpeedMin,
-                                                      &Store::ForceMax,
-                                                      &Store::ForceMin,
-                                                      &Store::Pi,
-                                                      &Store::Mu0,
-                                                      &Store::ProjPosition,
-                                                      &Store::ProjSpeed,
-                                                      &Store::TimeOff,
-                                                      &Store::VoltageOff,
-                                                      &Store::CurrentOff,
-                                                      &Store::CursorTime,
-                                                      &Store::CursorVoltage,
-                                                      &Store::CursorCurrent,
-                                                      &Store::CursorForce,
-                                                      &Store::CursorSpeed};
-  return fields;
-}
+using testing::store_doubles;
 
 bool store_finite(const Store& s) {
   for (double Store::*field : store_doubles()) {
