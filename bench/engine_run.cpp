@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   inputs.timescale_text = std::to_string(options->steps);
 
   if (options->floor) {
-    bench::StepInputSink recorder(store);
+    bench::StepInputSink recorder(store.StartPosition);
     run_simulation(store, inputs, recorder);
     measured_floor(bench::StepFloor(store, options->model), recorder.inputs());
     std::printf("%zu floor steps\n", recorder.inputs().size());

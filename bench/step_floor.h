@@ -3,7 +3,6 @@
 // AxialField and two Magnetization evaluations per step, with the inputs the run's steps
 // used, in a loop of the same length and nothing else.
 
-#include <utility>
 #include <vector>
 
 #include "core/store.h"
@@ -23,21 +22,19 @@ struct StepInput {
   double current;   // A
 };
 
-// Records the inputs of every projectile step of a run on `store`.
+// Records the inputs of every projectile step of a run that starts at `start_position`.
 class StepInputSink : public RunSink {
  public:
-  explicit StepInputSink(const Store& store)
-      : store_(store), previous_position_(store.StartPosition) {}
+  explicit StepInputSink(double start_position) : previous_position_(start_position) {}
   void on_sample(const RunSample& sample) override {
     // The step moved the projectile after the field was evaluated, so the field saw the
     // position the previous step left.
     inputs_.push_back({previous_position_, sample.current});
-    previous_position_ = store_.ProjPosition;
+    previous_position_ = sample.position;
   }
   const std::vector<StepInput>& inputs() const { return inputs_; }
 
  private:
-  const Store& store_;
   double previous_position_;
   std::vector<StepInput> inputs_;
 };

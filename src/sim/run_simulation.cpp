@@ -1,12 +1,13 @@
 #include "sim/run_simulation.h"
 
+#include <array>
 #include <cmath>
-#include <initializer_list>
+#include <cstddef>
 
-#include "core/number_text.h"
 #include "sim/axial_field.h"
 #include "sim/circuit.h"
 #include "sim/magnetization.h"
+#include "sim/numeric.h"
 #include "sim/projectile.h"
 #include "sim/run_state.h"
 
@@ -18,6 +19,9 @@ constexpr double kMaxSteps = 9007199254740992.0;
 
 // The peak speed starts far below any speed a run can reach.
 constexpr double kNoSpeedYet = -1e14;
+
+// The samples go to the sink in blocks of this many steps.
+constexpr std::size_t kSampleBlock = 256;
 
 constexpr const char* kSettingOutOfRange = "a setting is not a finite number";
 constexpr const char* kInductanceNotPositive = "the inductance is not positive";
@@ -33,50 +37,39 @@ constexpr const char* kSaturationZero = "the saturation magnetization is zero";
 constexpr const char* kSusceptibilityZero = "the initial susceptibility is zero";
 constexpr const char* kDiverged = "the run diverged";
 
-bool all_finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
-
-bool curve_finite(const CurveArray& curve) {
-  for (double v : curve) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
-
 // The values that make a step's formula undefined, checked once before the first step so
 // that the steps themselves only need the finiteness test of their state.
-const char* reason_not_computable(const Store& s, const AxialField& field,
-                                  const Magnetization& magnetization, bool projectile_on) {
-  if (!all_finite({s.CapVoltage, s.Capacity, s.Resistance, s.OpenCoilInductance, s.Esr,
-                   s.SnubberResistance, s.SwitchDrop, s.DiodeDrop, s.TimeOff, s.CursorTime,
-                   s.CrossPoint, s.StartPosition, s.StartSpeed, s.Pi})) {
+const char* reason_not_computable(const RunSetup& s, const AxialField& field) {
+  if (!all_finite({s.cap_voltage, s.capacity, s.resistance, s.open_inductance, s.esr,
+                   s.snubber_resistance, s.switch_drop, s.diode_drop, s.time_off, s.cursor_time,
+                   s.cross_point, s.start_position, s.start_speed, s.coil.pi})) {
     return kSettingOutOfRange;
   }
-  if (!(s.OpenCoilInductance > 0)) return kInductanceNotPositive;
-  if (!(s.Capacity > 0)) return kCapacityNotPositive;
-  if (!projectile_on) return nullptr;
+  if (!(s.open_inductance > 0)) return kInductanceNotPositive;
+  if (!(s.capacity > 0)) return kCapacityNotPositive;
+  if (!s.projectile_on) return nullptr;
 
-  if (!all_finite({s.Turns, s.WindingLength, s.InnerRadius, s.OuterRadius, s.ProjDiameter,
-                   s.ProjLength, s.ProjMass, s.SatMagnetization, s.InitialSusc, s.FziFactor,
-                   s.NormConstant, s.Mu0}) ||
-      !curve_finite(s.CurveH) || !curve_finite(s.CurveJ)) {
+  const CoilGeometry& c = s.coil;
+  const MaterialParameters& m = s.material;
+  if (!all_finite({c.turns, c.winding_length, c.inner_radius, c.outer_radius, s.proj_diameter,
+                   s.proj_length, s.proj_mass, m.saturation, m.susceptibility, s.fzi_factor,
+                   s.norm_constant, m.mu0}) ||
+      !all_finite(s.curve_h) || !all_finite(s.curve_j)) {
     return kSettingOutOfRange;
   }
-  if (s.ProjMass == 0) return kMassZero;
-  if (s.WindingLength == 0) return kWindingLengthZero;
-  if (s.OuterRadius == s.InnerRadius) return kRadiiEqual;
+  if (s.proj_mass == 0) return kMassZero;
+  if (c.winding_length == 0) return kWindingLengthZero;
+  if (c.outer_radius == c.inner_radius) return kRadiiEqual;
   if (field.denominator() == 0 || !std::isfinite(field.denominator())) return kCoilTooSmall;
-  const MagnetizationModel model = magnetization.model();
+  const MagnetizationModel model = s.inputs.model;
   if (model == MagnetizationModel::none) return nullptr;
-  if (s.Mu0 == 0) return kMu0Zero;
-  if (model == MagnetizationModel::hyperbolic_tangent && s.SatMagnetization == 0) {
+  if (m.mu0 == 0) return kMu0Zero;
+  if (model == MagnetizationModel::hyperbolic_tangent && m.saturation == 0) {
     return kSaturationZero;
   }
-  if (model == MagnetizationModel::polynomial && s.InitialSusc == 0) return kSusceptibilityZero;
+  if (model == MagnetizationModel::polynomial && m.susceptibility == 0) {
+    return kSusceptibilityZero;
+  }
   return nullptr;
 }
 
@@ -97,123 +90,175 @@ StepCount step_count(double dt, double T) {
   return {static_cast<long long>(std::floor(quotient)), nullptr};
 }
 
+// What every step of one run shares.
+struct StepPlan {
+  CircuitParameters circuit;
+  const ProjectileStep& projectile;
+  double dt;           // s
+  double cursor_time;  // s
+  double cross_point;  // m
+  bool may_cross;      // the automatic switch-off can fire
+  long long steps;
+};
+
+// The samples of consecutive steps, handed to the sink a block at a time.
+class SampleBlock {
+ public:
+  explicit SampleBlock(RunSink& sink) : sink_(sink) {}
+  SampleBlock(const SampleBlock&) = delete;
+  SampleBlock& operator=(const SampleBlock&) = delete;
+  ~SampleBlock() { flush(); }
+
+  void add(const RunState& s) {
+    samples_[filled_++] = RunSample{s.t, s.I, s.Vc, s.speed, s.force, s.position};
+    if (filled_ == kSampleBlock) flush();
+  }
+
+ private:
+  void flush() {
+    if (filled_ > 0) sink_.on_samples(std::span<const RunSample>(samples_.data(), filled_));
+    filled_ = 0;
+  }
+
+  RunSink& sink_;
+  std::array<RunSample, kSampleBlock> samples_;
+  std::size_t filled_ = 0;
+};
+
+// The steps of one run, compiled once per magnetization model and for the projectile off.
+// Returns the number of steps completed; `diverged` tells whether the last one turned
+// non-finite.
+template <bool kProjectile, MagnetizationModel M>
+long long run_steps(RunState& s, const StepPlan& plan, RunOutcome& outcome, RunSink& sink,
+                    bool& diverged) {
+  const double dt = plan.dt;
+  SampleBlock block(sink);
+  long long done = 0;
+  for (long long k = 1; k <= plan.steps; ++k) {
+    // The step works in place; should its values turn non-finite, the run ends with the
+    // results of the step before.
+    const RunResults finite_results = results_of(s);
+
+    // Automatic switch-off when the projectile has passed the cross-point; afterwards
+    // t >= toff, so it fires at most once.
+    if (plan.may_cross && s.t < s.toff && s.position > plan.cross_point) {
+      s.toff = s.t;
+      outcome.time_off = s.t * 1000000;
+      outcome.switch_off = SwitchOffValues{s.Vc, s.I};
+      outcome.manual_off = false;
+    }
+
+    // The peak is taken at the start of the step: the last step's current is never compared.
+    if (s.I > s.peak_current) s.peak_current = s.I;
+
+    s.t = s.t + dt;
+
+    // Cursor sampling: a window four steps wide around the cursor time, holding the values the
+    // previous step left; the last step inside it wins.
+    if (std::fabs(s.t - plan.cursor_time) < 2 * dt) {
+      outcome.cursor = CursorSamples{s.Vc, s.I, s.force, s.speed};
+      if (outcome.manual_off) outcome.switch_off = SwitchOffValues{s.Vc, s.I};
+    }
+
+    circuit_update(s, plan.circuit, dt);
+    if constexpr (kProjectile) plan.projectile.advance<M>(s, dt);
+
+    if (!is_finite(s)) {
+      restore_results(s, finite_results);
+      diverged = true;
+      break;
+    }
+    ++done;
+    block.add(s);
+  }
+  return done;
+}
+
+long long run_steps(RunState& s, const StepPlan& plan, const RunSetup& setup, RunOutcome& outcome,
+                    RunSink& sink, bool& diverged) {
+  using M = MagnetizationModel;
+  if (!setup.projectile_on) return run_steps<false, M::none>(s, plan, outcome, sink, diverged);
+  switch (setup.inputs.model) {
+    case M::polynomial:
+      return run_steps<true, M::polynomial>(s, plan, outcome, sink, diverged);
+    case M::hyperbolic_tangent:
+      return run_steps<true, M::hyperbolic_tangent>(s, plan, outcome, sink, diverged);
+    case M::custom_curve:
+      return run_steps<true, M::custom_curve>(s, plan, outcome, sink, diverged);
+    case M::none:
+      break;
+  }
+  return run_steps<true, M::none>(s, plan, outcome, sink, diverged);
+}
+
 }  // namespace
 
-RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) {
+RunResult simulate(const RunSetup& setup, RunSink& sink) {
+  const ParsedInputs& inputs = setup.inputs;
   const bool print_run = inputs.variant != RunVariant::screen;
-  const bool projectile_on = !store.NoProjectile;
-  const int code = topology_code(store.Topology);
+  const TopologyRow& topology = *setup.topology;
 
-  // Set-up, in the order in which the store sees it.
+  RunResult result;
+  RunOutcome& outcome = result.outcome;
+  outcome.manual_off = setup.manual_off;
+  outcome.inductance = setup.open_inductance;
+
   RunState s;
   s.peak_current = 0;
   s.stopped = false;
-  store.ProjSpeed = store.StartSpeed;
-  const double area = store.Pi * (store.ProjDiameter * store.ProjDiameter) / 4;
-  store.Inductance = store.OpenCoilInductance;
-  s.inductance = store.Inductance;
-  s.peak_switch_voltage = store.CapVoltage;
-  s.peak_inductance = store.Inductance;
+  const double area = setup.coil.pi * (setup.proj_diameter * setup.proj_diameter) / 4;
+  s.inductance = setup.open_inductance;
+  s.peak_switch_voltage = setup.cap_voltage;
+  s.peak_inductance = setup.open_inductance;
   s.peak_force = 0;
   s.peak_speed = kNoSpeedYet;
-  store.ProjPosition = store.StartPosition;
-  s.position = store.ProjPosition;
-  s.speed = store.ProjSpeed;
-  s.Vc = store.CapVoltage;
+  s.position = setup.start_position;
+  s.speed = setup.start_speed;
+  s.Vc = setup.cap_voltage;
   s.I = 0;
   s.t = 0;
-  const double dt = leading_number(inputs.timestep_text) / 1000000;
-  const double T = leading_number(inputs.timescale_text) / 1000000;
-  s.toff = store.TimeOff / 1000000;
+  const double dt = inputs.timestep_us / 1000000;
+  const double T = inputs.timescale_us / 1000000;
+  s.toff = setup.time_off / 1000000;
 
-  const CircuitParameters circuit{code,
-                                  store.Resistance,
-                                  store.Esr,
-                                  store.SnubberResistance,
-                                  store.SwitchDrop,
-                                  store.DiodeDrop,
-                                  store.Capacity / 1000000,
-                                  print_run};
-  const AxialField field(CoilGeometry{store.Turns, store.WindingLength, store.InnerRadius,
-                                      store.OuterRadius, store.Pi});
-  const Magnetization magnetization(
-      inputs.model, MaterialParameters{store.SatMagnetization, store.InitialSusc, store.Mu0},
-      store.CurveH, store.CurveJ);
-  // The friction field cannot change while the run goes on, so one reading serves all steps.
-  const ProjectileStep projectile_step(
+  const AxialField field(setup.coil);
+  const Magnetization magnetization(inputs.model, setup.material, setup.curve_h, setup.curve_j);
+  const ProjectileStep projectile(
       field, magnetization,
-      ProjectileParameters{store.ProjLength, area, store.ProjMass,
-                           leading_number(inputs.static_friction_text), store.NormConstant,
-                           store.OpenCoilInductance, store.FziFactor, print_run});
+      ProjectileParameters{setup.proj_length, area, setup.proj_mass, inputs.static_friction,
+                           setup.norm_constant, setup.open_inductance, setup.fzi_factor,
+                           print_run});
 
-  // Nothing writes the cursor time while a run goes on, so it is read once with the others.
-  const double tcur = store.CursorTime / 1000000;
-  const double xc = store.CrossPoint;
-  const bool may_cross = projectile_on && code > 1 && xc > store.StartPosition;
-
-  RunSummary summary;
   StepCount count;
-  const char* reason = reason_not_computable(store, field, magnetization, projectile_on);
+  const char* reason = reason_not_computable(setup, field);
   if (reason == nullptr) {
     count = step_count(dt, T);
     reason = count.stop_reason;
   }
+  const StepPlan plan{
+      .circuit = CircuitParameters{&topology, setup.resistance, setup.esr, setup.snubber_resistance,
+                                   setup.switch_drop, setup.diode_drop, setup.capacity / 1000000,
+                                   print_run},
+      .projectile = projectile,
+      .dt = dt,
+      .cursor_time = setup.cursor_time / 1000000,
+      .cross_point = setup.cross_point,
+      .may_cross = setup.projectile_on && topology.can_switch_off() &&
+                   setup.cross_point > setup.start_position,
+      .steps = count.steps,
+  };
 
-  for (long long k = 1; k <= count.steps; ++k) {
-    // The step works in place; should its values turn non-finite, the run ends with the
-    // results of the step before.
-    const RunResults finite_results = results_of(s);
-    RunState& next = s;
+  bool diverged = false;
+  RunSummary& summary = result.summary;
+  summary.steps = run_steps(s, plan, setup, outcome, sink, diverged);
+  if (diverged) reason = kDiverged;
 
-    // Automatic switch-off when the projectile has passed the cross-point; afterwards
-    // t >= toff, so it fires at most once.
-    if (may_cross && next.t < next.toff && next.position > xc) {
-      next.toff = next.t;
-      store.TimeOff = next.t * 1000000;
-      store.VoltageOff = next.Vc;
-      store.CurrentOff = next.I;
-      store.ManualOff = false;
-    }
-
-    // The peak is taken at the start of the step: the last step's current is never compared.
-    if (next.I > next.peak_current) next.peak_current = next.I;
-
-    next.t = next.t + dt;
-
-    // Cursor sampling: a window four steps wide around the cursor time, holding the values the
-    // previous step left; the last step inside it wins.
-    if (std::fabs(next.t - tcur) < 2 * dt) {
-      store.CursorVoltage = next.Vc;
-      store.CursorCurrent = next.I;
-      store.CursorForce = next.force;
-      store.CursorSpeed = next.speed;
-      if (store.ManualOff) {
-        store.VoltageOff = next.Vc;
-        store.CurrentOff = next.I;
-      }
-    }
-
-    circuit_update(next, circuit, dt);
-    if (projectile_on) projectile_step(next, dt);
-
-    if (!is_finite(next)) {
-      restore_results(s, finite_results);
-      reason = kDiverged;
-      break;
-    }
-    ++summary.steps;
-    if (projectile_on) {
-      store.ProjPosition = s.position;
-      store.ProjSpeed = s.speed;
-      store.Inductance = s.inductance;
-    }
-    sink.on_sample(RunSample{s.t, s.I, s.Vc, s.speed, s.force});
-  }
-
-  // Closing updates; the cursor of a switched topology starts at the switch-off time.
-  store.Inductance = store.OpenCoilInductance;
-  store.PeakCurrent = s.peak_current;
-  if (code > 1) store.CursorTime = store.TimeOff;
+  // The projectile's state of the last finite step; the cursor of a switched topology starts
+  // at the switch-off time.
+  outcome.proj_position = s.position;
+  outcome.proj_speed = s.speed;
+  outcome.peak_current = s.peak_current;
+  if (topology.can_switch_off()) outcome.cursor_time = outcome.time_off.value_or(setup.time_off);
 
   summary.peak_current = s.peak_current;
   summary.peak_switch_voltage = s.peak_switch_voltage;
@@ -223,7 +268,13 @@ RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) 
   summary.peak_inductance = s.peak_inductance;
   summary.conduction_loss = s.conduction_loss;
   if (reason != nullptr) summary.stop_reason = reason;
-  return summary;
+  return result;
+}
+
+RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink) {
+  RunResult result = simulate(run_setup(store, parse_inputs(inputs)), sink);
+  apply_outcome(store, result.outcome);
+  return std::move(result.summary);
 }
 
 }  // namespace tarvik

@@ -4,7 +4,8 @@
 
 #include "core/number_text.h"
 #include "core/unit_display.h"
-#include "sim/circuit.h"
+#include "sim/numeric.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -22,10 +23,6 @@ std::string figure_item(double x) {
 
 std::string figure_text(double x) {
   return std::isfinite(x) ? number_text(x) : kNotAvailable;
-}
-
-double sgn(double x) {
-  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
 }
 
 // Rn(x) = Int(x * 10^n) / 10^n, Int the floor: a negative value moves away from zero.
@@ -112,7 +109,7 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, 
   // Recovery figures only for a switch-off at a real current and a plausible share (strictly
   // between 0 and 1); the share itself divides by Emag, which that test keeps above zero.
   const double ratio = e.Erec / (e.Emag + 1e-6);
-  if (topology_code(s.Topology) > 3 && s.CurrentOff > 0.1 && 0 < ratio && ratio < 1) {
+  if (topology_of(s.Topology).half_bridge() && s.CurrentOff > 0.1 && 0 < ratio && ratio < 1) {
     lines.push_back({K::energy_recovery, "Energy recovery=" + figure_item(R2(e.Erec)) + "J/" +
                                              figure_item(R2(e.Emag)) + "J"});
     lines.push_back({K::energy_percent,
@@ -194,7 +191,7 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   auto& circuit = texts.circuit;
   circuit.push_back({K::header, header(summary, store, figure_item)});
   texts.header_for_centring = header(summary, store, figure_text);
-  if (topology_code(store.Topology) > 1) {
+  if (topology_of(store.Topology).can_switch_off()) {
     add_switch_off_group(circuit, summary, store, e, print_run);
   }
   // The energy taken from the capacitor less the kinetic energy the projectile gained or
