@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
 class LastSampleSink : public RunSink {
  public:
   void on_sample(const RunSample& sample) override { last = sample; }
+  void on_samples(std::span<const RunSample> samples) override { last = samples.back(); }
   RunSample last;
 };
 

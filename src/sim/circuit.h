@@ -17,19 +17,20 @@
 namespace tarvik {
 
 struct CircuitParameters {
-  const TopologyRow* topology = &kTopologyTable[0];
   double R = 0;     // coil resistance, Ohm
   double Resr = 0;  // external series resistance, Ohm
   double Rsn = 0;   // snubber resistance, Ohm
   double S = 0;     // switch drop, V, or on-resistance, Ohm
   double Vd = 0;    // diode forward drop, V
   double C = 0;     // capacity, F
-  // The print run's rules: the capacitor phase whenever t < toff, a free-wheeling diode
-  // without snubber and with the drop against the current's sign, the half-bridge recovery
-  // through two switch drops and R alone, one clamp level -(S + Vd) for all codes, no switch
-  // voltage peak, and the conduction loss accumulated step by step.
-  bool print_run = false;
 };
+
+// The print run's rules (kPrintRun) differ from the screen run's: the capacitor phase whenever
+// t < toff, a free-wheeling diode without snubber and with the drop against the current's
+// sign, the half-bridge recovery through two switch drops and R alone, one clamp level
+// -(S + Vd) for all codes, no switch voltage peak, and the conduction loss accumulated step
+// by step. The rule and the topology code are template parameters: a run's loop is compiled
+// once for each, so that the rules of the topology's row fold into the step.
 
 namespace circuit_detail {
 
@@ -69,8 +70,9 @@ inline void capacitor_phase(RunState& s, const CircuitParameters& p, double dt, 
 // own resistance lies outside the switch's loop and does not enter.
 // The print run has one rule for the whole phase and no stop here:
 //   dI/dt = (-Sgn(I) * Vd - I * R + emf) / L
+template <bool kPrintRun>
 inline void free_wheeling(RunState& s, const CircuitParameters& p, double dt, double L) {
-  if (p.print_run) {
+  if constexpr (kPrintRun) {
     if (s.stopped) return;
     s.dIdt = (-sgn(s.I) * p.Vd - s.I * p.R + s.emf) / L;
     s.I = s.I + dt * s.dIdt;
@@ -96,6 +98,7 @@ inline void free_wheeling(RunState& s, const CircuitParameters& p, double dt, do
 //   dI/dt = (-Vc - 2 * Vd - I * (R + Resr) + emf) / L
 //   print run: dI/dt = (-Vc - 2 * Sgn(I) * S - I * R + emf) / L
 //   I' = I + dt * dI/dt, Vc' = Vc + dt * (I + I') / 2 / C
+template <bool kPrintRun>
 inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, double L) {
   if (s.I < 0) {
     s.I = 0;
@@ -103,7 +106,7 @@ inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, 
     return;
   }
   if (s.stopped) return;
-  if (p.print_run) {
+  if constexpr (kPrintRun) {
     s.dIdt = (-s.Vc - 2 * sgn(s.I) * p.S - s.I * p.R + s.emf) / L;
   } else {
     s.dIdt = (-s.Vc - 2 * p.Vd - s.I * (p.R + p.Resr) + s.emf) / L;
@@ -129,22 +132,24 @@ inline bool clamps(ClampRule rule, double t, double toff) {
 
 // The drive voltage, the circuit update and the reverse-current stop with the capacitor clamp
 // of one step. `s.t` is already advanced to the end of the step.
-inline void circuit_update(RunState& s, const CircuitParameters& p, double dt) {
+template <int kCode, bool kPrintRun>
+[[gnu::always_inline]] inline void circuit_update(RunState& s, const CircuitParameters& p,
+                                                  double dt) {
   using namespace circuit_detail;
-  const TopologyRow& row = *p.topology;
+  constexpr const TopologyRow& row = kTopologyTable[kCode];
   const double L = s.inductance / 1000000;
 
   // u = Vc - D(I) - I * Resr
   s.u = s.Vc - switch_drop(row.drop, s.I, p.S) - s.I * p.Resr;
 
   const double Vc_at_start = s.Vc;
-  const bool charged = p.print_run || s.Vc > s.clamp;
+  const bool charged = kPrintRun || s.Vc > s.clamp;
   if ((charged && s.t < s.toff) || row.after_off == AfterSwitchOff::capacitor_stays) {
     capacitor_phase(s, p, dt, L);
   } else if (row.after_off == AfterSwitchOff::free_wheeling) {
-    free_wheeling(s, p, dt, L);
+    free_wheeling<kPrintRun>(s, p, dt, L);
   } else {
-    energy_recovery(s, p, dt, L);
+    energy_recovery<kPrintRun>(s, p, dt, L);
   }
 
   // Reverse-current stop and capacitor clamp -(k * S + Vd). Clamping discards this step's
@@ -154,13 +159,13 @@ inline void circuit_update(RunState& s, const CircuitParameters& p, double dt) {
       s.I = 0;
       s.stopped = true;
     }
-    const bool follows_current = !p.print_run && row.clamp_follows_current && !s.stopped;
+    const bool follows_current = !kPrintRun && row.clamp_follows_current && !s.stopped;
     const double k = follows_current ? s.I : 1;
     s.clamp = -(k * p.S + p.Vd);
     if (Vc_at_start < s.clamp) s.Vc = s.clamp;
   }
 
-  if (p.print_run) {
+  if constexpr (kPrintRun) {
     // loss += (I^2 * (R + Resr) + vdrop * I + 2 * emf * I) * dt
     const double vdrop = conduction_drop(row.drop, s.I, s.stopped, p.S, p.Vd);
     s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * s.I + 2 * s.emf * s.I) * dt;

@@ -52,7 +52,7 @@ class ProjectileStep {
 
   // The same with the magnetization model M, for a run's loop compiled once per model.
   template <MagnetizationModel M>
-  void advance(RunState& s, double dt) const;
+  [[gnu::always_inline]] inline void advance(RunState& s, double dt) const;
 
  private:
   void print_inductance(RunState& s) const;

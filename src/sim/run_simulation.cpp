@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "sim/axial_field.h"
 #include "sim/circuit.h"
@@ -125,13 +126,17 @@ class SampleBlock {
   std::size_t filled_ = 0;
 };
 
-// The steps of one run, compiled once per magnetization model and for the projectile off.
-// Returns the number of steps completed; `diverged` tells whether the last one turned
-// non-finite.
-template <bool kProjectile, MagnetizationModel M>
-long long run_steps(RunState& s, const StepPlan& plan, RunOutcome& outcome, RunSink& sink,
-                    bool& diverged) {
+// The steps of one run, compiled once per topology code and magnetization model, for the
+// projectile off and for the screen and print rules. Returns the number of steps completed;
+// `diverged` tells whether the last one turned non-finite. The state and the plan are worked
+// on in copies of their own, which the compiler can keep in registers: the outcome's writes
+// cannot reach them.
+template <int kCode, bool kProjectile, MagnetizationModel M, bool kPrintRun>
+long long run_steps(RunState& state, const StepPlan& shared_plan, RunOutcome& outcome,
+                    RunSink& sink, bool& diverged) {
+  const StepPlan plan = shared_plan;
   const double dt = plan.dt;
+  RunState s = state;
   SampleBlock block(sink);
   long long done = 0;
   for (long long k = 1; k <= plan.steps; ++k) {
@@ -160,10 +165,10 @@ long long run_steps(RunState& s, const StepPlan& plan, RunOutcome& outcome, RunS
       if (outcome.manual_off) outcome.switch_off = SwitchOffValues{s.Vc, s.I};
     }
 
-    circuit_update(s, plan.circuit, dt);
+    circuit_update<kCode, kPrintRun>(s, plan.circuit, dt);
     if constexpr (kProjectile) plan.projectile.advance<M>(s, dt);
 
-    if (!is_finite(s)) {
+    if (!is_finite<kProjectile, kPrintRun>(s)) {
       restore_results(s, finite_results);
       diverged = true;
       break;
@@ -171,24 +176,53 @@ long long run_steps(RunState& s, const StepPlan& plan, RunOutcome& outcome, RunS
     ++done;
     block.add(s);
   }
+  state = s;
   return done;
 }
 
-long long run_steps(RunState& s, const StepPlan& plan, const RunSetup& setup, RunOutcome& outcome,
-                    RunSink& sink, bool& diverged) {
+// The choice of loop, made once per run.
+struct LoopChoice {
+  int code;
+  bool projectile_on;
+  MagnetizationModel model;
+  bool print_run;
+};
+
+template <int kCode, bool kPrintRun>
+long long run_steps(const LoopChoice& choice, RunState& s, const StepPlan& plan,
+                    RunOutcome& outcome, RunSink& sink, bool& diverged) {
   using M = MagnetizationModel;
-  if (!setup.projectile_on) return run_steps<false, M::none>(s, plan, outcome, sink, diverged);
-  switch (setup.inputs.model) {
+  if (!choice.projectile_on) {
+    return run_steps<kCode, false, M::none, kPrintRun>(s, plan, outcome, sink, diverged);
+  }
+  switch (choice.model) {
     case M::polynomial:
-      return run_steps<true, M::polynomial>(s, plan, outcome, sink, diverged);
+      return run_steps<kCode, true, M::polynomial, kPrintRun>(s, plan, outcome, sink, diverged);
     case M::hyperbolic_tangent:
-      return run_steps<true, M::hyperbolic_tangent>(s, plan, outcome, sink, diverged);
+      return run_steps<kCode, true, M::hyperbolic_tangent, kPrintRun>(s, plan, outcome, sink,
+                                                                      diverged);
     case M::custom_curve:
-      return run_steps<true, M::custom_curve>(s, plan, outcome, sink, diverged);
+      return run_steps<kCode, true, M::custom_curve, kPrintRun>(s, plan, outcome, sink, diverged);
     case M::none:
       break;
   }
-  return run_steps<true, M::none>(s, plan, outcome, sink, diverged);
+  return run_steps<kCode, true, M::none, kPrintRun>(s, plan, outcome, sink, diverged);
+}
+
+// One loop per row of the topology table.
+template <std::size_t... kCodes>
+long long run_steps(const LoopChoice& choice, RunState& s, const StepPlan& plan,
+                    RunOutcome& outcome, RunSink& sink, bool& diverged,
+                    std::index_sequence<kCodes...>) {
+  long long done = 0;
+  const auto run_code = [&]<int kCode>() {
+    done = choice.print_run ? run_steps<kCode, true>(choice, s, plan, outcome, sink, diverged)
+                            : run_steps<kCode, false>(choice, s, plan, outcome, sink, diverged);
+  };
+  ((choice.code == static_cast<int>(kCodes) &&
+    (run_code.template operator()<static_cast<int>(kCodes)>(), true)) ||
+   ...);
+  return done;
 }
 
 }  // namespace
@@ -236,9 +270,8 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
     reason = count.stop_reason;
   }
   const StepPlan plan{
-      .circuit = CircuitParameters{&topology, setup.resistance, setup.esr, setup.snubber_resistance,
-                                   setup.switch_drop, setup.diode_drop, setup.capacity / 1000000,
-                                   print_run},
+      .circuit = CircuitParameters{setup.resistance, setup.esr, setup.snubber_resistance,
+                                   setup.switch_drop, setup.diode_drop, setup.capacity / 1000000},
       .projectile = projectile,
       .dt = dt,
       .cursor_time = setup.cursor_time / 1000000,
@@ -250,7 +283,9 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
 
   bool diverged = false;
   RunSummary& summary = result.summary;
-  summary.steps = run_steps(s, plan, setup, outcome, sink, diverged);
+  const LoopChoice choice{topology.code, setup.projectile_on, inputs.model, print_run};
+  summary.steps = run_steps(choice, s, plan, outcome, sink, diverged,
+                            std::make_index_sequence<kTopologyTable.size()>());
   if (diverged) reason = kDiverged;
 
   // The projectile's state of the last finite step; the cursor of a switched topology starts
