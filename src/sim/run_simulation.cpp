@@ -126,24 +126,28 @@ class SampleBlock {
   std::size_t filled_ = 0;
 };
 
+// Receives the samples of a replay, which were handed over already.
+class DiscardingSink final : public RunSink {
+ public:
+  void on_sample(const RunSample&) override {}
+  void on_samples(std::span<const RunSample>) override {}
+};
+
 // The steps of one run, compiled once per topology code and magnetization model, for the
-// projectile off and for the screen and print rules. Returns the number of steps completed;
-// `diverged` tells whether the last one turned non-finite. The state and the plan are worked
-// on in copies of their own, which the compiler can keep in registers: the outcome's writes
-// cannot reach them.
+// projectile off and for the screen and print rules. Runs at most `steps` steps and returns
+// how many it completed; `diverged` tells whether the next one turned non-finite, in which
+// case `state` holds that step's values. The state and the plan are worked on in copies of
+// their own, which the compiler can keep in registers: the outcome's writes cannot reach
+// them.
 template <int kCode, bool kProjectile, MagnetizationModel M, bool kPrintRun>
-long long run_steps(RunState& state, const StepPlan& shared_plan, RunOutcome& outcome,
-                    RunSink& sink, bool& diverged) {
+long long step_loop(RunState& state, const StepPlan& shared_plan, long long steps,
+                    RunOutcome& outcome, RunSink& sink, bool& diverged) {
   const StepPlan plan = shared_plan;
   const double dt = plan.dt;
   RunState s = state;
   SampleBlock block(sink);
   long long done = 0;
-  for (long long k = 1; k <= plan.steps; ++k) {
-    // The step works in place; should its values turn non-finite, the run ends with the
-    // results of the step before.
-    const RunResults finite_results = results_of(s);
-
+  for (long long k = 1; k <= steps; ++k) {
     // Automatic switch-off when the projectile has passed the cross-point; afterwards
     // t >= toff, so it fires at most once.
     if (plan.may_cross && s.t < s.toff && s.position > plan.cross_point) {
@@ -169,7 +173,6 @@ long long run_steps(RunState& state, const StepPlan& shared_plan, RunOutcome& ou
     if constexpr (kProjectile) plan.projectile.advance<M>(s, dt);
 
     if (!is_finite<kProjectile, kPrintRun>(s)) {
-      restore_results(s, finite_results);
       diverged = true;
       break;
     }
@@ -177,6 +180,27 @@ long long run_steps(RunState& state, const StepPlan& shared_plan, RunOutcome& ou
     block.add(s);
   }
   state = s;
+  return done;
+}
+
+// The whole run. Should a step's values turn non-finite, the run ends with the results of the
+// step before: the steps keep no copy of them, so the run is replayed up to that step, which
+// gives them again to the bit. The outcome stays the diverging run's own: it holds what the
+// diverging step sampled before its values turned.
+template <int kCode, bool kProjectile, MagnetizationModel M, bool kPrintRun>
+long long run_steps(RunState& state, const StepPlan& plan, RunOutcome& outcome, RunSink& sink,
+                    bool& diverged) {
+  const RunState start = state;
+  const long long done =
+      step_loop<kCode, kProjectile, M, kPrintRun>(state, plan, plan.steps, outcome, sink, diverged);
+  if (diverged) {
+    state = start;
+    RunOutcome replayed = outcome;
+    DiscardingSink discard;
+    bool replay_diverged = false;
+    step_loop<kCode, kProjectile, M, kPrintRun>(state, plan, done, replayed, discard,
+                                                replay_diverged);
+  }
   return done;
 }
 

@@ -32,37 +32,6 @@ struct RunState {
   double peak_inductance = 0;  // uH
 };
 
-// What a run reports at its end: kept from the last finite step when a step's values turn
-// non-finite, so that the summary and the outcome hold that step's values.
-struct RunResults {
-  double peak_current;
-  double peak_switch_voltage;
-  double drive_voltage;
-  double peak_force;
-  double peak_speed;
-  double peak_inductance;
-  double conduction_loss;
-  double position;
-  double speed;
-};
-
-inline RunResults results_of(const RunState& s) {
-  return {s.peak_current,    s.peak_switch_voltage, s.u,        s.peak_force, s.peak_speed,
-          s.peak_inductance, s.conduction_loss,     s.position, s.speed};
-}
-
-inline void restore_results(RunState& s, const RunResults& r) {
-  s.peak_current = r.peak_current;
-  s.peak_switch_voltage = r.peak_switch_voltage;
-  s.u = r.drive_voltage;
-  s.peak_force = r.peak_force;
-  s.peak_speed = r.peak_speed;
-  s.peak_inductance = r.peak_inductance;
-  s.conduction_loss = r.conduction_loss;
-  s.position = r.position;
-  s.speed = r.speed;
-}
-
 // True when every value that can reach a sample, the store or the summary is a finite number:
 // one sum of x - x terms, 0 for finite values and NaN as soon as one of them is not. Left
 // out, as they cannot turn non-finite on their own:

@@ -219,6 +219,28 @@ const GoldenCase kCases[] = {
        s.CapVoltage = 1e300;
      },
      0x4f70d64831d45217ULL, 0xea37a30f4456ab9cULL},
+    // A current that grows without bound until it overflows, thousands of steps in.
+    {"diverging_mid_run", Redraw::screen,
+     [](Store& s, RunInputs&) {
+       topology(s, 2);
+       s.Resistance = -100;
+     },
+     0x7c6970a62ad5b8b7ULL, 0xcb65cbfe17d18b17ULL},
+    {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
+     [](Store& s, RunInputs&) {
+       topology(s, 3);
+       s.NoProjectile = true;
+       s.Resistance = -100;
+     },
+     0xee8965ff7b7e648cULL, 0x6fdd8b18227872c9ULL},
+    {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
+     [](Store& s, RunInputs& in) {
+       topology(s, 4);
+       s.Resistance = -100;
+       s.CursorTime = 3000;
+       in.model = M::hyperbolic_tangent;
+     },
+     0xf713cb3c4a7aaff8ULL, 0x54d4e691e7070396ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
