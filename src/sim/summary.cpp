@@ -122,7 +122,7 @@ std::string efficiency_line(const Energies& e) {
   // a consumption beyond the range of numbers, there is no share to show.
   const double consumed = e.E0 - e.Eend;
   const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / consumed)) / 100;
-  if (consumed == 0 || !std::isfinite(consumed) || !std::isfinite(percent)) {
+  if (consumed == 0 || !all_finite({consumed, percent})) {
     return std::string("Efficiency=") + kNotAvailable;
   }
   return "Efficiency=" + number_item(percent) + "%";
