@@ -4,14 +4,12 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "toolkit/qt_colour.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
 namespace {
-
-QString to_qstring(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void set_text_colour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
