@@ -35,8 +35,14 @@ toolkit::TextField& timestep(Program& p) {
   return p.app.simulation().grafici().Text1;
 }
 
-void select_all(toolkit::TextField& field) {
+// Selects the whole text and types `keys` over it; no keys clear the field.
+void type_over(toolkit::TextField& field, const char* keys) {
   QTest::keyClick(field.widget(), Qt::Key_A, Qt::ControlModifier);
+  if (*keys == '\0') {
+    QTest::keyClick(field.widget(), Qt::Key_Backspace);
+  } else {
+    QTest::keyClicks(field.widget(), keys);
+  }
 }
 void end_edit(toolkit::TextField& field) {
   QTest::keyClick(field.widget(), Qt::Key_Return);
@@ -66,12 +72,7 @@ TEST_P(TypingAValue, ReachesTheStoreAsTyped) {
   Program p;
   p.start();
   toolkit::TextField& field = c.field(p);
-  select_all(field);
-  if (*c.first_key == '\0') {
-    QTest::keyClick(field.widget(), Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(field.widget(), c.first_key);
-  }
+  type_over(field, c.first_key);
   EXPECT_EQ(shown(field), c.first_key);
   EXPECT_EQ(field.text(), c.rule_text);
   EXPECT_EQ(tip(field), std::string("Using ") + c.rule_text + " until a valid value is typed");
@@ -111,8 +112,7 @@ class TypingAShortWinding : public ::testing::TestWithParam<const char*> {};
 TEST_P(TypingAShortWinding, IsTakenAsTypedAndWarnedAbout) {
   Program p;
   frmMain& w = p.start();
-  select_all(w.Text5);
-  QTest::keyClicks(w.Text5.widget(), GetParam());
+  type_over(w.Text5, GetParam());
   end_edit(w.Text5);
   EXPECT_EQ(shown(w.Text5), GetParam());
   EXPECT_EQ(w.Text5.text(), GetParam());
@@ -139,8 +139,7 @@ TEST(TypingATimestep, RunsWithTheRulesStepMeanwhileAndTheTypedOneAtTheEnd) {
   g.Text2.set_text("50");  // short runs
   StepProbe probe;
   p.app.simulation().set_sample_observer(&probe);
-  select_all(g.Text1);
-  QTest::keyClicks(g.Text1.widget(), "0");
+  type_over(g.Text1, "0");
   EXPECT_EQ(shown(g.Text1), "0");
   EXPECT_EQ(tip(g.Text1), "Using 0.1 until a valid value is typed");
   EXPECT_NEAR(probe.step, 0.1e-6, 1e-12);
@@ -165,8 +164,7 @@ TEST_P(EndingAnInvalidEdit, AppliesTheRuleVisibly) {
   Program p;
   p.start();
   toolkit::TextField& field = c.field(p);
-  select_all(field);
-  QTest::keyClicks(field.widget(), c.typed);
+  type_over(field, c.typed);
   EXPECT_EQ(shown(field), c.typed);
   end_edit(field);
   EXPECT_EQ(shown(field), c.replaced_by);
