@@ -14,7 +14,7 @@ namespace {
 using Text = std::optional<std::string> CliOptions::*;
 
 void type_into(toolkit::TextField& field, const std::optional<std::string>& text) {
-  if (text) field.type_text(*text);
+  if (text) field.set_text(*text);
 }
 
 void tick(toolkit::CheckBox& box) {
@@ -78,7 +78,7 @@ void apply_projectile(SimulationWindows& windows, const CliOptions& options) {
       {&CliOptions::norm_constant, 15},
   };
   for (const auto& [option, number] : fields) {
-    if (options.*option) windows.projectile_window().field(number).type_text(*(options.*option));
+    if (options.*option) windows.projectile_window().field(number).set_text(*(options.*option));
   }
   if (options.model) {
     dina& projectile = windows.projectile_window();
@@ -89,10 +89,10 @@ void apply_projectile(SimulationWindows& windows, const CliOptions& options) {
   if (!options.bh_curve.empty()) {
     bh& editor = windows.curve_editor();
     for (int i = 0; i < kCurvePoints; ++i) {
-      editor.Hfield[i].type_text(options.bh_curve[static_cast<size_t>(i)].h);
+      editor.Hfield[i].set_text(options.bh_curve[static_cast<size_t>(i)].h);
     }
     for (int i = 0; i < kCurvePoints; ++i) {
-      editor.Bfield[i].type_text(options.bh_curve[static_cast<size_t>(i)].b);
+      editor.Bfield[i].set_text(options.bh_curve[static_cast<size_t>(i)].b);
     }
   }
 }
