@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -129,6 +130,12 @@ std::string single_number_item(float value) {
 
 double floor_to(double value, double k) {
   return std::floor(k * value) / k;
+}
+
+std::string shortest_text(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace tarvik

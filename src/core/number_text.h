@@ -13,6 +13,7 @@
 // - number_item / single_number_item: a number inside a printed line: number_text followed
 //   by one blank; the single-precision form has at most 7 significant digits.
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
+// - shortest_text: the shortest decimal text that reads back to the same finite double.
 
 #include <string>
 #include <string_view>
@@ -28,5 +29,7 @@ std::string number_item(double value);
 std::string single_number_item(float value);
 
 double floor_to(double value, double k);
+
+std::string shortest_text(double value);
 
 }  // namespace tarvik
