@@ -35,8 +35,7 @@ struct OwnOption {
 const OwnOption kOwnOptions[] = {
     {"--cursor-us", &CliOptions::cursor_us, "T", "read both graphs at this time, us"},
     {"--print-circuit", &CliOptions::print_circuit, "FILE.pdf", "print the circuit graph"},
-    {"--print-projectile", &CliOptions::print_projectile, "FILE.pdf",
-     "print the projectile graph"},
+    {"--print-projectile", &CliOptions::print_projectile, "FILE.pdf", "print the projectile graph"},
     {"--bw", &CliOptions::black_and_white, "", "print in black and white"},
     {"--json", &CliOptions::json, "", "write one JSON object instead of the summary"},
     {"--samples", &CliOptions::samples, "FILE", "the last run's samples as CSV"},

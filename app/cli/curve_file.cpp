@@ -30,8 +30,8 @@ CurveParse parse_curve(std::string_view text, const std::string& file) {
     if (row.empty() || row.front() == '#') continue;
     const auto comma = row.find(',');
     if (comma == std::string_view::npos || row.find(',', comma + 1) != std::string_view::npos) {
-      parse.problem = "line " + std::to_string(line_number) +
-                      " does not hold two texts separated by one comma";
+      parse.problem =
+          "line " + std::to_string(line_number) + " does not hold two texts separated by one comma";
       return parse;
     }
     rows.push_back(

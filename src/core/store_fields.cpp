@@ -55,7 +55,6 @@ const StoreField kStoreFields[] = {
     {"ManualOff", &Store::ManualOff},
 };
 
-
 }  // namespace
 
 std::span<const StoreField> store_fields() {

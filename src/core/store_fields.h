@@ -11,8 +11,7 @@
 
 namespace tarvik {
 
-using StoreMember =
-    std::variant<double Store::*, int Store::*, CurveArray Store::*, bool Store::*>;
+using StoreMember = std::variant<double Store::*, int Store::*, CurveArray Store::*, bool Store::*>;
 
 struct StoreField {
   std::string_view name;

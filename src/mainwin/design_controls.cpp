@@ -74,9 +74,9 @@ toolkit::TextField* text_field(App& app, const DesignField& row, Use use) {
       return numbered<Grafici>(simulation_window(app, use), n,
                                {{1, &Grafici::Text1}, {2, &Grafici::Text2}});
     case DesignWindow::topology:
-      return numbered<ctrl>(topology_dialog(app, use), n,
-                            {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3},
-                             {4, &ctrl::Text4}});
+      return numbered<ctrl>(
+          topology_dialog(app, use), n,
+          {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4}});
     case DesignWindow::projectile: {
       dina* window = projectile_window(app, use);
       return window ? &window->field(n) : nullptr;
@@ -108,7 +108,8 @@ void set_box(toolkit::CheckBox& box, const std::string* value) {
 // the designer window.
 void apply_measured_values(App& app, const Design& design) {
   const std::string* measured = design.value("measured-values");
-  const bool texts = design.value("measured-inductance-uh") || design.value("measured-resistance-ohm");
+  const bool texts =
+      design.value("measured-inductance-uh") || design.value("measured-resistance-ohm");
   if (!measured && !texts) return;
   frmMain& main = app.main_window();
   set_box(main.Check1, measured);

@@ -23,8 +23,8 @@ namespace {
 // reach the control.
 Design non_default_design(const DesignField& row) {
   static const std::pair<DesignKind, const char*> kValues[] = {
-      {DesignKind::text, "2.5"},      {DesignKind::on_off, "on"},    {DesignKind::graph, "shown"},
-      {DesignKind::topology, "3"},    {DesignKind::model, "custom"}, {DesignKind::time, "1234.5"},
+      {DesignKind::text, "2.5"},   {DesignKind::on_off, "on"},    {DesignKind::graph, "shown"},
+      {DesignKind::topology, "3"}, {DesignKind::model, "custom"}, {DesignKind::time, "1234.5"},
       {DesignKind::curve, ""},
   };
   Design design;
@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ProjectileMinimumFields",
                  {values({{"max-force", "-7"}, {"max-speed", "12"}})},
                  {{"max-force", "-7"}, {"max-speed", "12"}}},
-        EditCase{"MosfetSwitchDefault", {values({{"topology", "2"}})},
+        EditCase{"MosfetSwitchDefault",
+                 {values({{"topology", "2"}})},
                  {{"topology", "2"}, {"switch", "10"}}},
         EditCase{"IgbtAfterMosfet",
                  {values({{"topology", "2"}, {"switch", "30"}}), values({{"topology", "3"}})},
@@ -183,10 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"GraphShownThenHidden",
                  {values({{"graph", "shown"}}), values({{"graph", "hidden"}})},
                  {{"graph", "hidden"}}},
-        EditCase{"ProjectileOnThenOff",
-                 {values({{"projectile", "on"}, {"model", "tanh"}}),
-                  values({{"projectile", "off"}})},
-                 {{"projectile", "off"}, {"model", "tanh"}}}),
+        EditCase{
+            "ProjectileOnThenOff",
+            {values({{"projectile", "on"}, {"model", "tanh"}}), values({{"projectile", "off"}})},
+            {{"projectile", "off"}, {"model", "tanh"}}}),
     [](const ::testing::TestParamInfo<EditCase>& edit) { return std::string(edit.param.name); });
 
 TEST(Design, AClosedCurveEditorReadsBackWhatItKept) {
