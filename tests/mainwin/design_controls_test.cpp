@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DialogTextsNeedTheControlledCircuit",
                  {values({{"topology", "0"}, {"esr-mohm", "40"}})},
                  {{"topology", "0"}, {"esr-mohm", "10"}}},
+        EditCase{"DisabledSnubber",
+                 {values({{"topology", "1"}, {"snubber-mohm", "33"}})},
+                 {{"topology", "1"}, {"snubber-mohm", "33"}}},
         EditCase{"SwitchOffShortestText",
                  {values({{"topology", "2"}, {"time-off-us", "1.50e3"}})},
                  {{"time-off-us", "1500"}}},
@@ -189,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
             {values({{"projectile", "on"}, {"model", "tanh"}}), values({{"projectile", "off"}})},
             {{"projectile", "off"}, {"model", "tanh"}}}),
     [](const ::testing::TestParamInfo<EditCase>& edit) { return std::string(edit.param.name); });
+
+TEST(Design, EditsInTheWindowsReadBackAsShown) {
+  Program p;
+  frmMain& main = p.start();
+  SimulationWindows& windows = p.app.simulation();
+  main.Text15.set_text("470");
+  main.Option1.click();
+  windows.grafici().Option2.click();
+  windows.topology_dialog().option(4).click();
+  windows.topology_dialog().Text3.set_text("12");
+  windows.grafici().Check1.click();
+  windows.projectile_window().Text15.set_text("2");
+  windows.projectile_window().Option2.click();
+  const Design back = read_design(p.app);
+  const std::pair<const char*, const char*> shown[] = {
+      {"capacity-uf", "470"}, {"graph", "shown"},   {"topology", "4"},      {"switch", "10"},
+      {"esr-mohm", "12"},     {"projectile", "on"}, {"norm-constant", "2"}, {"model", "tanh"},
+  };
+  for (const auto& [key, text] : shown) EXPECT_EQ(*back.value(key), text) << key;
+}
 
 TEST(Design, AClosedCurveEditorReadsBackWhatItKept) {
   Program p;
