@@ -94,12 +94,12 @@ std::string value_or_default(const Design& design, std::string_view key) {
 }
 
 int topology_of(const Design& design) {
-  const std::string* topology = design.value("topology");
-  return topology ? (*topology)[0] - '0' : -1;
+  const std::string* topology = design.value(design_keys::kTopology);
+  return topology ? topology_code(*topology).value_or(-1) : -1;
 }
 
 void check_within_run(std::string_view option, double time_us, const Design& design) {
-  const double timescale = leading_number(value_or_default(design, "timescale-us"));
+  const double timescale = leading_number(value_or_default(design, design_keys::kTimescale));
   if (!(time_us >= 0 && time_us <= timescale)) {
     std::ostringstream problem;
     problem << time_us << " us is outside the run (0 to " << timescale << " us)";
@@ -115,7 +115,7 @@ void check_dependencies(const CliOptions& options) {
       fail(option_name(field), "needs --topology 1 to 5");
     }
   }
-  if (const std::string* time_off = design.value("time-off-us")) {
+  if (const std::string* time_off = design.value(design_keys::kTimeOff)) {
     if (topology < 2) fail("--time-off-us", "needs --topology 2 to 5");
     check_within_run("--time-off-us", strict_number("--time-off-us", *time_off), design);
   }
@@ -127,15 +127,10 @@ void set_design_value(CliOptions& options, const DesignField& field, std::string
                       const std::string& value, std::optional<std::string>& curve_file) {
   switch (field.kind) {
     case DesignKind::topology:
-      if (value.size() != 1 || value[0] < '0' || value[0] - '0' > design_words::kTopologies) {
-        fail(name, "'" + value + "' is not a topology from 0 to 5");
-      }
+      if (!topology_code(value)) fail(name, "'" + value + "' is not a topology from 0 to 5");
       break;
     case DesignKind::model:
-      if (std::find(design_words::kModels.begin(), design_words::kModels.end(), value) ==
-          design_words::kModels.end()) {
-        fail(name, "unknown model '" + value + "'");
-      }
+      if (!model_index(value)) fail(name, "unknown model '" + value + "'");
       break;
     case DesignKind::curve:
       curve_file = value;
@@ -148,7 +143,7 @@ void set_design_value(CliOptions& options, const DesignField& field, std::string
     case DesignKind::graph:
       break;
   }
-  options.design.values[std::string(field.key)] = value;
+  options.design.set(field.key, value);
 }
 
 }  // namespace
@@ -172,7 +167,7 @@ CliOptions parse_options(const std::vector<std::string>& args) {
       if (flag) {
         options.*(*flag) = true;
       } else {
-        options.design.values[std::string((*field)->key)] = design_words::kOn;
+        options.design.set((*field)->key, design_words::kOn);
       }
       continue;
     }
@@ -190,8 +185,9 @@ CliOptions parse_options(const std::vector<std::string>& args) {
   }
   if (options.help || options.version) return options;
   Design& design = options.design;
-  if (design.value("measured-inductance-uh") || design.value("measured-resistance-ohm")) {
-    design.values["measured-values"] = design_words::kOn;
+  if (design.value(design_keys::kMeasuredInductance) ||
+      design.value(design_keys::kMeasuredResistance)) {
+    design.set(design_keys::kMeasuredValues, design_words::kOn);
   }
   check_dependencies(options);
   if (curve_file) design.bh_curve = read_curve_file(*curve_file);

@@ -58,6 +58,24 @@ inline constexpr std::array<std::string_view, 3> kModels = {"polynomial", "tanh"
 inline constexpr int kTopologies = 5;
 }  // namespace design_words
 
+// The keys that code applies or checks by name.
+namespace design_keys {
+inline constexpr std::string_view kMeasuredValues = "measured-values";
+inline constexpr std::string_view kMeasuredInductance = "measured-inductance-uh";
+inline constexpr std::string_view kMeasuredResistance = "measured-resistance-ohm";
+inline constexpr std::string_view kGraph = "graph";
+inline constexpr std::string_view kTimescale = "timescale-us";
+inline constexpr std::string_view kTopology = "topology";
+inline constexpr std::string_view kProjectile = "projectile";
+inline constexpr std::string_view kModel = "model";
+inline constexpr std::string_view kTimeOff = "time-off-us";
+}  // namespace design_keys
+
+// The topology's code 0 to 5 of a text; none for another text.
+std::optional<int> topology_code(std::string_view text);
+// The projectile window's model button, 0 to 2, of a model name; none for another name.
+std::optional<int> model_index(std::string_view name);
+
 // The design table, in the order the values are applied.
 std::span<const DesignField> design_fields();
 // The row of `key`; none for a key the table does not hold.
@@ -77,6 +95,7 @@ struct Design {
 
   // The value of `key`; none when the design does not hold it.
   const std::string* value(std::string_view key) const;
+  void set(std::string_view key, std::string_view value);
   bool operator==(const Design&) const = default;
 };
 

@@ -1,6 +1,5 @@
 #include "mainwin/design_controls.h"
 
-#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <utility>
@@ -107,9 +106,9 @@ void set_box(toolkit::CheckBox& box, const std::string* value) {
 // The measured values: the switch first, then the two texts; afterwards the user returns to
 // the designer window.
 void apply_measured_values(App& app, const Design& design) {
-  const std::string* measured = design.value("measured-values");
-  const bool texts =
-      design.value("measured-inductance-uh") || design.value("measured-resistance-ohm");
+  const std::string* measured = design.value(design_keys::kMeasuredValues);
+  const bool texts = design.value(design_keys::kMeasuredInductance) ||
+                     design.value(design_keys::kMeasuredResistance);
   if (!measured && !texts) return;
   frmMain& main = app.main_window();
   set_box(main.Check1, measured);
@@ -118,16 +117,10 @@ void apply_measured_values(App& app, const Design& design) {
 }
 
 void apply_graph(App& app, const Design& design) {
-  const std::string* shown = design.value("graph");
+  const std::string* shown = design.value(design_keys::kGraph);
   if (!shown) return;
   frmMain& main = app.main_window();
   (*shown == words::kShown ? main.Option1 : main.Option2).click();
-}
-
-// The topology's code, 0 to 5; none for another text.
-std::optional<int> topology_code(const std::string& text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] - '0' > words::kTopologies) return {};
-  return text[0] - '0';
 }
 
 // The damped circuit, or the controlled one with the dialog's option; the dialog's values
@@ -135,7 +128,7 @@ std::optional<int> topology_code(const std::string& text) {
 void apply_topology(App& app, const Design& design) {
   SimulationWindows& windows = app.simulation();
   Grafici& graph = windows.grafici();
-  if (const std::string* text = design.value("topology")) {
+  if (const std::string* text = design.value(design_keys::kTopology)) {
     if (const std::optional<int> code = topology_code(*text)) {
       if (*code == 0) {
         graph.Option1.click();
@@ -148,12 +141,6 @@ void apply_topology(App& app, const Design& design) {
   if (graph.Option2.value()) write_texts(app, design, DesignWindow::topology);
 }
 
-std::optional<int> model_index(const std::string& name) {
-  const auto found = std::find(words::kModels.begin(), words::kModels.end(), name);
-  if (found == words::kModels.end()) return {};
-  return static_cast<int>(found - words::kModels.begin());
-}
-
 toolkit::OptionButton& model_button(dina& projectile, int index) {
   toolkit::OptionButton* buttons[] = {&projectile.Option1, &projectile.Option2,
                                       &projectile.Option3};
@@ -161,7 +148,7 @@ toolkit::OptionButton& model_button(dina& projectile, int index) {
 }
 
 void apply_model(App& app, const Design& design) {
-  const std::string* name = design.value("model");
+  const std::string* name = design.value(design_keys::kModel);
   if (!name) return;
   if (const std::optional<int> index = model_index(*name)) {
     model_button(app.simulation().projectile_window(), *index).click();
@@ -181,7 +168,7 @@ void apply_curve(App& app, const Design& design) {
 }
 
 void apply_switch_off(App& app, const Design& design) {
-  const std::string* text = design.value("time-off-us");
+  const std::string* text = design.value(design_keys::kTimeOff);
   if (!text || text->empty()) return;
   double time_us = 0;
   const char* end = text->data() + text->size();
@@ -272,7 +259,7 @@ void apply_design(App& app, const Design& design) {
   apply_graph(app, design);
   write_texts(app, design, DesignWindow::simulation);
   apply_topology(app, design);
-  set_box(app.simulation().grafici().Check1, design.value("projectile"));
+  set_box(app.simulation().grafici().Check1, design.value(design_keys::kProjectile));
   write_texts(app, design, DesignWindow::projectile);
   apply_model(app, design);
   apply_curve(app, design);
