@@ -1,8 +1,6 @@
 #include "cli_options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -79,13 +77,9 @@ const OptionRow* find_option(std::string_view name) {
 }
 
 double strict_number(std::string_view option, const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-    fail(option, "'" + text + "' is not a number");
-  }
-  return value;
+  const std::optional<double> value = exact_number(text);
+  if (!value) fail(option, "'" + text + "' is not a number");
+  return *value;
 }
 
 std::string value_or_default(const Design& design, std::string_view key) {

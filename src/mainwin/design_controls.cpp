@@ -1,6 +1,5 @@
 #include "mainwin/design_controls.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <utility>
 
@@ -169,11 +168,10 @@ void apply_curve(App& app, const Design& design) {
 
 void apply_switch_off(App& app, const Design& design) {
   const std::string* text = design.value(design_keys::kTimeOff);
-  if (!text || text->empty()) return;
-  double time_us = 0;
-  const char* end = text->data() + text->size();
-  const auto [ptr, ec] = std::from_chars(text->data(), end, time_us);
-  if (ec == std::errc() && ptr == end) app.simulation().grafici().place_switch_off_at(time_us);
+  if (!text) return;
+  if (const std::optional<double> time_us = exact_number(*text)) {
+    app.simulation().grafici().place_switch_off_at(*time_us);
+  }
 }
 
 std::string on_off(bool on) {
