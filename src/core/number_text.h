@@ -13,7 +13,11 @@
 // - number_item / single_number_item: a number inside a printed line: number_text followed
 //   by one blank; the single-precision form has at most 7 significant digits.
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
+// - shortest_text: the shortest decimal text that reads back to the same finite double.
+// - exact_number: the value of a text that is one finite number in that form and nothing
+//   else (a value the user gives outside a field); none for any other text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +32,8 @@ std::string number_item(double value);
 std::string single_number_item(float value);
 
 double floor_to(double value, double k);
+
+std::string shortest_text(double value);
+std::optional<double> exact_number(std::string_view text);
 
 }  // namespace tarvik
