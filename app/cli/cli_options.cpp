@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/design_file.h"
 #include "core/number_text.h"
 #include "curve_file.h"
 
@@ -23,7 +24,8 @@ struct OptionRow {
   std::string_view help;
 };
 
-// The options that are not design values, after those that are.
+// The options that are not design values: the design file before them, the others after.
+constexpr std::string_view kDesignOption = "--design";
 struct OwnOption {
   std::string_view name;
   Target target;
@@ -41,6 +43,7 @@ const OwnOption kOwnOptions[] = {
     {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
      "the projectile graph as PNG or PDF"},
     {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
+    {"--save", &CliOptions::save, "FILE", "the design after all edits, as a design file"},
     {"--help", &CliOptions::help, "", "this text"},
     {"--version", &CliOptions::version, "", "the program's version"},
 };
@@ -52,7 +55,8 @@ std::string option_name(const DesignField& field) {
 // The design's options in the order they are applied, then the others.
 const std::vector<OptionRow>& option_table() {
   static const std::vector<OptionRow> table = [] {
-    std::vector<OptionRow> rows;
+    std::vector<OptionRow> rows = {{std::string(kDesignOption), &CliOptions::design_file, "FILE",
+                                    "a design file, applied before every other option"}};
     for (const DesignField& field : design_fields()) {
       if (field.option == OptionForm::none) continue;
       rows.push_back({option_name(field), &field, field.placeholder, field.help});
@@ -101,15 +105,32 @@ void check_within_run(std::string_view option, double time_us, const Design& des
   }
 }
 
+// The design as it stands once the file and then the edits are applied.
+Design edited_design(const CliOptions& options) {
+  Design design = options.file_design;
+  for (const auto& [key, value] : options.design.values) design.set(key, value);
+  if (options.design.bh_curve) design.bh_curve = options.design.bh_curve;
+  return design;
+}
+
+void read_design_file_into(CliOptions& options) {
+  const std::string& path = *options.design_file;
+  DesignRead read = read_design_file(path);
+  if (!read.design) fail(kDesignOption, "'" + path + "': " + read.error);
+  options.file_design = std::move(*read.design);
+  options.ignored_keys = std::move(read.unknown_keys);
+}
+
+// The dialog's options need the topology the file or the command line chooses.
 void check_dependencies(const CliOptions& options) {
-  const Design& design = options.design;
+  const Design design = edited_design(options);
   const int topology = topology_of(design);
   for (const DesignField& field : design_fields()) {
-    if (field.window == DesignWindow::topology && design.value(field.key) && topology < 1) {
+    if (field.window == DesignWindow::topology && options.design.value(field.key) && topology < 1) {
       fail(option_name(field), "needs --topology 1 to 5");
     }
   }
-  if (const std::string* time_off = design.value(design_keys::kTimeOff)) {
+  if (const std::string* time_off = options.design.value(design_keys::kTimeOff)) {
     if (topology < 2) fail("--time-off-us", "needs --topology 2 to 5");
     check_within_run("--time-off-us", strict_number("--time-off-us", *time_off), design);
   }
@@ -178,6 +199,7 @@ CliOptions parse_options(const std::vector<std::string>& args) {
     }
   }
   if (options.help || options.version) return options;
+  if (options.design_file) read_design_file_into(options);
   Design& design = options.design;
   if (design.value(design_keys::kMeasuredInductance) ||
       design.value(design_keys::kMeasuredResistance)) {
@@ -201,7 +223,8 @@ std::vector<OutputFile> output_files(const CliOptions& options) {
       {"--samples", &options.samples},
       {"--plot-circuit", &options.plot_circuit},
       {"--plot-projectile", &options.plot_projectile},
-      {"--report", &options.report}};
+      {"--report", &options.report},
+      {"--save", &options.save}};
   std::vector<OutputFile> files;
   for (const auto& [option, file] : outputs) {
     if (*file) files.push_back({option, **file});

@@ -17,6 +17,10 @@ struct UsageError : std::runtime_error {
 };
 
 struct CliOptions {
+  // A design file's values, applied before the edits; the keys it held that no design has.
+  std::optional<std::string> design_file;
+  Design file_design;
+  std::vector<std::string> ignored_keys;
   // The edits, applied in the design table's order.
   Design design;
   std::optional<double> cursor_us;
@@ -24,13 +28,13 @@ struct CliOptions {
   bool black_and_white = false;
   // Outputs.
   bool json = false;
-  std::optional<std::string> samples, plot_circuit, plot_projectile, report;
+  std::optional<std::string> samples, plot_circuit, plot_projectile, report, save;
   bool help = false;
   bool version = false;
 };
 
-// Parses and checks the command line (argv without the program name); reads the B-H curve
-// file into the design. Throws UsageError.
+// Parses and checks the command line (argv without the program name); reads the design file
+// and the B-H curve file. Throws UsageError.
 CliOptions parse_options(const std::vector<std::string>& args);
 
 // The files the options name for writing, each with its option.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 
 #include "core/json_reader.h"
 
@@ -10,6 +11,9 @@ namespace tarvik {
 namespace {
 
 using json::Value;
+
+constexpr const char* kTooLarge = "it is larger than 1 MiB";
+constexpr const char* kUnreadable = "it cannot be read";
 
 std::string quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -159,7 +163,7 @@ const json::Object* design_members(const Value& document, std::string& error) {
 DesignRead read_design_text(std::string_view text) {
   DesignRead read;
   if (text.size() > kMaxDesignFileBytes) {
-    read.error = "it is larger than 1 MiB";
+    read.error = kTooLarge;
     return read;
   }
   json::ReadResult document = json::read(text);
@@ -170,6 +174,22 @@ DesignRead read_design_text(std::string_view text) {
   const json::Object* members = design_members(*document.value, read.error);
   if (members != nullptr) read_values(*members, read);
   return read;
+}
+
+DesignRead read_design_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string text;
+  if (file) {
+    text.resize(kMaxDesignFileBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  if (!file && !file.eof()) {
+    DesignRead read;
+    read.error = kUnreadable;
+    return read;
+  }
+  return read_design_text(text);
 }
 
 }  // namespace tarvik

@@ -168,7 +168,8 @@ void apply_curve(App& app, const Design& design) {
 
 void apply_switch_off(App& app, const Design& design) {
   const std::string* text = design.value(design_keys::kTimeOff);
-  if (!text) return;
+  // As a click on a graph, a switch-off only where the topology can switch off.
+  if (!text || app.store().Topology < 2) return;
   if (const std::optional<double> time_us = exact_number(*text)) {
     app.simulation().grafici().place_switch_off_at(*time_us);
   }

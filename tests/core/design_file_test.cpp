@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace tarvik {
@@ -80,6 +82,23 @@ TEST(ReadDesignText, KeepsTextsAsTypedAndListsUnknownKeys) {
   ASSERT_TRUE(read.design->bh_curve);
   EXPECT_EQ((*read.design->bh_curve)[38].b, "0.5");
   EXPECT_EQ(read.unknown_keys, (std::vector<std::string>{"later-key", "other"}));
+}
+
+TEST(ReadDesignFile, RefusesWhatCannotBeReadAndStopsPastTheLimit) {
+  const std::filesystem::path folder = testing::TempDir();
+  EXPECT_EQ(read_design_file((folder / "no such design.tarvik").string()).error,
+            "it cannot be read");
+  EXPECT_EQ(read_design_file(folder.string()).error, "it cannot be read");
+
+  const std::filesystem::path large = folder / "large.tarvik";
+  std::ofstream(large) << document("") << std::string(2 * kMaxDesignFileBytes, ' ');
+  EXPECT_EQ(read_design_file(large.string()).error, "it is larger than 1 MiB");
+
+  const std::filesystem::path small = folder / "small.tarvik";
+  std::ofstream(small) << document(R"("turns": "330")");
+  const DesignRead read = read_design_file(small.string());
+  ASSERT_TRUE(read.design) << read.error;
+  EXPECT_EQ(*read.design->value("turns"), "330");
 }
 
 }  // namespace
