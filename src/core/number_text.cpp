@@ -128,6 +128,14 @@ std::string single_number_item(float value) {
   return single_number_text(value) + " ";
 }
 
+std::string number_text_or_na(double value) {
+  return std::isfinite(value) ? number_text(value) : kNumberNotAvailable;
+}
+
+std::string number_item_or_na(double value) {
+  return number_text_or_na(value) + " ";
+}
+
 double floor_to(double value, double k) {
   return std::floor(k * value) / k;
 }

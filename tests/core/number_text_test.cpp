@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <string>
 
 namespace tarvik {
@@ -63,6 +64,28 @@ TEST(NumberItem, AddsOneTrailingBlank) {
   EXPECT_EQ(single_number_item(25.000006f), " 25.00001 ");
   EXPECT_EQ(single_number_item(0.25f), " .25 ");
 }
+
+struct FigureCase {
+  double value;
+  const char* text;
+  const char* item;
+};
+
+class FigureText : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigureText, ShowsNotAvailableForWhatIsNotFinite) {
+  EXPECT_EQ(number_text_or_na(GetParam().value), GetParam().text);
+  EXPECT_EQ(number_item_or_na(GetParam().value), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FigureText,
+    testing::Values(FigureCase{12.5, " 12.5", " 12.5 "}, FigureCase{-0.5, "-.5", "-.5 "},
+                    FigureCase{0, " 0", " 0 "},
+                    FigureCase{DBL_MAX, " 1.79769313486232E+308", " 1.79769313486232E+308 "},
+                    FigureCase{std::numeric_limits<double>::infinity(), " n/a", " n/a "},
+                    FigureCase{-std::numeric_limits<double>::infinity(), " n/a", " n/a "},
+                    FigureCase{std::numeric_limits<double>::quiet_NaN(), " n/a", " n/a "}));
 
 TEST(FloorTo, RoundsTowardMinusInfinity) {
   EXPECT_DOUBLE_EQ(floor_to(1.239, 100), 1.23);
