@@ -132,6 +132,7 @@ void ctrl::on_activate() {
 // Writing Text1 is a change of its own, so a new default runs GetParameters, nested, before
 // this click's own call.
 void ctrl::option_clicked(int number) {
+  windows_.forget_switch_off_placed();
   const TopologyOption& row = option_of(number);
   Label1.set_caption(row.switch_label);
   Label2.set_caption(row.switch_unit);
