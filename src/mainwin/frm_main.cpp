@@ -189,6 +189,7 @@ void frmMain::Calculate() {
     store.Inductance = v.Inductance;
     store.OpenCoilInductance = v.OpenCoilInductance;
     store.PeakCurrent = v.PeakCurrent;
+    store.CopperWeight = v.CopperWeight;
 
     const CoilDisplay& shown = result.display;
     Text16.set_text(shown.peak_current);

@@ -25,7 +25,7 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen);
-  draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
+  result.layout = draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
   return result;
 }
 

@@ -4,6 +4,7 @@
 // scales, the result texts and the switch-off marker. The print commands are the same with
 // one graph drawn on a printer page from a print run of its own.
 
+#include "plot/annotations.h"
 #include "plot/drawing_surface.h"
 #include "sim/run_simulation.h"
 #include "sim/summary.h"
@@ -12,8 +13,9 @@ namespace tarvik {
 
 struct RedrawResult {
   RunSummary summary;
-  SummaryTexts texts;   // the texts as drawn: for a print, those of the printed run
-  bool page_ok = true;  // false when a print's page could not be produced
+  SummaryTexts texts;       // the texts as drawn: for a print, those of the printed run
+  AnnotationLayout layout;  // where those texts were drawn
+  bool page_ok = true;      // false when a print's page could not be produced
 };
 
 // `simulation_window_width`: the simulation window's outer width in twips, which sizes the

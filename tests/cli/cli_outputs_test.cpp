@@ -87,7 +87,7 @@ TEST(CliJson, DefaultsShowTheWorkedCoil) {
   ASSERT_FALSE(circuit.empty());
   EXPECT_TRUE(circuit.front().starts_with("V= 300 V   C= 1000 uF   R= 657.3 mOhm   L= 424.824 uH"))
       << circuit.front();
-  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 8u);
+  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 9u);
   EXPECT_FALSE(json.contains("cursor"));
 }
 

@@ -164,7 +164,8 @@ TEST(ProjectileScales, ForceAndSpeedLabels) {
 }
 
 TEST(ProjectileScales, TitlesAroundTheMiddle) {
-  RecordingSurface s;
+  // wide enough for "[m/s]" to stand at its place without reaching the right edge
+  RecordingSurface s(14000, 6015);
   draw_projectile_scales(s, default_scales());
   const float w = s.width();
   const float h = s.height();

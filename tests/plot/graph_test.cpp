@@ -89,7 +89,7 @@ TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
     EXPECT_EQ(page.circles().size(), switched ? 4u : 0u);
     EXPECT_EQ(page.find_text("V=")->colour, colours::kBlack);
     EXPECT_EQ(page.find_text("Conduction Losses=")->colour,
-              c.colour ? colours::kLightGreen : colours::kBlack);
+              c.colour ? colours::kPaperLightGreen : colours::kBlack);
     EXPECT_EQ(lines_in(page, c.colour ? colours::kRed : colours::kBlack) >= 5000, true);
     EXPECT_TRUE(has_text(screen, "Peak force="));
     EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u);

@@ -197,7 +197,8 @@ TEST(SummaryTexts, ProjectileGroupInDrawingOrder) {
       SummaryLineKind::peak_force,      SummaryLineKind::peak_speed,
       SummaryLineKind::peak_inductance, SummaryLineKind::exit_kinetic_energy,
       SummaryLineKind::exit_speed,      SummaryLineKind::energy_consumption,
-      SummaryLineKind::efficiency,      SummaryLineKind::projectile_data};
+      SummaryLineKind::efficiency,      SummaryLineKind::coil_temperature_rise,
+      SummaryLineKind::projectile_data};
   ASSERT_EQ(t.projectile.size(), order.size());
   for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(t.projectile[k].kind, order[k]);
 }

@@ -34,6 +34,9 @@ class PrinterPage final : public PageSurface {
   void circle(float cx, float cy, float radius) override { canvas_.circle(cx, cy, radius); }
   float text_width(std::string_view text) const override { return canvas_.text_width(text); }
   float line_height() const override { return canvas_.line_height(); }
+  void set_font_size(float points) override { canvas_.set_font_size(points); }
+  float font_size() const override { return canvas_.font_size(); }
+  void set_line_style(LineStyle style) override { canvas_.set_line_style(style); }
 
  protected:
   void erase() override { canvas_.erase(); }
