@@ -93,32 +93,40 @@ void draw_side_tick(DrawingSurface& s, const VerticalScale& scale, int k, double
   draw_line(s, scale.axis_x * w, y, (scale.axis_x + scale.direction * tick_length(k)) * w, y);
 }
 
-// A title letter or unit at its place, moved in from the right edge where it would be cut.
-double title_text_x(const DrawingSurface& s, double fraction, std::string_view text) {
-  return std::min<double>(fraction * s.width(), s.width() - s.text_width(text));
+// Where an axis's title stands: at its place (moved in from the right edge where it would be
+// cut there), or against the graph's outer edge, which leaves the labels more room.
+enum class TitlePlace { nominal, at_edge };
+
+double title_text_x(const DrawingSurface& s, const VerticalScale& scale, TitlePlace place,
+                    double fraction, std::string_view text) {
+  const double w = s.width();
+  if (place == TitlePlace::at_edge) return scale.direction < 0 ? 0 : 0.995 * w - s.text_width(text);
+  return std::min<double>(fraction * w, w - s.text_width(text));
 }
 
 // The boxes of the title's letters, one per line from y down, then an empty line, then the
 // unit.
-std::vector<TextBox> title_boxes(const DrawingSurface& s, const VerticalScale& scale, double y) {
+std::vector<TextBox> title_boxes(const DrawingSurface& s, const VerticalScale& scale,
+                                 TitlePlace place, double y) {
   std::vector<TextBox> boxes;
   for (const char letter : scale.title) {
     const std::string_view text(&letter, 1);
-    boxes.push_back(ink_box(s, title_text_x(s, scale.title_x, text), y, text));
+    boxes.push_back(ink_box(s, title_text_x(s, scale, place, scale.title_x, text), y, text));
     y += s.line_height();
   }
   y += s.line_height();
-  boxes.push_back(ink_box(s, title_text_x(s, scale.unit_x, scale.unit), y, scale.unit));
+  boxes.push_back(
+      ink_box(s, title_text_x(s, scale, place, scale.unit_x, scale.unit), y, scale.unit));
   return boxes;
 }
 
 // The labels stay clear of the title and, on the left, of the axis; on the right they end
 // within the surface.
 bool side_fits(const DrawingSurface& s, const VerticalScale& scale,
-               const std::vector<AxisLabel>& labels, double title_y) {
+               const std::vector<AxisLabel>& labels, TitlePlace place, double title_y) {
   const double w = s.width();
   const double limit = scale.direction < 0 ? (scale.axis_x - 0.005) * w : w;
-  const std::vector<TextBox> title = title_boxes(s, scale, title_y);
+  const std::vector<TextBox> title = title_boxes(s, scale, place, title_y);
   for (const AxisLabel& label : labels) {
     const TextBox box = ink_box(s, scale.label_x * w, label.y, label.text);
     if (box.right() > limit) return false;
@@ -129,24 +137,33 @@ bool side_fits(const DrawingSurface& s, const VerticalScale& scale,
   return true;
 }
 
-// The font size of one axis's labels and title: the largest at which they stand apart.
-float side_font_size(DrawingSurface& s, const VerticalScale& scale,
-                     const std::vector<AxisLabel>& labels, double title_y) {
-  return largest_fitting_size(s, [&] { return side_fits(s, scale, labels, title_y); });
+// The largest font size at which an axis's labels and title stand apart, the title at its
+// place or else against the edge; leaves the surface at that size.
+TitlePlace fit_side(DrawingSurface& s, const VerticalScale& scale,
+                    const std::vector<AxisLabel>& labels, double title_y) {
+  TitlePlace place = TitlePlace::nominal;
+  largest_fitting_size(s, [&] {
+    for (const TitlePlace tried : {TitlePlace::nominal, TitlePlace::at_edge}) {
+      place = tried;
+      if (side_fits(s, scale, labels, tried, title_y)) return true;
+    }
+    return false;
+  });
+  return place;
 }
 
 // The title's letters stand one per line from y down, then an empty line, then the unit.
-void draw_title(DrawingSurface& s, const VerticalScale& scale, double y) {
+void draw_title(DrawingSurface& s, const VerticalScale& scale, TitlePlace place, double y) {
   s.set_colour(scale.colour);
   move_text_y(s, y);
   for (const char letter : scale.title) {
     const std::string_view text(&letter, 1);
-    move_text_x(s, title_text_x(s, scale.title_x, text));
+    move_text_x(s, title_text_x(s, scale, place, scale.title_x, text));
     s.print_line(text);
   }
   move_text_x(s, scale.title_x * s.width());
   s.print_line("");
-  move_text_x(s, title_text_x(s, scale.unit_x, scale.unit));
+  move_text_x(s, title_text_x(s, scale, place, scale.unit_x, scale.unit));
   s.print_line(scale.unit);
 }
 
@@ -159,14 +176,14 @@ void draw_full_scale_axis(DrawingSurface& s, const VerticalScale& scale, double 
   for (int k = 2; k <= 20; k += 2) {
     labels.push_back({0.9 * h * k / 20 - 0.0125 * h, number_item((rounded / 20) * (20 - k))});
   }
-  side_font_size(s, scale, labels, title_y);
+  const TitlePlace place = fit_side(s, scale, labels, title_y);
   for (int k = 1; k <= 20; ++k) {
     const double y = 0.9 * h * k / 20;
     if (k % 2 == 0) {
       const AxisLabel& label = labels[static_cast<std::size_t>(k / 2 - 1)];
       draw_label(s, scale.colour, scale.label_x * s.width(), label.y, label.text);
     }
-    if (k == 10) draw_title(s, scale, title_y);
+    if (k == 10) draw_title(s, scale, place, title_y);
     draw_side_tick(s, scale, k, y);
   }
   s.set_font_size(kGraphFontPoints);
@@ -222,9 +239,9 @@ void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optio
   for (const HalfAxis& half : halves) {
     for (AxisLabel& label : half_axis_labels(s, half)) labels.push_back(std::move(label));
   }
-  side_font_size(s, scale, labels, title_y);
+  const TitlePlace place = fit_side(s, scale, labels, title_y);
   for (const HalfAxis& half : halves) draw_half_axis(s, scale, half);
-  draw_title(s, scale, title_y);
+  draw_title(s, scale, place, title_y);
   s.set_colour(colours::kWhite);
   s.set_font_size(kGraphFontPoints);
 }

@@ -142,16 +142,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x271c556859123423ULL, 0x226ad618ca035c7dULL},
+     0x271c556859123423ULL, 0xd5e5bf3de1f92ed0ULL},
     {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x4e79f37ec25e7f40ULL,
-     0xbadce9a06b573ef1ULL},
+     0xb597c349eb7a6fccULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xb15dc480188bb6feULL, 0x6d51410bcd6e83f1ULL},
+     0xb15dc480188bb6feULL, 0x3c5da9a9ee9ea8d8ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -159,13 +159,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x38fd912a3553f06bULL, 0xffcc0134bae48487ULL},
+     0x38fd912a3553f06bULL, 0x625e9cc9ca5a212aULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0x9379180d88cc7da0ULL, 0x8d931749ddff474ULL},
+     0x9379180d88cc7da0ULL, 0x44e4d5501f1e1f3dULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -173,7 +173,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x603b0bfb041ce174ULL, 0xf79ec6b7f5d04dc3ULL},
+     0x603b0bfb041ce174ULL, 0x2552c9ec3623025aULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -182,7 +182,7 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x96a7a1439b5dbb98ULL, 0x2bc1b6eb4cd30aedULL},
+     0x96a7a1439b5dbb98ULL, 0x9bf8ab75a0ebbd2cULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -195,7 +195,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x8c2cacf8f865f555ULL, 0x8e6493c3af001c06ULL},
+     0x8c2cacf8f865f555ULL, 0xeb254b4ea55feab7ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
@@ -209,23 +209,23 @@ const GoldenCase kCases[] = {
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xddf9f5998fc92618ULL, 0x920064bb4e8a1e8cULL},
+     0xddf9f5998fc92618ULL, 0x72af6652524bdbb5ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0x6b5e0cc7da094a63ULL, 0xec6b39d080713bbaULL},
+     0x6b5e0cc7da094a63ULL, 0x20f4eaa0ec33b76bULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0xb159c837b3383603ULL, 0xd302d272c432a076ULL},
+     0xb159c837b3383603ULL, 0xd1d7e528ce59c85eULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x40518b1ac22772ddULL, 0xb7144cbd5cfb0820ULL},
+     0x40518b1ac22772ddULL, 0xf2806201b2099dc1ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x8b2c3523a8d26cf2ULL, 0xa58535d451f5b0acULL},
+     0x8b2c3523a8d26cf2ULL, 0xc05c3c073e2fe815ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
