@@ -169,6 +169,28 @@ TEST(Print, FailedPageIsReported) {
   EXPECT_FALSE(print_graph_dina(store, RunInputs{}, page, screen, true, 7320).page_ok);
 }
 
+// In black and white the two traces of a page differ by their line: voltage and speed dashed,
+// current and force solid, the frame solid; in colour every line is solid.
+TEST(Print, BlackAndWhitePagesDashTheSecondTrace) {
+  for (const bool circuit_page : {true, false}) {
+    for (const bool colour : {true, false}) {
+      Store store = testing::graph_store(2);
+      RecordingPage page;
+      RecordingSurface screen;
+      if (circuit_page) {
+        print_graph(store, RunInputs{}, page, screen, colour, 7320);
+      } else {
+        print_graph_dina(store, RunInputs{}, page, screen, colour, 7320);
+      }
+      std::size_t dashed = 0;
+      for (const auto& l : page.lines()) dashed += l.style == LineStyle::dashed ? 1 : 0;
+      EXPECT_EQ(dashed, colour ? 0u : 5000u) << circuit_page << colour;
+      EXPECT_EQ(page.lines()[0].style, LineStyle::solid);
+      for (const auto& l : screen.lines()) EXPECT_EQ(l.style, LineStyle::solid);
+    }
+  }
+}
+
 TEST(Print, CircuitPageUsesThePagesSize) {
   Store store = testing::graph_store(0);
   RecordingPage page(20000, 10000);
