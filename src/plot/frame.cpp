@@ -247,16 +247,25 @@ void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optio
 }
 
 // The time axis of both graphs: labels from the timescale rounded down to a multiple of 20.
+// The labels stand a tenth of the axis apart; they shrink together until the widest leaves a
+// gap to the next.
 void draw_time_scale(DrawingSurface& s, double timescale_us) {
   const double w = s.width();
   const double h = s.height();
   const double rounded = std::floor(timescale_us / 20) * 20;
+  std::vector<std::string> labels;
+  for (int k = 2; k <= 20; k += 2) labels.push_back(number_item((rounded / 20) * k));
+  const float size = largest_fitting_size(s, [&] {
+    for (const std::string& label : labels) {
+      if (ink_box(s, 0, 0, label).width > 0.07 * w) return false;
+    }
+    return true;
+  });
   for (int k = 1; k <= 20; ++k) {
     s.set_colour(colours::kWhite);
     const double x = 0.1 * w + 0.8 * w * k / 20;
     if (k % 2 == 0) {
-      move_text(s, x - 0.03 * w, 0.92 * h);
-      s.print_line(number_item((rounded / 20) * k));
+      print_at(s, x - 0.03 * w, 0.92 * h, size, labels[static_cast<std::size_t>(k / 2 - 1)]);
     }
     if (k == 10) {
       move_text(s, x - 0.03 * w, 0.95 * h);

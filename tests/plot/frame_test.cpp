@@ -320,5 +320,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SideTexts,
                                            SideCase{12000, 300, 30}, SideCase{12000, 4000, 1000},
                                            SideCase{4800, 300, 30}, SideCase{4800, 57.9, 100}));
 
+// The time labels (up to 5000 us) shrink together until each leaves a gap to the next, and
+// keep the full size where they have the room.
+TEST(TimeScale, LabelsLeaveAGapToTheNext) {
+  for (const float width : {12000.0f, 7095.0f, 4800.0f}) {
+    RecordingSurface s(width, 6015);
+    const GraphScales scales = default_scales();
+    draw_circuit_scales(s, scales);
+    std::vector<TextBox> labels;
+    float size = 0;
+    for (const auto& t : s.texts()) {
+      if (t.colour == colours::kWhite && t.y == static_cast<float>(0.92 * s.height())) {
+        labels.push_back(ink_box(s, t.x, t.y, t.text));
+        size = t.font_size;
+        // ink_box measures at the surface's font, which is back at the full size
+        const float scale = t.font_size / kGraphFontPoints;
+        labels.back().x = t.x + (labels.back().x - t.x) * scale;
+        labels.back().width *= scale;
+      }
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_LT(labels[i - 1].right(), labels[i].x) << width;
+    }
+    if (width >= 7095) {
+      EXPECT_FLOAT_EQ(size, kGraphFontPoints) << width;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvik
