@@ -41,7 +41,9 @@ struct RunState {
 // - the time: at most 2^53 finite steps that stay within the (finite) timescale;
 // - the force: a non-finite force makes the position non-finite in the same step;
 // - what a run of this kind never changes: the projectile's values with the projectile off,
-//   the conduction loss outside the print runs.
+//   the conduction loss outside the print runs;
+// - apart from these, the coil's heating: its sum of I^2 dt can overflow while the current
+//   stays finite, but it reaches nothing else, and its line then reads not available.
 template <bool kProjectile, bool kPrintRun>
 inline bool is_finite(const RunState& s) {
   double probe =
