@@ -276,7 +276,13 @@ void frmMain::on_activate() {
 }
 
 void frmMain::on_unload() {
-  close_other_windows();
+  {
+    // Closing a window may redraw (the simulation window's unload creates the projectile
+    // window again, whose load redraws), and nobody sees those redraws any more: each run
+    // ends after its first block, so that ending the program never waits for a long run.
+    const LongRuns::Closing closing(app_.simulation().long_runs());
+    close_other_windows();
+  }
   if (!is_minimized()) save_closing_placement(app_.services().settings);
   if (app_.services().quit) app_.services().quit();
 }

@@ -12,6 +12,7 @@ SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system
     : store_(store),
       system_(system),
       printing_(printing),
+      long_runs_(!system.headless()),
       grafici_(std::make_unique<toolkit::WindowSlot<Grafici>>(
           [this] { return std::make_unique<Grafici>(*this); })),
       ctrl_(std::make_unique<toolkit::WindowSlot<ctrl>>(
