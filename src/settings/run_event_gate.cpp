@@ -83,7 +83,8 @@ bool RunEventGate::eventFilter(QObject* receiver, QEvent* event) {
       event->ignore();
       cancel_();
       auto* window = static_cast<QWidget*>(receiver);
-      QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          window, [window] { window->close(); }, Qt::QueuedConnection);
       return true;
     }
     case Passage::deliver_later:

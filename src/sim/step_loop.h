@@ -152,8 +152,7 @@ long long run_steps(RunState& state, const StepPlan& plan, RunOutcome& outcome, 
     RunOutcome replayed = outcome;
     DiscardingSink discard;
     LoopEnd replay_end = LoopEnd::complete;
-    step_loop<kCode, kProjectile, M, kPrintRun>(state, plan, done, replayed, discard,
-                                                replay_end);
+    step_loop<kCode, kProjectile, M, kPrintRun>(state, plan, done, replayed, discard, replay_end);
   }
   return done;
 }
@@ -177,8 +176,7 @@ long long run_steps(const LoopChoice& choice, RunState& s, const StepPlan& plan,
     case M::polynomial:
       return run_steps<kCode, true, M::polynomial, kPrintRun>(s, plan, outcome, sink, end);
     case M::hyperbolic_tangent:
-      return run_steps<kCode, true, M::hyperbolic_tangent, kPrintRun>(s, plan, outcome, sink,
-                                                                      end);
+      return run_steps<kCode, true, M::hyperbolic_tangent, kPrintRun>(s, plan, outcome, sink, end);
     case M::custom_curve:
       return run_steps<kCode, true, M::custom_curve, kPrintRun>(s, plan, outcome, sink, end);
     case M::none:
