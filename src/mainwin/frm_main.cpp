@@ -18,6 +18,7 @@
 #include "mainwin/wrapped_caption.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
+#include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
 namespace tarvik {
