@@ -1,6 +1,8 @@
 #include "mainwin/frm_main.h"
 
+#include <QDate>
 #include <QEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <algorithm>
 #include <tuple>
@@ -370,11 +372,20 @@ void frmMain::printp_click() {
   Printing* printing = app_.services().printing;
   if (!printing) return;
   const std::unique_ptr<TextPrinter> printer = printing->open_text_printer();
+  // Only a printer that makes pages takes the header; a text file gets the report alone.
+  if (auto* pages = dynamic_cast<HeadedPages*>(printer.get())) {
+    pages->set_page_header(report_page_header());
+  }
   if (!printer || !print_coil_report(*printer)) printing->report_failure(kPrintFailed);
 }
 
 std::string frmMain::design_name() const {
   return kUntitledDesign;
+}
+
+PageHeader frmMain::report_page_header() const {
+  return {design_name(),
+          QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()};
 }
 
 bool frmMain::print_coil_report(TextPrinter& printer) {

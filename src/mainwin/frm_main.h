@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
 #include "plot/printing.h"
 #include "toolkit/controls.h"
@@ -32,6 +33,8 @@ class frmMain : public toolkit::Window {
   long calculations() const { return calculations_; }
   // The name printed at the top of the report's pages.
   std::string design_name() const;
+  // The top of each printed page of the report: the design's name and today's date.
+  PageHeader report_page_header() const;
 
  private:
   std::array<QGroupBox*, 6> frames_;
