@@ -10,16 +10,19 @@ namespace {
 
 constexpr double kPictureMargin = 120;
 constexpr double kPictureWidthMargin = 350;
+// What the smallest window leaves clear on each side of the settings frame: three pixels at
+// the usual resolution, so that the designed width itself stays above the minimum.
+constexpr double kFrameClearance = 45;
 
 }  // namespace
 
 QSize graph_minimum_size(const toolkit::Window& window, double frame_width,
                          const GraphLayout& layout) {
   // The frame is centred on the outer width but lies in the client area, which the
-  // window's border narrows: both sides keep the border and a margin clear.
+  // window's border narrows: both sides keep the border and a clearance free.
   const double border_width = window.outer_width() - toolkit::pixels_to_twips(window.width());
   const double border_height = window.outer_height() - toolkit::pixels_to_twips(window.height());
-  const double outer_width = frame_width + 2 * (border_width + kPictureMargin);
+  const double outer_width = frame_width + 2 * (border_width + kFrameClearance);
   const double outer_height = layout.picture_height_margin + kLeastGraphHeight;
   return toolkit::twips_size(outer_width - border_width, outer_height - border_height);
 }

@@ -37,10 +37,15 @@ class GraphMinimum : public ShownWindowsTest, public ::testing::WithParamInterfa
 TEST_P(GraphMinimum, KeepsTheSettingsFrameWhollyVisibleAndTheGraphUsable) {
   toolkit::Window& w = window();
   w.show_window();
+  const double designed_width = w.outer_width();
+  const double designed_height = w.outer_height();
   w.set_outer_size(9000, 9000);
   ASSERT_NE(w.windowHandle(), nullptr);
   const QSize least = w.windowHandle()->minimumSize();
   EXPECT_EQ(least, graph_minimum_size(w, 7095, {GetParam().picture_height_margin, 0, false}));
+  // The designed size itself is allowed.
+  EXPECT_LE(least.width(), toolkit::twips_to_pixels(designed_width) - 8);
+  EXPECT_LE(least.height(), toolkit::twips_to_pixels(designed_height));
   w.resize(least);
   const QRect client = w.client()->rect();
   const QRect settings = frame().geometry();
@@ -55,8 +60,8 @@ TEST_P(GraphMinimum, KeepsTheSettingsFrameWhollyVisibleAndTheGraphUsable) {
   }
   EXPECT_GE(toolkit::pixels_to_twips(picture().height()), kLeastGraphHeight - 15);
   EXPECT_LE(picture().geometry().bottom(), frame().geometry().top() + 2);
-  // rejected: one step narrower the frame would reach past the client area's right edge
-  const QSize narrower(least.width() - toolkit::twips_to_pixels(480), least.height());
+  // rejected: narrower still, the frame would reach past the client area's right edge
+  const QSize narrower(least.width() - toolkit::twips_to_pixels(240), least.height());
   w.resize(narrower);
   EXPECT_GT(frame().geometry().right(), w.client()->rect().right());
 }
