@@ -102,8 +102,8 @@ bh::bh(SimulationWindows& windows, const CurveTable& table)
     }
   }
   Command1.on_click([this] { hide_window(); });
-  Command2.on_click([this] { import_clicked(); });
-  Command3.on_click([this] { export_clicked(); });
+  Command2.on_click([this] { file_command(true); });
+  Command3.on_click([this] { file_command(false); });
   show_curve();
 }
 
@@ -197,24 +197,17 @@ bool bh::eventFilter(QObject* watched, QEvent* event) {
   return Window::eventFilter(watched, event);
 }
 
-void bh::import_clicked() {
-  const QString path = QFileDialog::getOpenFileName(this, toolkit::to_qstring(kImportCaption), {},
-                                                    toolkit::to_qstring(kFileFilter));
+// Asks for the file, runs the command and says what went wrong, if anything.
+void bh::file_command(bool import) {
+  const QString title = toolkit::to_qstring(import ? kImportCaption : kExportCaption);
+  const QString filter = toolkit::to_qstring(kFileFilter);
+  const QString path = import ? QFileDialog::getOpenFileName(this, title, {}, filter)
+                              : QFileDialog::getSaveFileName(this, title, {}, filter);
   if (path.isEmpty()) return;
-  const std::string problem = import_curve_file(path);
-  if (!problem.empty()) {
-    QMessageBox::warning(this, windowTitle(), toolkit::to_qstring(kImportFailed + problem));
-  }
-}
-
-void bh::export_clicked() {
-  const QString path = QFileDialog::getSaveFileName(this, toolkit::to_qstring(kExportCaption), {},
-                                                    toolkit::to_qstring(kFileFilter));
-  if (path.isEmpty()) return;
-  const std::string problem = export_curve_file(path);
-  if (!problem.empty()) {
-    QMessageBox::warning(this, windowTitle(), toolkit::to_qstring(kExportFailed + problem));
-  }
+  const std::string problem = import ? import_curve_file(path) : export_curve_file(path);
+  if (problem.empty()) return;
+  QMessageBox::warning(this, windowTitle(),
+                       toolkit::to_qstring((import ? kImportFailed : kExportFailed) + problem));
 }
 
 }  // namespace tarvik

@@ -53,8 +53,7 @@ class bh : public toolkit::Window {
   void ConvertCurve();
   void show_curve();
   CurveTable table() const;
-  void import_clicked();
-  void export_clicked();
+  void file_command(bool import);
 
   SimulationWindows& windows_;
 };

@@ -53,6 +53,11 @@ class BhRows : public WindowsTest {
     }
     return {store_.CurveH, store_.CurveJ};
   }
+  // The user's Ctrl+V in a cell with `text` on the clipboard.
+  static void paste_into(toolkit::TextField& cell, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    QTest::keyClick(cell.widget(), Qt::Key_V, Qt::ControlModifier);
+  }
   void clear_cells() {
     for (int i = 0; i < kCurvePoints; ++i) {
       editor().Hfield[i].set_text(CurveTable::kEmptyCell);
@@ -62,8 +67,7 @@ class BhRows : public WindowsTest {
 };
 
 TEST_F(BhRows, CtrlVPastesSpreadsheetRowsFromTheCellDown) {
-  QApplication::clipboard()->setText("13.8984\t.227065\r\n27.7967\t0.45413\r\n 42.3974 \t x\r\n");
-  QTest::keyClick(editor().Hfield[1].widget(), Qt::Key_V, Qt::ControlModifier);
+  paste_into(editor().Hfield[1], "13.8984\t.227065\r\n27.7967\t0.45413\r\n 42.3974 \t x\r\n");
   EXPECT_EQ(editor().Hfield[1].text(), "13.8984");
   EXPECT_EQ(editor().Bfield[1].text(), ".227065");
   EXPECT_EQ(editor().Hfield[3].text(), "42.3974");
@@ -79,13 +83,11 @@ TEST_F(BhRows, CtrlVPastesSpreadsheetRowsFromTheCellDown) {
 }
 
 TEST_F(BhRows, OneColumnFillsTheCellsOwnColumnAndCommasSeparateToo) {
-  QApplication::clipboard()->setText("1.5\n1.6\n");
-  QTest::keyClick(editor().Bfield[37].widget(), Qt::Key_V, Qt::ControlModifier);
+  paste_into(editor().Bfield[37], "1.5\n1.6\n");
   EXPECT_EQ(editor().Bfield[37].text(), "1.5");
   EXPECT_EQ(editor().Bfield[38].text(), "1.6");
   EXPECT_EQ(editor().Hfield[37].text(), "0.0000");
-  QApplication::clipboard()->setText("100,2\n200,3\n300,4");
-  QTest::keyClick(editor().Hfield[37].widget(), Qt::Key_V, Qt::ControlModifier);
+  paste_into(editor().Hfield[37], "100,2\n200,3\n300,4");
   EXPECT_EQ(editor().Hfield[38].text(), "200");  // the row past the table's end is dropped
   EXPECT_EQ(editor().Bfield[38].text(), "3");
   EXPECT_DOUBLE_EQ(store_.CurveJ[38], 3 - store_.CurveH[38]);
