@@ -21,8 +21,9 @@ struct GraphLayout {
   bool frame_top_absolute;       // the frame's top as an absolute value too
 };
 
-// The least height the drawing area keeps, in twips: two inches.
-inline constexpr double kLeastGraphHeight = 2880;
+// The least height the drawing area keeps, in twips: three inches, room for the result
+// texts of either graph above its time axis.
+inline constexpr double kLeastGraphHeight = 4320;
 
 // The smallest size, in pixels, of the window's geometry (without the window manager's frame).
 QSize graph_minimum_size(const toolkit::Window& window, double frame_width,
