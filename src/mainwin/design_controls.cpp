@@ -155,16 +155,8 @@ void apply_model(App& app, const Design& design) {
   }
 }
 
-// Every H cell, then every B cell, each an edit.
 void apply_curve(App& app, const Design& design) {
-  if (!design.bh_curve) return;
-  bh& editor = app.simulation().curve_editor();
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Hfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].h);
-  }
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Bfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].b);
-  }
+  if (design.bh_curve) app.simulation().curve_editor().write_curve(*design.bh_curve);
 }
 
 void apply_switch_off(App& app, const Design& design) {

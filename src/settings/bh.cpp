@@ -1,5 +1,7 @@
 #include "settings/bh.h"
 
+#include "core/curve_text.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -138,16 +140,15 @@ void bh::on_unload() {
 }
 
 // In the order the program's start fills the table: every H cell, then every B cell.
+void bh::write_curve(const CurveTexts& curve) {
+  for (int i = 0; i < kCurvePoints; ++i) Hfield[i].set_text(curve[static_cast<std::size_t>(i)].h);
+  for (int i = 0; i < kCurvePoints; ++i) Bfield[i].set_text(curve[static_cast<std::size_t>(i)].b);
+}
+
 std::string bh::import_curve(std::string_view csv) {
-  const CurveCsv curve = parse_curve_csv(csv);
-  if (!curve.problem.empty()) return curve.problem;
-  for (int i = 0; i < kCurvePoints; ++i) {
-    Hfield[i].set_text(curve.table.h[static_cast<std::size_t>(i)]);
-  }
-  for (int i = 0; i < kCurvePoints; ++i) {
-    Bfield[i].set_text(curve.table.b[static_cast<std::size_t>(i)]);
-  }
-  return {};
+  const CurveParse curve = parse_curve_text(csv, "the file");
+  if (curve.problem.empty()) write_curve(curve.rows);
+  return curve.problem;
 }
 
 std::string bh::import_curve_file(const QString& path) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/design.h"
 #include "settings/bh_curve_view.h"
 #include "settings/control_array.h"
 #include "settings/curve_table.h"
@@ -40,6 +41,8 @@ class bh : public toolkit::Window {
   // What went wrong, or empty when the file's 39 rows are in the cells.
   std::string import_curve_file(const QString& path);
   std::string import_curve(std::string_view csv);
+  // Each cell written as an edit, as typing the curve would.
+  void write_curve(const CurveTexts& curve);
   // What went wrong, or empty when the file is written.
   std::string export_curve_file(const QString& path) const;
   // Pasted rows from `row` down: two columns fill H and B, one column the cell's own column.

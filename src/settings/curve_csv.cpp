@@ -40,33 +40,6 @@ std::vector<std::string> split(std::string_view line, char separator) {
 
 }  // namespace
 
-CurveCsv parse_curve_csv(std::string_view text) {
-  CurveCsv result;
-  std::vector<std::vector<std::string>> rows;
-  for_each_line(text, [&](std::string_view line, int number) {
-    const std::string_view row = trimmed(line);
-    if (!result.problem.empty() || row.empty() || row.front() == '#') return;
-    std::vector<std::string> texts = split(row, ',');
-    if (texts.size() != 2) {
-      result.problem =
-          "line " + std::to_string(number) + " does not hold two texts separated by one comma";
-      return;
-    }
-    rows.push_back(std::move(texts));
-  });
-  if (!result.problem.empty()) return result;
-  if (rows.size() != static_cast<std::size_t>(kCurvePoints)) {
-    result.problem = "the file holds " + std::to_string(rows.size()) + " rows, not " +
-                     std::to_string(kCurvePoints);
-    return result;
-  }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    result.table.h[i] = rows[i][0];
-    result.table.b[i] = rows[i][1];
-  }
-  return result;
-}
-
 std::string curve_csv(const CurveTable& table) {
   std::string text = std::string(kColumnsComment) + "\n";
   for (std::size_t i = 0; i < table.h.size(); ++i) {

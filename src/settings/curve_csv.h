@@ -12,13 +12,6 @@
 
 namespace tarvik {
 
-struct CurveCsv {
-  CurveTable table;
-  std::string problem;  // empty: the text is a curve
-};
-
-CurveCsv parse_curve_csv(std::string_view text);
-
 // The table as a curve file: a comment line naming the columns, then one row per point.
 std::string curve_csv(const CurveTable& table);
 
