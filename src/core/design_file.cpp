@@ -97,7 +97,9 @@ std::optional<CurveTexts> curve_texts(const Value& value) {
 // The design member's values into `read`; false with `read.error` set at the first fault.
 bool read_values(const json::Object& members, DesignRead& read) {
   Design design;
-  for (const auto& [key, value] : members) {
+  for (std::size_t i = 0; i < members.keys.size(); ++i) {
+    const std::string& key = members.keys[i];
+    const Value& value = members.values[i];
     const DesignField* row = find_design_field(key);
     if (row == nullptr) {
       read.unknown_keys.push_back(key);
