@@ -12,6 +12,7 @@
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
 #include "settings/dina.h"
+#include "utf8_text.h"
 
 namespace tarvik::cli {
 namespace {
@@ -89,7 +90,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << run_program(options);
     return 0;
   } catch (const UsageError& error) {
-    err << "tarvik-rlc-cli: " << error.what() << "\n";
+    // The messages quote values as given; here they become one line of readable text.
+    err << "tarvik-rlc-cli: " << one_line(error.what()) << "\n";
     return 2;
   }
 }
