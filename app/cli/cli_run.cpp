@@ -1,8 +1,6 @@
 #include "cli_run.h"
 
 #include <QString>
-#include <filesystem>
-#include <fstream>
 
 #include "cli_options.h"
 #include "cli_printing.h"
@@ -12,40 +10,31 @@
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
 #include "settings/dina.h"
+#include "staged_outputs.h"
 #include "utf8_text.h"
 
 namespace tarvik::cli {
 namespace {
 
-// Fails before any work when an output file cannot be created, leaving nothing behind.
-void check_writable(const std::vector<OutputFile>& files) {
-  for (const auto& [option, file] : files) {
-    const bool existed = std::filesystem::exists(file);
-    bool writable;
-    {
-      std::ofstream probe(file, std::ios::app);
-      writable = static_cast<bool>(probe);
-    }
-    if (!existed && writable) std::filesystem::remove(file);
-    if (!writable) throw UsageError(std::string(option) + ": cannot write '" + file + "'");
-  }
+[[noreturn]] void cannot_write(const char* option, const std::string& file) {
+  throw UsageError(std::string(option) + ": cannot write '" + file + "'");
 }
 
-void export_plot(const char* option, DrawingArea& area, const std::string& file) {
+void export_plot(const char* option, DrawingArea& area, const StagedOutputs& outputs,
+                 const std::string& file) {
   if (!export_picture(area.picture(), area.width_twips(), area.height_twips(),
-                      QString::fromStdString(file))) {
-    throw UsageError(std::string(option) + ": cannot write '" + file + "'");
+                      QString::fromStdString(outputs.temp_path(file)))) {
+    cannot_write(option, file);
   }
 }
 
-void write_output(const char* option, const std::string& file, const std::string& contents) {
-  if (!write_file(file, contents)) {
-    throw UsageError(std::string(option) + ": cannot write '" + file + "'");
-  }
+void write_output(const char* option, const std::string& temp, const std::string& file,
+                  const std::string& contents) {
+  if (!write_file(temp, contents)) cannot_write(option, file);
 }
 
-std::string run_program(const CliOptions& options) {
-  CliPrinting printing;
+std::string run_program(const CliOptions& options, const StagedOutputs& outputs) {
+  CliPrinting printing(outputs);
   App app({.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}});
   LastRunSamples samples([&app] { return app.simulation().redraws(); });
   if (options.samples) app.simulation().set_sample_observer(&samples);
@@ -55,20 +44,21 @@ std::string run_program(const CliOptions& options) {
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
   const std::string out =
       options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
-  if (options.samples) write_output("--samples", *options.samples, samples_csv(samples.last_run()));
+  if (options.samples) {
+    write_output("--samples", outputs.temp_path(*options.samples), *options.samples,
+                 samples_csv(samples.last_run()));
+  }
   SimulationWindows& windows = app.simulation();
   if (options.plot_circuit) {
-    export_plot("--plot-circuit", *windows.grafici().Picture1, *options.plot_circuit);
+    export_plot("--plot-circuit", *windows.grafici().Picture1, outputs, *options.plot_circuit);
   }
   if (options.plot_projectile) {
-    export_plot("--plot-projectile", *windows.projectile_window().Picture1,
+    export_plot("--plot-projectile", *windows.projectile_window().Picture1, outputs,
                 *options.plot_projectile);
   }
   if (options.report) {
-    TextFilePrinter printer(*options.report);
-    if (!app.main_window().print_coil_report(printer)) {
-      throw UsageError("--report: cannot write '" + *options.report + "'");
-    }
+    TextFilePrinter printer(outputs.temp_path(*options.report));
+    if (!app.main_window().print_coil_report(printer)) cannot_write("--report", *options.report);
   }
   return out;
 }
@@ -86,8 +76,12 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       out << "tarvik-rlc-cli " << TARVIK_VERSION << "\n";
       return 0;
     }
-    check_writable(output_files(options));
-    out << run_program(options);
+    // Every output is written aside first and put in place only once all are complete: a
+    // command line that fails leaves every file as it was.
+    StagedOutputs outputs(output_files(options));
+    const std::string text = run_program(options, outputs);
+    outputs.commit();
+    out << text;
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.

@@ -126,8 +126,11 @@ TEST_P(CliProgramErrors, WriteOneLineToStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliProgramErrors,
-    testing::Values(ProgramCase{"PngOnAFullDisk", {"--plot-circuit", "full.png"}, "--plot-circuit"},
-                    ProgramCase{"ValueWithALineBreak", {"--model", "--tanh\n"}, "--model"}),
+    testing::Values(
+        ProgramCase{"PngOnAFullDisk", {"--plot-circuit", "full.png"}, "--plot-circuit"},
+        ProgramCase{"PdfOnAFullDisk", {"--plot-projectile", "full.pdf"}, "--plot-projectile"},
+        ProgramCase{"PrintOnAFullDisk", {"--print-circuit", "full.pdf"}, "--print-circuit"},
+        ProgramCase{"ValueWithALineBreak", {"--model", "--tanh\n"}, "--model"}),
     [](const testing::TestParamInfo<ProgramCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The files a command line writes: all of them or none, and an existing file is never left
+// half written. Each output is written first to a temporary file of its own, and only when
+// the whole command line has succeeded are they put in place:
+// - a regular file (or a new one) has its temporary file beside it, renamed over it at the
+//   end, so it is replaced whole; a link is followed and the file it names is replaced;
+// - any other target (a device such as /dev/full or /dev/stdout, a pipe) cannot be replaced:
+//   its temporary file lies in the system's temporary folder and is copied into the target
+//   at the end, before any rename, so that a copy that fails leaves every file untouched.
+// A regular file in a folder that takes no new file, but that may itself be written, is
+// written like a device.
+
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+
+namespace tarvik::cli {
+
+class StagedOutputs {
+ public:
+  // Throws UsageError, naming the option, when a target cannot be written.
+  explicit StagedOutputs(const std::vector<OutputFile>& files);
+  // Removes every temporary file not put in place.
+  ~StagedOutputs();
+  StagedOutputs(const StagedOutputs&) = delete;
+  StagedOutputs& operator=(const StagedOutputs&) = delete;
+
+  // Where the output for `target` (one of the files given, as given) is written meanwhile.
+  // Options that name the same file share it: the last one written wins, as it would on the
+  // file itself.
+  const std::string& temp_path(const std::string& target) const;
+  // Another temporary file beside that of `target`, for an output written while others may
+  // write the shared one; replace_temp puts it in the shared one's place.
+  std::string second_temp(const std::string& target);
+  void replace_temp(const std::string& target, const std::string& second);
+
+  // Puts every output in place. Throws UsageError, naming the option, when one cannot be.
+  void commit();
+
+ private:
+  struct Staged {
+    std::string option;
+    std::string target;  // as given
+    std::string place;   // the target with its links followed
+    std::string temp;
+    bool copied;  // into a target that is not replaced
+  };
+  const Staged& staged(const std::string& target) const;
+
+  std::vector<Staged> staged_;
+  std::vector<std::string> temps_;  // every temporary file made, removed unless renamed
+};
+
+}  // namespace tarvik::cli
