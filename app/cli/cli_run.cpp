@@ -1,6 +1,7 @@
 #include "cli_run.h"
 
 #include <QString>
+#include <optional>
 
 #include "cli_options.h"
 #include "cli_printing.h"
@@ -9,6 +10,7 @@
 #include "file_outputs.h"
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
+#include "samples_file.h"
 #include "settings/dina.h"
 #include "staged_outputs.h"
 #include "utf8_text.h"
@@ -28,25 +30,30 @@ void export_plot(const char* option, DrawingArea& area, const StagedOutputs& out
   }
 }
 
-void write_output(const char* option, const std::string& temp, const std::string& file,
-                  const std::string& contents) {
-  if (!write_file(temp, contents)) cannot_write(option, file);
-}
-
-std::string run_program(const CliOptions& options, const StagedOutputs& outputs) {
+std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
   CliPrinting printing(outputs);
+  // The samples stream into a temporary file of their own, since a print may write the same
+  // file meanwhile, and take its place once the steps are done. Declared before the program,
+  // which sends them samples for as long as it lives.
+  std::optional<SamplesFile> samples;
+  std::string samples_temp;
   App app({.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}});
-  LastRunSamples samples([&app] { return app.simulation().redraws(); });
-  if (options.samples) app.simulation().set_sample_observer(&samples);
+  if (options.samples) {
+    samples_temp = outputs.second_temp(*options.samples);
+    samples.emplace(samples_temp, [&app] { return app.simulation().redraws(); });
+    app.simulation().set_sample_observer(&*samples);
+  }
   app.start();
 
   const SessionResult session = apply_options(app, printing, options);
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
   const std::string out =
       options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
-  if (options.samples) {
-    write_output("--samples", outputs.temp_path(*options.samples), *options.samples,
-                 samples_csv(samples.last_run()));
+  if (samples) {
+    // The report's recalculation below redraws again; its samples are not the output.
+    app.simulation().set_sample_observer(nullptr);
+    if (!samples->finish()) cannot_write("--samples", *options.samples);
+    outputs.replace_temp(*options.samples, samples_temp);
   }
   SimulationWindows& windows = app.simulation();
   if (options.plot_circuit) {
