@@ -138,13 +138,13 @@ StagedOutputs::StagedOutputs(const std::vector<OutputFile>& files) {
       const int error = make_temp(temporary_folder(), staged.place, staged.temp);
       if (error != 0) cannot_write(option, target, error);
     }
-    temps_.push_back(staged.temp);
+    temps_.paths.push_back(staged.temp);
     staged_.push_back(std::move(staged));
   }
 }
 
-StagedOutputs::~StagedOutputs() {
-  for (const std::string& temp : temps_) unlink(temp.c_str());
+StagedOutputs::TemporaryFiles::~TemporaryFiles() {
+  for (const std::string& path : paths) unlink(path.c_str());
 }
 
 const StagedOutputs::Staged& StagedOutputs::staged(const std::string& target) const {
@@ -161,14 +161,14 @@ std::string StagedOutputs::second_temp(const std::string& target) {
   std::string second;
   const int error = make_temp(folder_of(shared.temp), shared.place, second);
   if (error != 0) cannot_write(shared.option, target, error);
-  temps_.push_back(second);
+  temps_.paths.push_back(second);
   return second;
 }
 
 void StagedOutputs::replace_temp(const std::string& target, const std::string& second) {
   const Staged& shared = staged(target);
   if (rename(second.c_str(), shared.temp.c_str()) != 0) cannot_write(shared.option, target, errno);
-  std::erase(temps_, second);
+  std::erase(temps_.paths, second);
 }
 
 void StagedOutputs::commit() {
@@ -181,7 +181,7 @@ void StagedOutputs::commit() {
   for (const Staged& s : staged_) {
     if (s.copied) continue;
     if (rename(s.temp.c_str(), s.place.c_str()) != 0) cannot_write(s.option, s.target, errno);
-    std::erase(temps_, s.temp);
+    std::erase(temps_.paths, s.temp);
   }
 }
 

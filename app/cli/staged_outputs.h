@@ -21,8 +21,6 @@ class StagedOutputs {
  public:
   // Throws UsageError, naming the option, when a target cannot be written.
   explicit StagedOutputs(const std::vector<OutputFile>& files);
-  // Removes every temporary file not put in place.
-  ~StagedOutputs();
   StagedOutputs(const StagedOutputs&) = delete;
   StagedOutputs& operator=(const StagedOutputs&) = delete;
 
@@ -48,8 +46,18 @@ class StagedOutputs {
   };
   const Staged& staged(const std::string& target) const;
 
+  // Every temporary file made and not put in place, removed when dropped: when the outputs
+  // are, and when the constructor fails part way.
+  struct TemporaryFiles {
+    TemporaryFiles() = default;
+    TemporaryFiles(const TemporaryFiles&) = delete;
+    TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+    ~TemporaryFiles();
+    std::vector<std::string> paths;
+  };
+
+  TemporaryFiles temps_;
   std::vector<Staged> staged_;
-  std::vector<std::string> temps_;  // every temporary file made, removed unless renamed
 };
 
 }  // namespace tarvik::cli
