@@ -1,5 +1,8 @@
 #include "cli_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QString>
 #include <optional>
 
@@ -17,6 +20,30 @@
 
 namespace tarvik::cli {
 namespace {
+
+// The libraries write notices of their own straight to descriptor 2 (font lookups, an image
+// encoder's complaints), but standard error is the command line's channel for its one error
+// line. While the program runs, descriptor 2 points at /dev/null; it is back before the
+// outputs are put in place, so that /dev/stderr may be one of them.
+class LibraryNoticesOff {
+ public:
+  LibraryNoticesOff() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ < 0 || nowhere < 0) return;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~LibraryNoticesOff() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  LibraryNoticesOff(const LibraryNoticesOff&) = delete;
+  LibraryNoticesOff& operator=(const LibraryNoticesOff&) = delete;
+
+ private:
+  int saved_;
+};
 
 [[noreturn]] void cannot_write(const char* option, const std::string& file) {
   throw UsageError(std::string(option) + ": cannot write '" + file + "'");
@@ -86,7 +113,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // Every output is written aside first and put in place only once all are complete: a
     // command line that fails leaves every file as it was.
     StagedOutputs outputs(output_files(options));
-    const std::string text = run_program(options, outputs);
+    const std::string text = [&] {
+      const LibraryNoticesOff quiet;
+      return run_program(options, outputs);
+    }();
     outputs.commit();
     out << text;
     return 0;

@@ -133,5 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ValueWithALineBreak", {"--model", "--tanh\n"}, "--model"}),
     [](const testing::TestParamInfo<ProgramCase>& row) { return row.param.name; });
 
+// The libraries' notices are kept off standard error, but an output may still be written there.
+TEST(CliProgram, WritesAReportToStandardError) {
+  QProcess program;
+  program.start(QStringLiteral(TARVIK_CLI_PROGRAM), {"--report", "/dev/stderr"});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(program.readAllStandardError().contains("Coil calculations report"));
+}
+
 }  // namespace
 }  // namespace tarvik::cli
