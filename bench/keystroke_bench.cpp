@@ -27,14 +27,14 @@ void keystroke(benchmark::State& state, const char* timestep) {
   tarvik::SimulationWindows& windows = app.simulation();
   main.Option1.click();              // "Show"
   windows.grafici().Check1.click();  // "Projectile simulation"
-  windows.grafici().Text1.type_text(timestep);
+  windows.grafici().Text1.set_text(timestep);
   windows.grafici().Picture1->resize(1920, 1080);
   windows.projectile_window().Picture1->resize(1920, 1080);
 
   const long redraws_before = windows.redraws();
   bool odd = true;
   for (auto _ : state) {
-    main.Text1.type_text(odd ? "321" : "320");
+    main.Text1.set_text(odd ? "321" : "320");
     odd = !odd;
     benchmark::DoNotOptimize(windows.grafici().Picture1->picture().constBits());
     benchmark::DoNotOptimize(windows.projectile_window().Picture1->picture().constBits());

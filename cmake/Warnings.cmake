@@ -3,8 +3,9 @@ add_library(tarvik_warnings INTERFACE)
 target_compile_options(tarvik_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
   -Wold-style-cast -Woverloaded-virtual
-  # g++ 12 reports false overlaps inside std::string assignments at -O2 (GCC bug 105329).
-  -Wno-restrict)
+  # g++ 12 reports false overlaps inside std::string assignments at -O2 (GCC bug 105329);
+  # clang, which builds the fuzz targets, has no such warning.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(TARVIK_WERROR)
   target_compile_options(tarvik_warnings INTERFACE -Werror)
 endif()

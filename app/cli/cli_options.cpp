@@ -1,87 +1,71 @@
 #include "cli_options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string_view>
 #include <variant>
 
+#include "core/design_file.h"
 #include "core/number_text.h"
-#include "core/store.h"
+#include "curve_file.h"
 
 namespace tarvik::cli {
 namespace {
 
 using Text = std::optional<std::string> CliOptions::*;
 using Flag = bool CliOptions::*;
-enum class Special { topology, model, bh_curve, time_off, cursor };
-using Target = std::variant<Text, Flag, Special>;
+using Time = std::optional<double> CliOptions::*;
+using Target = std::variant<const DesignField*, Text, Flag, Time>;
 
 struct OptionRow {
-  std::string_view name;
+  std::string name;
   Target target;
   std::string_view value;  // what the value stands for; empty for a flag
   std::string_view help;
 };
 
-// In the order the options are applied.
+// The options that are not design values: the design file before them, the others after.
+constexpr std::string_view kDesignOption = "--design";
+struct OwnOption {
+  std::string_view name;
+  Target target;
+  std::string_view value;
+  std::string_view help;
+};
+const OwnOption kOwnOptions[] = {
+    {"--cursor-us", &CliOptions::cursor_us, "T", "read both graphs at this time, us"},
+    {"--print-circuit", &CliOptions::print_circuit, "FILE.pdf", "print the circuit graph"},
+    {"--print-projectile", &CliOptions::print_projectile, "FILE.pdf", "print the projectile graph"},
+    {"--bw", &CliOptions::black_and_white, "", "print in black and white"},
+    {"--json", &CliOptions::json, "", "write one JSON object instead of the summary"},
+    {"--samples", &CliOptions::samples, "FILE", "the last run's samples as CSV"},
+    {"--plot-circuit", &CliOptions::plot_circuit, "FILE", "the circuit graph as PNG or PDF"},
+    {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
+     "the projectile graph as PNG or PDF"},
+    {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
+    {"--save", &CliOptions::save, "FILE", "the design after all edits, as a design file"},
+    {"--help", &CliOptions::help, "", "this text"},
+    {"--version", &CliOptions::version, "", "the program's version"},
+};
+
+std::string option_name(const DesignField& field) {
+  return "--" + std::string(field.key);
+}
+
+// The design's options in the order they are applied, then the others.
 const std::vector<OptionRow>& option_table() {
-  static const std::vector<OptionRow> table = {
-      {"--turns", &CliOptions::turns, "TEXT", "number of turns (designer)"},
-      {"--wire-diameter-mm", &CliOptions::wire_diameter_mm, "TEXT", "bare copper diameter, mm"},
-      {"--enamel-um", &CliOptions::enamel_um, "TEXT", "enamel thickness, um"},
-      {"--support-diameter-mm", &CliOptions::support_diameter_mm, "TEXT", "support diameter, mm"},
-      {"--winding-length-cm", &CliOptions::winding_length_cm, "TEXT", "winding length, cm"},
-      {"--copper-density", &CliOptions::copper_density, "TEXT", "copper density, Kg/m^3"},
-      {"--conductivity", &CliOptions::conductivity, "TEXT", "copper conductivity, x10^7 S/m"},
-      {"--voltage", &CliOptions::voltage, "TEXT", "initial capacitor voltage, V"},
-      {"--capacity-uf", &CliOptions::capacity_uf, "TEXT", "capacitor bank capacity, uF"},
-      {"--measured-inductance-uh", &CliOptions::measured_inductance_uh, "TEXT",
-       "measured open-coil inductance, uH (forcing on)"},
-      {"--measured-resistance-ohm", &CliOptions::measured_resistance_ohm, "TEXT",
-       "measured coil resistance, Ohm (forcing on)"},
-      {"--timestep-us", &CliOptions::timestep_us, "TEXT", "simulation time step, us"},
-      {"--timescale-us", &CliOptions::timescale_us, "TEXT", "simulated time span, us"},
-      {"--topology", Special::topology, "N", "0 damped RCL, 1 to 5 a switch arrangement"},
-      {"--switch", &CliOptions::switch_value, "TEXT", "switch drop, mV, or on-resistance, mOhm"},
-      {"--diode-mv", &CliOptions::diode_mv, "TEXT", "diode forward drop, mV"},
-      {"--esr-mohm", &CliOptions::esr_mohm, "TEXT", "external series resistance, mOhm"},
-      {"--snubber-mohm", &CliOptions::snubber_mohm, "TEXT", "snubber resistor, mOhm"},
-      {"--projectile", &CliOptions::projectile, "", "turn the projectile simulation on"},
-      {"--proj-diameter-mm", &CliOptions::proj_diameter_mm, "TEXT", "projectile diameter, mm"},
-      {"--proj-length-mm", &CliOptions::proj_length_mm, "TEXT", "projectile length, mm"},
-      {"--proj-mass-g", &CliOptions::proj_mass_g, "TEXT", "projectile weight, g"},
-      {"--start-position-mm", &CliOptions::start_position_mm, "TEXT", "starting position, mm"},
-      {"--start-speed", &CliOptions::start_speed, "TEXT", "starting speed, m/s"},
-      {"--sat-magnetization", &CliOptions::sat_magnetization, "TEXT",
-       "saturation magnetization, T"},
-      {"--initial-susc", &CliOptions::initial_susc, "TEXT", "initial susceptibility"},
-      {"--fzi-factor", &CliOptions::fzi_factor, "TEXT", "FZI factor (printed graphs)"},
-      {"--cross-point-mm", &CliOptions::cross_point_mm, "TEXT", "cross-point, mm"},
-      {"--max-force", &CliOptions::max_force, "TEXT", "top of the force axis, N"},
-      {"--max-speed", &CliOptions::max_speed, "TEXT", "top of the speed axis, m/s"},
-      {"--friction", &CliOptions::friction, "TEXT", "static friction coefficient, m/s^2"},
-      {"--norm-constant", &CliOptions::norm_constant, "TEXT", "normalisation constant"},
-      {"--model", Special::model, "MODEL", "polynomial, tanh or custom"},
-      {"--bh-curve", Special::bh_curve, "FILE", "39 rows \"H, B\" for the B-H curve editor"},
-      {"--time-off-us", Special::time_off, "T", "place the switch-off time, us (topology 2 to 5)"},
-      {"--cursor-us", Special::cursor, "T", "read both graphs at this time, us"},
-      {"--print-circuit", &CliOptions::print_circuit, "FILE.pdf", "print the circuit graph"},
-      {"--print-projectile", &CliOptions::print_projectile, "FILE.pdf",
-       "print the projectile graph"},
-      {"--bw", &CliOptions::black_and_white, "", "print in black and white"},
-      {"--json", &CliOptions::json, "", "write one JSON object instead of the summary"},
-      {"--samples", &CliOptions::samples, "FILE", "the last run's samples as CSV"},
-      {"--plot-circuit", &CliOptions::plot_circuit, "FILE", "the circuit graph as PNG or PDF"},
-      {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
-       "the projectile graph as PNG or PDF"},
-      {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
-      {"--help", &CliOptions::help, "", "this text"},
-      {"--version", &CliOptions::version, "", "the program's version"},
-  };
+  static const std::vector<OptionRow> table = [] {
+    std::vector<OptionRow> rows = {{std::string(kDesignOption), &CliOptions::design_file, "FILE",
+                                    "a design file, applied before every other option"}};
+    for (const DesignField& field : design_fields()) {
+      if (field.option == OptionForm::none) continue;
+      rows.push_back({option_name(field), &field, field.placeholder, field.help});
+    }
+    for (const OwnOption& own : kOwnOptions) {
+      rows.push_back({std::string(own.name), own.target, own.value, own.help});
+    }
+    return rows;
+  }();
   return table;
 }
 
@@ -97,51 +81,23 @@ const OptionRow* find_option(std::string_view name) {
 }
 
 double strict_number(std::string_view option, const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-    fail(option, "'" + text + "' is not a number");
-  }
-  return value;
+  const std::optional<double> value = exact_number(text);
+  if (!value) fail(option, "'" + text + "' is not a number");
+  return *value;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
+std::string value_or_default(const Design& design, std::string_view key) {
+  const std::string* value = design.value(key);
+  return value ? *value : std::string(find_design_field(key)->default_text);
 }
 
-std::vector<CurveRow> read_curve(const std::string& path) {
-  constexpr std::string_view option = "--bh-curve";
-  std::ifstream file(path);
-  if (!file) fail(option, "cannot read '" + path + "'");
-  std::vector<CurveRow> rows;
-  std::string line;
-  int line_number = 0;
-  while (std::getline(file, line)) {
-    ++line_number;
-    const std::string_view row = trimmed(line);
-    if (row.empty() || row.front() == '#') continue;
-    const auto comma = row.find(',');
-    if (comma == std::string_view::npos || row.find(',', comma + 1) != std::string_view::npos) {
-      fail(option, "line " + std::to_string(line_number) +
-                       " does not hold two texts separated by one comma");
-    }
-    rows.push_back(
-        {std::string(trimmed(row.substr(0, comma))), std::string(trimmed(row.substr(comma + 1)))});
-  }
-  if (file.bad()) fail(option, "cannot read '" + path + "'");
-  if (rows.size() != static_cast<size_t>(kCurvePoints)) {
-    fail(option, "'" + path + "' holds " + std::to_string(rows.size()) + " rows, not " +
-                     std::to_string(kCurvePoints));
-  }
-  return rows;
+int topology_of(const Design& design) {
+  const std::string* topology = design.value(design_keys::kTopology);
+  return topology ? topology_code(*topology).value_or(-1) : -1;
 }
 
-void check_within_run(std::string_view option, double time_us, const CliOptions& options) {
-  const double timescale = leading_number(options.timescale_us.value_or("5000"));
+void check_within_run(std::string_view option, double time_us, const Design& design) {
+  const double timescale = leading_number(value_or_default(design, design_keys::kTimescale));
   if (!(time_us >= 0 && time_us <= timescale)) {
     std::ostringstream problem;
     problem << time_us << " us is outside the run (0 to " << timescale << " us)";
@@ -149,57 +105,67 @@ void check_within_run(std::string_view option, double time_us, const CliOptions&
   }
 }
 
-void check_dependencies(const CliOptions& options) {
-  const bool dialog = options.topology && *options.topology >= 1;
-  const std::pair<const char*, bool> dialog_options[] = {
-      {"--switch", options.switch_value.has_value()},
-      {"--diode-mv", options.diode_mv.has_value()},
-      {"--esr-mohm", options.esr_mohm.has_value()},
-      {"--snubber-mohm", options.snubber_mohm.has_value()}};
-  for (const auto& [name, given] : dialog_options) {
-    if (given && !dialog) fail(name, "needs --topology 1 to 5");
-  }
-  if (options.time_off_us) {
-    if (!options.topology || *options.topology < 2)
-      fail("--time-off-us", "needs --topology 2 to 5");
-    check_within_run("--time-off-us", *options.time_off_us, options);
-  }
-  if (options.cursor_us) check_within_run("--cursor-us", *options.cursor_us, options);
+// The design as it stands once the file and then the edits are applied.
+Design edited_design(const CliOptions& options) {
+  Design design = options.file_design;
+  for (const auto& [key, value] : options.design.values) design.set(key, value);
+  if (options.design.bh_curve) design.bh_curve = options.design.bh_curve;
+  return design;
 }
 
-void apply_special(CliOptions& options, Special special, std::string_view name,
-                   const std::string& value) {
-  switch (special) {
-    case Special::topology:
-      if (value.size() != 1 || value[0] < '0' || value[0] > '5') {
-        fail(name, "'" + value + "' is not a topology from 0 to 5");
-      }
-      options.topology = value[0] - '0';
-      return;
-    case Special::model: {
-      static const std::map<std::string_view, int> models = {
-          {"polynomial", 1}, {"tanh", 2}, {"custom", 3}};
-      const auto found = models.find(value);
-      if (found == models.end()) fail(name, "unknown model '" + value + "'");
-      options.model = found->second;
-      return;
+void read_design_file_into(CliOptions& options) {
+  const std::string& path = *options.design_file;
+  DesignRead read = read_design_file(path);
+  if (!read.design) fail(kDesignOption, "'" + path + "': " + read.error);
+  options.file_design = std::move(*read.design);
+  options.ignored_keys = std::move(read.unknown_keys);
+}
+
+// The dialog's options need the topology the file or the command line chooses.
+void check_dependencies(const CliOptions& options) {
+  const Design design = edited_design(options);
+  const int topology = topology_of(design);
+  for (const DesignField& field : design_fields()) {
+    if (field.window == DesignWindow::topology && options.design.value(field.key) && topology < 1) {
+      fail(option_name(field), "needs --topology 1 to 5");
     }
-    case Special::bh_curve:
-      options.bh_curve_file = value;
-      return;
-    case Special::time_off:
-      options.time_off_us = strict_number(name, value);
-      return;
-    case Special::cursor:
-      options.cursor_us = strict_number(name, value);
-      return;
   }
+  if (const std::string* time_off = options.design.value(design_keys::kTimeOff)) {
+    if (topology < 2) fail("--time-off-us", "needs --topology 2 to 5");
+    check_within_run("--time-off-us", strict_number("--time-off-us", *time_off), design);
+  }
+  if (options.cursor_us) check_within_run("--cursor-us", *options.cursor_us, design);
+}
+
+// A design value given on the command line; the curve file is read once all is checked.
+void set_design_value(CliOptions& options, const DesignField& field, std::string_view name,
+                      const std::string& value, std::optional<std::string>& curve_file) {
+  switch (field.kind) {
+    case DesignKind::topology:
+      if (!topology_code(value)) fail(name, "'" + value + "' is not a topology from 0 to 5");
+      break;
+    case DesignKind::model:
+      if (!model_index(value)) fail(name, "unknown model '" + value + "'");
+      break;
+    case DesignKind::curve:
+      curve_file = value;
+      return;
+    case DesignKind::time:
+      strict_number(name, value);
+      break;
+    case DesignKind::text:
+    case DesignKind::on_off:
+    case DesignKind::graph:
+      break;
+  }
+  options.design.set(field.key, value);
 }
 
 }  // namespace
 
 CliOptions parse_options(const std::vector<std::string>& args) {
   CliOptions options;
+  std::optional<std::string> curve_file;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inline_value;
@@ -209,24 +175,38 @@ CliOptions parse_options(const std::vector<std::string>& args) {
     }
     const OptionRow* found = find_option(name);
     if (found == nullptr) fail(name, "unknown option");
-    if (const Flag* flag = std::get_if<Flag>(&found->target)) {
+    const auto* field = std::get_if<const DesignField*>(&found->target);
+    const Flag* flag = std::get_if<Flag>(&found->target);
+    if (flag || (field && (*field)->option == OptionForm::flag)) {
       if (inline_value) fail(name, "takes no value");
-      options.*(*flag) = true;
+      if (flag) {
+        options.*(*flag) = true;
+      } else {
+        options.design.set((*field)->key, design_words::kOn);
+      }
       continue;
     }
     if (!inline_value) {
       if (i + 1 >= args.size()) fail(name, "needs a value");
       inline_value = args[++i];
     }
-    if (const Text* text = std::get_if<Text>(&found->target)) {
+    if (field) {
+      set_design_value(options, **field, name, *inline_value, curve_file);
+    } else if (const Text* text = std::get_if<Text>(&found->target)) {
       options.*(*text) = *inline_value;
     } else {
-      apply_special(options, std::get<Special>(found->target), name, *inline_value);
+      options.*std::get<Time>(found->target) = strict_number(name, *inline_value);
     }
   }
   if (options.help || options.version) return options;
+  if (options.design_file) read_design_file_into(options);
+  Design& design = options.design;
+  if (design.value(design_keys::kMeasuredInductance) ||
+      design.value(design_keys::kMeasuredResistance)) {
+    design.set(design_keys::kMeasuredValues, design_words::kOn);
+  }
   check_dependencies(options);
-  if (options.bh_curve_file) options.bh_curve = read_curve(*options.bh_curve_file);
+  if (curve_file) design.bh_curve = read_curve_file(*curve_file);
   for (const auto* plot : {&options.plot_circuit, &options.plot_projectile}) {
     if (*plot && !plot->value().ends_with(".png") && !plot->value().ends_with(".pdf")) {
       fail(plot == &options.plot_circuit ? "--plot-circuit" : "--plot-projectile",
@@ -243,7 +223,8 @@ std::vector<OutputFile> output_files(const CliOptions& options) {
       {"--samples", &options.samples},
       {"--plot-circuit", &options.plot_circuit},
       {"--plot-projectile", &options.plot_projectile},
-      {"--report", &options.report}};
+      {"--report", &options.report},
+      {"--save", &options.save}};
   std::vector<OutputFile> files;
   for (const auto& [option, file] : outputs) {
     if (*file) files.push_back({option, **file});

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/design.h"
+
 namespace tarvik::cli {
 
 // A bad command line: the message names the option and what is wrong.
@@ -14,40 +16,25 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct CurveRow {
-  std::string h;
-  std::string b;
-};
-
 struct CliOptions {
-  // Main window fields, in the order they are applied.
-  std::optional<std::string> turns, wire_diameter_mm, enamel_um, support_diameter_mm,
-      winding_length_cm, copper_density, conductivity, voltage, capacity_uf;
-  std::optional<std::string> measured_inductance_uh, measured_resistance_ohm;
-  // Simulation window and topology dialog.
-  std::optional<std::string> timestep_us, timescale_us;
-  std::optional<int> topology;
-  std::optional<std::string> switch_value, diode_mv, esr_mohm, snubber_mohm;
-  // Projectile window.
-  bool projectile = false;
-  std::optional<std::string> proj_diameter_mm, proj_length_mm, proj_mass_g, start_position_mm,
-      start_speed, sat_magnetization, initial_susc, fzi_factor, cross_point_mm, max_force,
-      max_speed, friction, norm_constant;
-  std::optional<int> model;  // 1 polynomial, 2 tanh, 3 custom: the option button's number
-  std::optional<std::string> bh_curve_file;
-  std::vector<CurveRow> bh_curve;  // read from bh_curve_file
-  std::optional<double> time_off_us, cursor_us;
+  // A design file's values, applied before the edits; the keys it held that no design has.
+  std::optional<std::string> design_file;
+  Design file_design;
+  std::vector<std::string> ignored_keys;
+  // The edits, applied in the design table's order.
+  Design design;
+  std::optional<double> cursor_us;
   std::optional<std::string> print_circuit, print_projectile;
   bool black_and_white = false;
   // Outputs.
   bool json = false;
-  std::optional<std::string> samples, plot_circuit, plot_projectile, report;
+  std::optional<std::string> samples, plot_circuit, plot_projectile, report, save;
   bool help = false;
   bool version = false;
 };
 
-// Parses and checks the command line (argv without the program name); reads the B-H curve
-// file. Throws UsageError.
+// Parses and checks the command line (argv without the program name); reads the design file
+// and the B-H curve file. Throws UsageError.
 CliOptions parse_options(const std::vector<std::string>& args);
 
 // The files the options name for writing, each with its option.

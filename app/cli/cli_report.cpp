@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "design_json.h"
 #include "json_writer.h"
+#include "mainwin/design_controls.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
 #include "store_json.h"
@@ -128,6 +130,8 @@ std::string json_document(App& app, const std::optional<CursorReadout>& cursor) 
   json.key("Resistance");
   json.value(force.Text2.text());
   json.end_object();
+  json.key("design");
+  write_design(json, read_design(app));
   json.key("run");
   write_run(json, last.summary);
   json.key("circuit_texts");

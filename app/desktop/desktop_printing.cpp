@@ -11,6 +11,7 @@
 #include "mainwin/painter_text_printer.h"
 #include "mainwin/program_title.h"
 #include "plot/qt/printer_page.h"
+#include "toolkit/qt_text.h"
 
 namespace tarvik {
 namespace {
@@ -24,7 +25,7 @@ std::unique_ptr<QPrinter> chosen_printer() {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    printer->setOutputFileName(QDir(folder).filePath(QString::fromUtf8(kDefaultPdfName)));
+    printer->setOutputFileName(QDir(folder).filePath(toolkit::to_qstring(kDefaultPdfName)));
   }
   QPrintDialog dialog(printer.get(), QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return nullptr;
@@ -46,8 +47,8 @@ std::unique_ptr<TextPrinter> DesktopPrinting::open_text_printer() {
 }
 
 void DesktopPrinting::report_failure(std::string_view message) {
-  QMessageBox::warning(QApplication::activeWindow(), QString::fromUtf8(kProgramTitle),
-                       QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  QMessageBox::warning(QApplication::activeWindow(), toolkit::to_qstring(kProgramTitle),
+                       toolkit::to_qstring(message));
 }
 
 }  // namespace tarvik

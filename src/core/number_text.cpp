@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,8 +128,30 @@ std::string single_number_item(float value) {
   return single_number_text(value) + " ";
 }
 
+std::string number_text_or_na(double value) {
+  return std::isfinite(value) ? number_text(value) : kNumberNotAvailable;
+}
+
+std::string number_item_or_na(double value) {
+  return number_text_or_na(value) + " ";
+}
+
 double floor_to(double value, double k) {
   return std::floor(k * value) / k;
+}
+
+std::optional<double> exact_number(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return {};
+  return value;
+}
+
+std::string shortest_text(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace tarvik

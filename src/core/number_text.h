@@ -12,8 +12,15 @@
 //   magnitudes of 1e15 and above or below 0.0001.
 // - number_item / single_number_item: a number inside a printed line: number_text followed
 //   by one blank; the single-precision form has at most 7 significant digits.
+// - number_text_or_na / number_item_or_na: a figure shown on a graph; one that overflowed or
+//   has no value (an infinity or NaN) shows as " n/a" in its place, so that no infinity or
+//   NaN is ever shown.
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
+// - shortest_text: the shortest decimal text that reads back to the same finite double.
+// - exact_number: the value of a text that is one finite number in that form and nothing
+//   else (a value the user gives outside a field); none for any other text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +34,13 @@ std::string single_number_text(float value);
 std::string number_item(double value);
 std::string single_number_item(float value);
 
+inline constexpr const char* kNumberNotAvailable = " n/a";
+std::string number_text_or_na(double value);
+std::string number_item_or_na(double value);
+
 double floor_to(double value, double k);
+
+std::string shortest_text(double value);
+std::optional<double> exact_number(std::string_view text);
 
 }  // namespace tarvik

@@ -50,4 +50,8 @@ frmMain* App::existing_main_window() const {
   return main_->existing();
 }
 
+Force* App::existing_forcing_dialog() const {
+  return force_->existing();
+}
+
 }  // namespace tarvik

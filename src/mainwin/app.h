@@ -44,6 +44,7 @@ class App {
   Force& forcing_dialog();
   frmAbout& about_box();
   frmMain* existing_main_window() const;
+  Force* existing_forcing_dialog() const;
 
  private:
   AppServices services_;

@@ -15,13 +15,13 @@ class Force : public toolkit::Window {
  public:
   Force(toolkit::WindowSystem& system, Store& store);
 
-  QGroupBox* Frame1;
-  toolkit::Label Label1;
-  toolkit::TextField Text1;  // uH
-  toolkit::Label Label3;
-  toolkit::Label Label2;
-  toolkit::TextField Text2;  // Ohm
-  toolkit::Label Label4;
+  QGroupBox* Frame1;         // "Parameter Forcing"
+  toolkit::Label Label1;     // "Inductance"
+  toolkit::TextField Text1;  // measured open-coil inductance, uH; at least 0.001
+  toolkit::Label Label3;     // "uH"
+  toolkit::Label Label2;     // "Resistance"
+  toolkit::TextField Text2;  // measured coil resistance, Ohm; at least 0.001
+  toolkit::Label Label4;     // "Ohm"
 
  private:
   void text1_change();

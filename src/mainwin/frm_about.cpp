@@ -10,6 +10,7 @@
 
 #include "mainwin/about_pictures.h"
 #include "mainwin/program_title.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 
 namespace tarvik {
@@ -63,7 +64,7 @@ std::string registered_tool() {
 
 std::string tool_on_path() {
   for (const char* name : kSystemInformationTools) {
-    const QString path = QStandardPaths::findExecutable(QString::fromUtf8(name));
+    const QString path = QStandardPaths::findExecutable(toolkit::to_qstring(name));
     if (!path.isEmpty()) return path.toStdString();
   }
   return {};
@@ -138,8 +139,8 @@ void frmAbout::StartSysInfo() {
 
 // Not blocking: the message closes itself when its button is pressed.
 void frmAbout::show_unavailable() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kProgramTitle),
-                              QString::fromUtf8(kUnavailable), QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, toolkit::to_qstring(kProgramTitle),
+                              toolkit::to_qstring(kUnavailable), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -20,15 +20,15 @@ class frmAbout : public toolkit::Window {
   static bool GetKeyValue(long KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                           std::string& KeyVal);
 
-  QLabel* picIcon;
-  QLabel* Image1;
-  toolkit::Label Label3;
-  toolkit::Label Label4;
-  toolkit::Label Label2;
-  toolkit::Label Label1;
-  toolkit::Label Label5;
-  toolkit::Button cmdOK;
-  toolkit::Button cmdSysInfo;
+  QLabel* picIcon;             // the program's icon
+  QLabel* Image1;              // a small picture
+  toolkit::Label Label3;       // the program name "Tarvik Simulator"
+  toolkit::Label Label4;       // "Version 3.0"
+  toolkit::Label Label2;       // the maker's name
+  toolkit::Label Label1;       // the author's name
+  toolkit::Label Label5;       // the invitation to the maker's web site
+  toolkit::Button cmdOK;       // "OK", default and cancel button: closes the box
+  toolkit::Button cmdSysInfo;  // "&System Info...": StartSysInfo
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -18,15 +18,12 @@
 #include "mainwin/wrapped_caption.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
+#include "toolkit/qt_text.h"
 
 namespace tarvik {
 namespace {
 
 using namespace main_layout;
-
-QString qtext(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 // The font goes first: each control takes its natural size from it as it is made.
 std::array<QGroupBox*, 6> make_frames(QWidget* client) {
@@ -76,11 +73,11 @@ frmMain::frmMain(App& app)
       Check1(client(), kCheck1Caption, kCheck1Rect),
       Option1(Frame6, graph_options, kOption1Caption, kOption1Rect),
       Option2(Frame6, graph_options, kOption2Caption, kOption2Rect),
-      mnuFile(menuBar()->addMenu(qtext(kFileMenu))),
-      printp(mnuFile->addAction(qtext(kPrintItem))),
-      mnuFileExit(mnuFile->addAction(qtext(kQuitItem))),
-      mnuHelp(menuBar()->addMenu(qtext(kHelpMenu))),
-      mnuHelpAbout(mnuHelp->addAction(qtext(kAboutItem))),
+      mnuFile(menuBar()->addMenu(toolkit::to_qstring(kFileMenu))),
+      printp(mnuFile->addAction(toolkit::to_qstring(kPrintItem))),
+      mnuFileExit(mnuFile->addAction(toolkit::to_qstring(kQuitItem))),
+      mnuHelp(menuBar()->addMenu(toolkit::to_qstring(kHelpMenu))),
+      mnuHelpAbout(mnuHelp->addAction(toolkit::to_qstring(kAboutItem))),
       sbStatusBar(new StatusBar(this, kStatusText)),
       app_(app) {
   setStatusBar(sbStatusBar);

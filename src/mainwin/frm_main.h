@@ -35,89 +35,89 @@ class frmMain : public toolkit::Window {
   std::array<QGroupBox*, 6> frames_;
 
  public:
-  QGroupBox* Frame1 = frames_[0];
-  QGroupBox* Frame2 = frames_[1];
-  QGroupBox* Frame3 = frames_[2];
-  QGroupBox* Frame4 = frames_[3];
-  QGroupBox* Frame5 = frames_[4];
-  QGroupBox* Frame6 = frames_[5];
+  QGroupBox* Frame1 = frames_[0];  // "Initial Data": the coil inputs
+  QGroupBox* Frame2 = frames_[1];  // "Dimensional and packing result data"
+  QGroupBox* Frame3 = frames_[2];  // "Mass and electrical calculated data"
+  QGroupBox* Frame4 = frames_[3];  // "LCR simulation data": the capacitor bank
+  QGroupBox* Frame5 = frames_[4];  // " LCR preliminary results"
+  QGroupBox* Frame6 = frames_[5];  // " LCR Simulation Graph": the show/hide pair
 
-  toolkit::TextField Text1 = field(&frmMain::Text1);
-  toolkit::TextField Text2 = field(&frmMain::Text2);
-  toolkit::TextField Text3 = field(&frmMain::Text3);
-  toolkit::TextField Text4 = field(&frmMain::Text4);
-  toolkit::TextField Text5 = field(&frmMain::Text5);
-  toolkit::TextField Text6 = field(&frmMain::Text6);
-  toolkit::TextField Text7 = field(&frmMain::Text7);
-  toolkit::TextField Text8 = field(&frmMain::Text8);
-  toolkit::TextField Text9 = field(&frmMain::Text9);
-  toolkit::TextField Text10 = field(&frmMain::Text10);
-  toolkit::TextField Text11 = field(&frmMain::Text11);
-  toolkit::TextField Text12 = field(&frmMain::Text12);
-  toolkit::TextField Text13 = field(&frmMain::Text13);
-  toolkit::TextField Text14 = field(&frmMain::Text14);
-  toolkit::TextField Text15 = field(&frmMain::Text15);
-  toolkit::TextField Text16 = field(&frmMain::Text16);
-  toolkit::TextField Text17 = field(&frmMain::Text17);
-  toolkit::TextField Text18 = field(&frmMain::Text18);
-  toolkit::TextField Text19 = field(&frmMain::Text19);
-  toolkit::TextField Text20 = field(&frmMain::Text20);
-  toolkit::TextField Text21 = field(&frmMain::Text21);
-  toolkit::ProgressBar ProgressBar1 = progress_bar();
+  toolkit::TextField Text1 = field(&frmMain::Text1);    // number of turns, kept within 1 to 5000
+  toolkit::TextField Text2 = field(&frmMain::Text2);    // bare copper diameter, mm; 0 becomes 1
+  toolkit::TextField Text3 = field(&frmMain::Text3);    // enamel thickness, um
+  toolkit::TextField Text4 = field(&frmMain::Text4);    // support diameter, mm
+  toolkit::TextField Text5 = field(&frmMain::Text5);    // winding length, cm; 0 becomes 1
+  toolkit::TextField Text6 = field(&frmMain::Text6);    // copper density, kg/m^3
+  toolkit::TextField Text7 = field(&frmMain::Text7);    // conductivity, 10^7 S/m; 0.01 if not > 0
+  toolkit::TextField Text8 = field(&frmMain::Text8);    // turns per layer
+  toolkit::TextField Text9 = field(&frmMain::Text9);    // layers
+  toolkit::TextField Text10 = field(&frmMain::Text10);  // external coil diameter, mm
+  toolkit::TextField Text11 = field(&frmMain::Text11);  // wire length, m or km (Label20)
+  toolkit::TextField Text12 = field(&frmMain::Text12);  // average coil radius, cm
+  toolkit::TextField Text13 = field(&frmMain::Text13);  // coil thickness, cm
+  toolkit::TextField Text14 = field(&frmMain::Text14);  // initial capacitor voltage, V
+  toolkit::TextField Text15 = field(&frmMain::Text15);  // capacitor bank capacity, uF; 0 becomes 1
+  toolkit::TextField Text16 = field(&frmMain::Text16);  // estimated peak current, A
+  toolkit::TextField Text17 = field(&frmMain::Text17);  // coil copper weight, g or kg (Label28)
+  toolkit::TextField Text18 = field(&frmMain::Text18);  // open-coil inductance, nH to H (Label27)
+  toolkit::TextField Text19 = field(&frmMain::Text19);  // coil resistance, mOhm to KOhm (Label26)
+  toolkit::TextField Text20 = field(&frmMain::Text20);  // estimated peak magnetic field, T
+  toolkit::TextField Text21 = field(&frmMain::Text21);  // energy stored in the magnetic field, J
+  toolkit::ProgressBar ProgressBar1 = progress_bar();   // layer completion, percent
 
-  toolkit::Label Label1 = label(&frmMain::Label1);
-  toolkit::Label Label2 = label(&frmMain::Label2);
-  toolkit::Label Label3 = label(&frmMain::Label3);
-  toolkit::Label Label5 = label(&frmMain::Label5);
-  toolkit::Label Label6 = label(&frmMain::Label6);
-  toolkit::Label Label7 = label(&frmMain::Label7);
-  toolkit::Label Label8 = label(&frmMain::Label8);
-  toolkit::Label Label9 = label(&frmMain::Label9);
-  toolkit::Label Label10 = label(&frmMain::Label10);
-  toolkit::Label Label11 = label(&frmMain::Label11);
-  toolkit::Label Label12 = label(&frmMain::Label12);
-  toolkit::Label Label13 = label(&frmMain::Label13);
-  toolkit::Label Label14 = label(&frmMain::Label14);
-  toolkit::Label Label15 = label(&frmMain::Label15);
-  toolkit::Label Label16 = label(&frmMain::Label16);
-  toolkit::Label Label17 = label(&frmMain::Label17);
-  toolkit::Label Label18 = label(&frmMain::Label18);
-  toolkit::Label Label19 = label(&frmMain::Label19);
-  toolkit::Label Label20 = label(&frmMain::Label20);
-  toolkit::Label Label21 = label(&frmMain::Label21);
-  toolkit::Label Label22 = label(&frmMain::Label22);
-  toolkit::Label Label23 = label(&frmMain::Label23);
-  toolkit::Label Label24 = label(&frmMain::Label24);
-  toolkit::Label Label25 = label(&frmMain::Label25);
-  toolkit::Label Label26 = label(&frmMain::Label26);
-  toolkit::Label Label27 = label(&frmMain::Label27);
-  toolkit::Label Label28 = label(&frmMain::Label28);
-  toolkit::Label Label30 = label(&frmMain::Label30);
-  toolkit::Label Label31 = label(&frmMain::Label31);
-  toolkit::Label Label32 = label(&frmMain::Label32);
-  toolkit::Label Label33 = label(&frmMain::Label33);
-  toolkit::Label Label34 = label(&frmMain::Label34);
-  toolkit::Label Label35 = label(&frmMain::Label35);
-  toolkit::Label Label36 = label(&frmMain::Label36);
-  toolkit::Label Label37 = label(&frmMain::Label37);
-  toolkit::Label Label38 = label(&frmMain::Label38);
-  toolkit::Label Label39 = label(&frmMain::Label39);
-  toolkit::Label Label40 = label(&frmMain::Label40);
-  toolkit::Label Label41 = label(&frmMain::Label41);
-  toolkit::Label Label42 = label(&frmMain::Label42);
-  toolkit::Label Label29;  // the notes line
+  toolkit::Label Label1 = label(&frmMain::Label1);    // "Number of turns"
+  toolkit::Label Label2 = label(&frmMain::Label2);    // "mm", unit of Text2
+  toolkit::Label Label3 = label(&frmMain::Label3);    // "Bare copper diameter"
+  toolkit::Label Label5 = label(&frmMain::Label5);    // "Enamel thickness"; a click recalculates
+  toolkit::Label Label6 = label(&frmMain::Label6);    // "um", unit of Text3
+  toolkit::Label Label7 = label(&frmMain::Label7);    // "Support diameter"; a click recalculates
+  toolkit::Label Label8 = label(&frmMain::Label8);    // "mm", unit of Text4
+  toolkit::Label Label9 = label(&frmMain::Label9);    // "Winding lenght"
+  toolkit::Label Label10 = label(&frmMain::Label10);  // "cm", unit of Text5
+  toolkit::Label Label11 = label(&frmMain::Label11);  // "Copper density"; a click recalculates
+  toolkit::Label Label12 = label(&frmMain::Label12);  // "Kg/m^3", unit of Text6
+  toolkit::Label Label13 = label(&frmMain::Label13);  // "Copper conductivity"; a click recalculates
+  toolkit::Label Label14 = label(&frmMain::Label14);  // "x10^7 Siemens/m", unit of Text7
+  toolkit::Label Label15 = label(&frmMain::Label15);  // "Turns per layer"
+  toolkit::Label Label16 = label(&frmMain::Label16);  // "Layers"
+  toolkit::Label Label17 = label(&frmMain::Label17);  // "External coil diameter"
+  toolkit::Label Label18 = label(&frmMain::Label18);  // "mm", unit of Text10
+  toolkit::Label Label19 = label(&frmMain::Label19);  // "Wire lenght"
+  toolkit::Label Label20 = label(&frmMain::Label20);  // unit of Text11: "m" or "km"
+  toolkit::Label Label21 = label(&frmMain::Label21);  // "Average coil radius"
+  toolkit::Label Label22 = label(&frmMain::Label22);  // "cm", unit of Text12
+  toolkit::Label Label23 = label(&frmMain::Label23);  // "Coil thickness"
+  toolkit::Label Label24 = label(&frmMain::Label24);  // "cm", unit of Text13
+  toolkit::Label Label25 = label(&frmMain::Label25);  // "Layer completion"
+  toolkit::Label Label26 = label(&frmMain::Label26);  // unit of Text19: "Ohm", "mOhm" or "KOhm"
+  toolkit::Label Label27 = label(&frmMain::Label27);  // unit of Text18: "uH", "nH", "mH" or "H"
+  toolkit::Label Label28 = label(&frmMain::Label28);  // unit of Text17: "g" or "kg"
+  toolkit::Label Label30 = label(&frmMain::Label30);  // "Joules", unit of Text21
+  toolkit::Label Label31 = label(&frmMain::Label31);  // "uF", unit of Text15
+  toolkit::Label Label32 = label(&frmMain::Label32);  // "V", unit of Text14
+  toolkit::Label Label33 = label(&frmMain::Label33);  // "Initial capacitor voltage"
+  toolkit::Label Label34 = label(&frmMain::Label34);  // "Coil copper weight"
+  toolkit::Label Label35 = label(&frmMain::Label35);  // "Open Coil inductance"
+  toolkit::Label Label36 = label(&frmMain::Label36);  // "Coil resistance"
+  toolkit::Label Label37 = label(&frmMain::Label37);  // "Capacitor bank capacity"
+  toolkit::Label Label38 = label(&frmMain::Label38);  // "Tesla", unit of Text20
+  toolkit::Label Label39 = label(&frmMain::Label39);  // "A", unit of Text16
+  toolkit::Label Label40 = label(&frmMain::Label40);  // "Estimated Peak Current"
+  toolkit::Label Label41 = label(&frmMain::Label41);  // "Estimated peak magnetic field"
+  toolkit::Label Label42 = label(&frmMain::Label42);  // "Energy stored in magnetic field"
+  toolkit::Label Label29;                             // the notes line, "Notes: Ok" or a warning
 
-  toolkit::CheckBox Check1;
+  toolkit::CheckBox Check1;  // use measured inductance and resistance (Force)
   toolkit::OptionGroup graph_options;
-  toolkit::OptionButton Option1;
-  toolkit::OptionButton Option2;
+  toolkit::OptionButton Option1;  // "Show" the simulation window
+  toolkit::OptionButton Option2;  // "Hidden": hide it; selected at start
 
-  QMenu* mnuFile;
-  QAction* printp;
-  QAction* mnuFileExit;
-  QMenu* mnuHelp;
-  QAction* mnuHelpAbout;
-  StatusBar* sbStatusBar;
+  QMenu* mnuFile;          // "&File"
+  QAction* printp;         // "&Print": the coil report
+  QAction* mnuFileExit;    // "&Quit"
+  QMenu* mnuHelp;          // "&?"
+  QAction* mnuHelpAbout;   // "&About": the About box, modal
+  StatusBar* sbStatusBar;  // "Stato", the date and the time
 
  protected:
   void on_load() override;

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include "toolkit/qt_text.h"
+
 namespace tarvik {
 
 PainterTextPrinter::PainterTextPrinter(std::unique_ptr<QPagedPaintDevice> device)
@@ -24,8 +26,7 @@ void PainterTextPrinter::print_line(std::string_view text) {
     device_->newPage();
     y_ = 0;
   }
-  painter_.drawText(QPointF(0, y_ + metrics.ascent()),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  painter_.drawText(QPointF(0, y_ + metrics.ascent()), toolkit::to_qstring(text));
   y_ += metrics.lineSpacing();
 }
 

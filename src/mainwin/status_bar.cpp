@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "toolkit/qt_text.h"
+
 namespace tarvik {
 namespace {
 
@@ -20,7 +22,7 @@ QLabel* panel(QStatusBar& bar, const QString& text, int stretch) {
 
 StatusBar::StatusBar(QWidget* parent, std::string_view text)
     : QStatusBar(parent),
-      text_(panel(*this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), 1)),
+      text_(panel(*this, toolkit::to_qstring(text), 1)),
       date_(panel(*this, {}, 0)),
       time_(panel(*this, {}, 0)) {
   setSizeGripEnabled(false);

@@ -27,7 +27,7 @@ struct CursorTrace {
 
 std::string readout_line(std::string_view label, double value, std::string_view unit) {
   std::string line(label);
-  line += number_item(value);
+  line += number_item_or_na(value);
   line += unit;
   return line;
 }

@@ -15,7 +15,8 @@ namespace tarvik {
 std::optional<double> time_axis_fraction(double x, double width);
 
 // The three readout lines exactly as drawn: "Time=", then "Current="/"Voltage=" on the
-// circuit graph or "Force="/"Speed=" on the projectile graph.
+// circuit graph or "Force="/"Speed=" on the projectile graph. A value that is not finite after
+// the display rounding reads " n/a", keeping its unit.
 struct ReadoutLines {
   std::string time;
   std::string first;

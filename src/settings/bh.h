@@ -19,9 +19,9 @@ class bh : public toolkit::Window {
   // already holds their conversion.
   bh(SimulationWindows& windows, const CurveTable& table);
 
-  ControlArray<toolkit::TextField> Hfield;
-  ControlArray<toolkit::TextField> Bfield;
-  toolkit::Button Command1;
+  ControlArray<toolkit::TextField> Hfield;  // H of points 0 to 38, A/m
+  ControlArray<toolkit::TextField> Bfield;  // B of points 0 to 38, T
+  toolkit::Button Command1;                 // "OK": hides the editor
 
  protected:
   void on_unload() override;

@@ -128,6 +128,7 @@ void ctrl::on_activate() {
 // Writing Text1 is a change of its own, so a new default runs GetParameters, nested, before
 // this click's own call.
 void ctrl::option_clicked(int number) {
+  windows_.forget_switch_off_placed();
   const TopologyRow& row = kTopologyRows[static_cast<std::size_t>(number - 1)];
   Label1.set_caption(row.switch_label);
   Label2.set_caption(row.switch_unit);

@@ -28,32 +28,32 @@ class ctrl : public toolkit::Window {
   SimulationWindows& windows_;
 
  public:
-  QGroupBox* Frame1;
-  QGroupBox* Frame2;
-  QGroupBox* Frame3;
-  QGroupBox* Frame4;
+  QGroupBox* Frame1;  // "Topology": around the five options
+  QGroupBox* Frame2;  // "Semiconductors"
+  QGroupBox* Frame3;  // "External resistance (ESR,etc)"
+  QGroupBox* Frame4;  // "Snubber resistor"
 
  private:
   toolkit::OptionGroup group_;
   ControlArray<toolkit::OptionButton> options_;
 
  public:
-  toolkit::OptionButton& Option1;
-  toolkit::OptionButton& Option2;
-  toolkit::OptionButton& Option3;
-  toolkit::OptionButton& Option4;
-  toolkit::OptionButton& Option5;
-  toolkit::Label Label1;
-  ControlArray<toolkit::Label> Label7;
-  toolkit::TextField Text1;
-  toolkit::Label Label2;
-  toolkit::Label Label5;
-  toolkit::TextField Text2;
-  toolkit::Label Label6;
-  toolkit::TextField Text3;
-  toolkit::Label Label8;
-  toolkit::TextField Text4;
-  toolkit::Label Label9;
+  toolkit::OptionButton& Option1;       // "Scr + diode (free running)", topology 1
+  toolkit::OptionButton& Option2;       // "MosFET + diode + Res", topology 2
+  toolkit::OptionButton& Option3;       // "IGBT + diode + R", topology 3
+  toolkit::OptionButton& Option4;       // "HalfBridge (MosFETs)", topology 4
+  toolkit::OptionButton& Option5;       // "HalfBridge (IGBTs)", topology 5
+  toolkit::Label Label1;                // name of the switch value: a voltage drop or a resistance
+  ControlArray<toolkit::Label> Label7;  // "2x" marks of the switch (0) and diode (1) values
+  toolkit::TextField Text1;             // switch drop, mV, or on-resistance, mOhm, by topology
+  toolkit::Label Label2;                // unit of Text1: "mV" or "mOhm"
+  toolkit::Label Label5;                // "Diode voltage drop"
+  toolkit::TextField Text2;             // diode forward drop, mV
+  toolkit::Label Label6;                // "mV", unit of Text2
+  toolkit::TextField Text3;             // external series resistance, mOhm
+  toolkit::Label Label8;                // "mOhm", unit of Text3
+  toolkit::TextField Text4;             // snubber resistance, mOhm; editable for topologies 2 and 3
+  toolkit::Label Label9;                // "mOhm", unit of Text4
 
  protected:
   void on_activate() override;

@@ -35,13 +35,13 @@ class dina : public toolkit::Window {
   SimulationWindows& windows_;
 
  public:
-  QMenu* File;
-  QAction* Esci;
-  QMenu* Stampa;
-  QAction* printcolor;
-  QAction* printbw;
-  DrawingArea* Picture1;
-  QGroupBox* Frame1;
+  QMenu* File;            // "File"
+  QAction* Esci;          // "Quit": hides the window, projectile off
+  QMenu* Stampa;          // "Print"
+  QAction* printcolor;    // "Color Printer"
+  QAction* printbw;       // "Black & White printer"
+  DrawingArea* Picture1;  // the projectile graph: force and speed against time
+  QGroupBox* Frame1;      // "Settings": every field and the model options
 
  private:
   std::vector<std::unique_ptr<toolkit::Label>> labels_;
@@ -50,24 +50,24 @@ class dina : public toolkit::Window {
   toolkit::Label model_label_;
 
  public:
-  toolkit::TextField& Text1;
-  toolkit::TextField& Text2;
-  toolkit::TextField& Text3;
-  toolkit::TextField& Text4;
-  toolkit::TextField& Text5;
-  toolkit::TextField& Text6;
-  toolkit::TextField& Text7;
-  toolkit::TextField& Text8;
-  toolkit::TextField& Text9;
-  toolkit::TextField& Text10;
-  toolkit::TextField& Text11;
-  toolkit::TextField& Text12;
-  toolkit::TextField& Text13;
-  toolkit::TextField& Text14;
-  toolkit::TextField& Text15;
-  toolkit::OptionButton Option1;
-  toolkit::OptionButton Option2;
-  toolkit::OptionButton Option3;
+  toolkit::TextField& Text1;      // projectile diameter, mm
+  toolkit::TextField& Text2;      // projectile length, mm
+  toolkit::TextField& Text3;      // projectile weight, g
+  toolkit::TextField& Text4;      // starting position, mm
+  toolkit::TextField& Text5;      // starting speed, m/s
+  toolkit::TextField& Text6;      // saturation magnetization, T
+  toolkit::TextField& Text7;      // initial susceptibility
+  toolkit::TextField& Text8;      // FZI factor (printed graphs only)
+  toolkit::TextField& Text9;      // cross-point, mm: early switch-off position
+  toolkit::TextField& Text10;     // max force, N
+  toolkit::TextField& Text11;     // min force, N: minus Text10, written here only
+  toolkit::TextField& Text12;     // max speed, m/s
+  toolkit::TextField& Text13;     // min speed, m/s: minus Text12, written here only
+  toolkit::TextField& Text14;     // static friction coefficient, m/s^2; the run reads it
+  toolkit::TextField& Text15;     // normalization constant of the magnetic force
+  toolkit::OptionButton Option1;  // "Polynomial" model; selected at start
+  toolkit::OptionButton Option2;  // "Hyperbolic tangent" model
+  toolkit::OptionButton Option3;  // "Custom B-H curve" model: shows the editor
 
  protected:
   void on_load() override;

@@ -83,11 +83,13 @@ Grafici::Grafici(SimulationWindows& windows)
   Text1.on_change([this] { timestep_changed(); });
   Text2.on_change([this] { draw_graph(); });
   Option1.on_click([this] {
+    windows_.forget_switch_off_placed();
     windows_.topology_dialog().hide_window();
     windows_.store().Topology = 0;
     draw_graph();
   });
   Option2.on_click([this] {
+    windows_.forget_switch_off_placed();
     windows_.topology_dialog().show_window();
     draw_graph();
   });
@@ -153,6 +155,7 @@ void Grafici::place_switch_off_at(double time_us) {
   store.ManualOff = true;
   draw_graph();
   store.ManualOff = false;
+  windows_.note_switch_off_placed(time_us);
 }
 
 // The replacement is a change of its own: its redraw runs nested, before this one's.

@@ -48,27 +48,27 @@ class Grafici : public toolkit::Window {
   SimulationWindows& windows_;
 
  public:
-  QMenu* file;
-  QAction* exit;
-  QMenu* print;
-  QAction* printg;
-  QAction* printbw;
-  DrawingArea* Picture1;
-  QGroupBox* Frame1;
-  toolkit::Label Label1;
-  toolkit::TextField Text1;
-  toolkit::Label Label2;
-  toolkit::Label Label3;
-  toolkit::TextField Text2;
-  toolkit::Label Label4;
+  QMenu* file;               // "File"
+  QAction* exit;             // "Quit": hides the window, sets GraphClosed
+  QMenu* print;              // "Print"
+  QAction* printg;           // "Color Printer"
+  QAction* printbw;          // "Black & White Printer"
+  DrawingArea* Picture1;     // the circuit graph: current and voltage against time
+  QGroupBox* Frame1;         // "RCL simulation settings"
+  toolkit::Label Label1;     // "Timestep"
+  toolkit::TextField Text1;  // time step, us; a value reading 0 becomes 0.1
+  toolkit::Label Label2;     // "us", unit of Text1
+  toolkit::Label Label3;     // "Timescale"
+  toolkit::TextField Text2;  // simulated time span, us
+  toolkit::Label Label4;     // "us", unit of Text2
 
  private:
   toolkit::OptionGroup group_;
 
  public:
-  toolkit::OptionButton Option1;
-  toolkit::OptionButton Option2;
-  toolkit::CheckBox Check1;
+  toolkit::OptionButton Option1;  // "Damped RCL": Topology 0; selected at start
+  toolkit::OptionButton Option2;  // "Controlled RCL": shows the topology dialog
+  toolkit::CheckBox Check1;       // "Projectile simulation": shows the projectile window
 
  protected:
   void on_activate() override;

@@ -1,14 +1,14 @@
 #include "settings/menus.h"
 
 #include <QMenuBar>
-#include <QString>
+
+#include "toolkit/qt_text.h"
 
 namespace tarvik {
 namespace {
 
 QString shown_as_is(std::string_view caption) {
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))
-      .replace(QStringLiteral("&"), QStringLiteral("&&"));
+  return toolkit::to_qstring(caption).replace(QStringLiteral("&"), QStringLiteral("&&"));
 }
 
 }  // namespace

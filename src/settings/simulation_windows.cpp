@@ -39,6 +39,9 @@ bh& SimulationWindows::curve_editor() {
 Grafici* SimulationWindows::existing_grafici() const {
   return grafici_->existing();
 }
+ctrl* SimulationWindows::existing_topology_dialog() const {
+  return ctrl_->existing();
+}
 dina* SimulationWindows::existing_projectile_window() const {
   return dina_->existing();
 }

@@ -4,6 +4,7 @@
 // shared store through this hub, never by passing data in calls.
 
 #include <memory>
+#include <optional>
 
 #include "core/store.h"
 #include "plot/graph.h"
@@ -35,6 +36,7 @@ class SimulationWindows {
   dina& projectile_window();
   bh& curve_editor();
   Grafici* existing_grafici() const;
+  ctrl* existing_topology_dialog() const;
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
@@ -49,6 +51,13 @@ class SimulationWindows {
 
   // The B-H curve editor's table as it was closed; the next editor starts from it.
   void keep_curve_table(CurveTable table) { curve_table_ = std::move(table); }
+  const CurveTable& kept_curve_table() const { return curve_table_; }
+
+  // The switch-off time last placed by hand (a click with another button than the left one
+  // on a graph), until the next choice of topology.
+  void note_switch_off_placed(double time_us) { placed_switch_off_ = time_us; }
+  void forget_switch_off_placed() { placed_switch_off_.reset(); }
+  std::optional<double> placed_switch_off() const { return placed_switch_off_; }
 
  private:
   Store& store_;
@@ -58,6 +67,7 @@ class SimulationWindows {
   RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
   CurveTable curve_table_;
+  std::optional<double> placed_switch_off_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
   std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
   std::unique_ptr<toolkit::WindowSlot<dina>> dina_;

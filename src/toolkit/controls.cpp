@@ -1,17 +1,21 @@
 #include "toolkit/controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "toolkit/qt_colour.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
 namespace {
 
-QString to_qstring(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// A typed text the program does not take as it stands: a pale amber background, and a tip
+// naming the text in use instead.
+constexpr Colour kReplacedBackground{0xC0F0FF};
+constexpr const char* kReplacedTip = "Using %1 until a valid value is typed";
 
 void set_text_colour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
@@ -50,20 +54,51 @@ TextField::TextField(QWidget* parent, std::string_view text, const TwipsRect& re
     : edit_(new QLineEdit(to_qstring(text), parent)), text_(text) {
   place(edit_, rect);
   QObject::connect(edit_, &QLineEdit::textEdited, edit_,
-                   [this](const QString& typed) { accept(typed.toStdString()); });
+                   [this](const QString& typed) { user_edit(typed.toStdString()); });
+  QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { finish_editing(); });
 }
 
 void TextField::set_text(std::string_view text) {
   if (text == text_) return;
-  {
-    const QSignalBlocker quiet(edit_);
-    edit_->setText(to_qstring(text));
+  // Rewriting the field under the cursor would mix the replacement into what the user goes
+  // on typing ("0" of "0.45" becoming "0.001", then "0.001.45").
+  if (!typing_) {
+    {
+      const QSignalBlocker quiet(edit_);
+      edit_->setText(to_qstring(text));
+    }
+    show_replaced(false);
   }
   accept(std::string(text));
 }
 
-void TextField::type_text(std::string_view text) {
-  set_text(text);
+void TextField::user_edit(std::string typed) {
+  const std::string shown = typed;
+  typing_ = true;
+  accept(std::move(typed));
+  typing_ = false;
+  show_replaced(shown != text_);
+}
+
+void TextField::finish_editing() {
+  const std::string shown = edit_->text().toStdString();
+  if (shown != text_) set_text(shown);
+}
+
+void TextField::show_replaced(bool replaced) {
+  if (!replaced && !replaced_) return;
+  edit_->setToolTip(replaced ? to_qstring(kReplacedTip).arg(to_qstring(text_)) : QString());
+  if (replaced == replaced_) return;
+  replaced_ = replaced;
+  QPalette palette = edit_->palette();
+  const QPalette standard = QApplication::palette(edit_);
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(
+        group, QPalette::Base,
+        replaced ? to_qcolor(kReplacedBackground) : standard.color(group, QPalette::Base));
+  }
+  edit_->setPalette(palette);
 }
 
 void TextField::accept(std::string text) {

@@ -3,6 +3,12 @@
 // - a text field raises its change event for every real change of its text, by the user
 //   (each keystroke) or by code; a write from code raises it at once, nested inside the
 //   writer, and a write of the text it already holds raises nothing;
+// - a rule that replaces the text the user is typing (a write to the field from inside the
+//   handling of the user's keystroke) changes what the program reads and raises the change
+//   as any write does, but leaves the typed text on screen, tinted, so that the next
+//   keystroke goes on from what the user sees; when editing ends (Enter, focus leaving the
+//   field or its window) a typed text that is not the one in use is written as code writes
+//   it, and the rule then replaces it visibly;
 // - an option button raises its click when the user clicks it (also when it is already
 //   selected) and when code selects it;
 // - a check box raises its click whenever its value changes, by the user or by code.
@@ -42,11 +48,10 @@ class TextField {
   TextField(const TextField&) = delete;
   TextField& operator=(const TextField&) = delete;
 
+  // What the program reads: the typed text, or the replacement a rule gave for it.
   const std::string& text() const { return text_; }
   // The code write: raises the change event, nested, only when the text really changes.
   void set_text(std::string_view text);
-  // What a user's edit does: the whole new text at once, one change event.
-  void type_text(std::string_view text);
 
   void set_enabled(bool enabled);
   bool enabled() const;
@@ -60,9 +65,14 @@ class TextField {
 
  private:
   void accept(std::string text);
+  void user_edit(std::string typed);
+  void finish_editing();
+  void show_replaced(bool replaced);
 
   QLineEdit* edit_;
   std::string text_;
+  bool typing_ = false;    // a keystroke's change handling is running
+  bool replaced_ = false;  // the screen shows a typed text that a rule has replaced
   Colour colour_ = colours::kWindowText;
   Handler on_change_;
 };

@@ -1,8 +1,6 @@
 #include "toolkit/twips.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <cmath>
 
@@ -28,11 +26,6 @@ QRect twips_rect(double left, double top, double width, double height) {
 
 QSize twips_size(double width, double height) {
   return {twips_to_pixels(width), twips_to_pixels(height)};
-}
-
-QColor to_qcolor(Colour colour) {
-  if (colour == colours::kWindowText) return QApplication::palette().color(QPalette::WindowText);
-  return {red_of(colour), green_of(colour), blue_of(colour)};
 }
 
 }  // namespace tarvik::toolkit

@@ -2,12 +2,9 @@
 // Sizes and positions are designed in twips (1/1440 inch); the screen's logical DPI maps
 // them to pixels, so a window keeps its designed proportions on any screen.
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
-#include "core/colours.h"
 
 namespace tarvik::toolkit {
 
@@ -18,8 +15,5 @@ int twips_to_pixels(double twips);
 double pixels_to_twips(int pixels);
 QRect twips_rect(double left, double top, double width, double height);
 QSize twips_size(double width, double height);
-
-// A colour of the program; the window-text system colour maps to the palette's.
-QColor to_qcolor(Colour colour);
 
 }  // namespace tarvik::toolkit

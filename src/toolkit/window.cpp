@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
@@ -35,7 +36,7 @@ void WindowSystem::discarded(Window& window) {
 Window::Window(WindowSystem& system, std::string_view caption, double client_width,
                double client_height)
     : system_(system), client_(new QWidget(this)) {
-  setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  setWindowTitle(to_qstring(caption));
   setCentralWidget(client_);
   resize(twips_size(client_width, client_height));
   system_.created(*this);

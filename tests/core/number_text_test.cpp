@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <string>
 
 namespace tarvik {
@@ -64,11 +65,66 @@ TEST(NumberItem, AddsOneTrailingBlank) {
   EXPECT_EQ(single_number_item(0.25f), " .25 ");
 }
 
+struct FigureCase {
+  double value;
+  const char* text;
+  const char* item;
+};
+
+class FigureText : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigureText, ShowsNotAvailableForWhatIsNotFinite) {
+  EXPECT_EQ(number_text_or_na(GetParam().value), GetParam().text);
+  EXPECT_EQ(number_item_or_na(GetParam().value), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FigureText,
+    testing::Values(FigureCase{12.5, " 12.5", " 12.5 "}, FigureCase{-0.5, "-.5", "-.5 "},
+                    FigureCase{0, " 0", " 0 "},
+                    FigureCase{DBL_MAX, " 1.79769313486232E+308", " 1.79769313486232E+308 "},
+                    FigureCase{std::numeric_limits<double>::infinity(), " n/a", " n/a "},
+                    FigureCase{-std::numeric_limits<double>::infinity(), " n/a", " n/a "},
+                    FigureCase{std::numeric_limits<double>::quiet_NaN(), " n/a", " n/a "}));
+
 TEST(FloorTo, RoundsTowardMinusInfinity) {
   EXPECT_DOUBLE_EQ(floor_to(1.239, 100), 1.23);
   EXPECT_DOUBLE_EQ(floor_to(-1.234, 100), -1.24);
   EXPECT_DOUBLE_EQ(floor_to(-3.456, 100), -3.46);
   EXPECT_DOUBLE_EQ(floor_to(1234.56, 10), 1234.5);
+}
+
+struct ExactCase {
+  const char* text;
+  bool number;
+  double value;
+};
+
+class ExactNumber : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactNumber, TakesOnlyATextThatIsOneFiniteNumber) {
+  const std::optional<double> value = exact_number(GetParam().text);
+  ASSERT_EQ(value.has_value(), GetParam().number) << GetParam().text;
+  EXPECT_EQ(value.value_or(0), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ExactNumber,
+                         testing::Values(ExactCase{"1500", true, 1500},
+                                         ExactCase{"1.25e3", true, 1250},
+                                         ExactCase{"-0.5", true, -0.5}, ExactCase{".5", true, 0.5},
+                                         ExactCase{"0", true, 0}, ExactCase{"", false, 0},
+                                         ExactCase{" 1", false, 0}, ExactCase{"1 ", false, 0},
+                                         ExactCase{"+1", false, 0}, ExactCase{"0,5", false, 0},
+                                         ExactCase{"abc", false, 0}, ExactCase{"inf", false, 0},
+                                         ExactCase{"nan", false, 0}, ExactCase{"1e999", false, 0}));
+
+TEST(ShortestText, ReadsBackToTheSameDouble) {
+  EXPECT_EQ(shortest_text(1500), "1500");
+  EXPECT_EQ(shortest_text(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(shortest_text(-2.5e-7), "-2.5e-07");
+  for (double value : {1.0 / 3, 123456.789, 1e-300, 4.9e-324}) {
+    EXPECT_EQ(exact_number(shortest_text(value)), value) << value;
+  }
 }
 
 }  // namespace

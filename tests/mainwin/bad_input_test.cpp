@@ -37,7 +37,7 @@ TEST_P(BadInput, LeavesEveryFieldANumber) {
   const auto [name, text] = GetParam();
   Program p;
   frmMain& w = p.start();
-  field(w, name).type_text(text);
+  field(w, name).set_text(text);
   p.activate_main();
   toolkit::TextField* const all[] = {
       &w.Text1,  &w.Text2,  &w.Text3,  &w.Text4,         &w.Text5,        &w.Text6,
@@ -55,8 +55,8 @@ TEST_P(BadInput, LeavesEveryFieldANumber) {
     EXPECT_TRUE(std::isfinite(v));
   }
   // The program goes on: a good value afterwards gives a good coil again.
-  field(w, name).type_text("3");
-  field(w, "Text1").type_text("320");
+  field(w, name).set_text("3");
+  field(w, "Text1").set_text("320");
   EXPECT_FALSE(shows_a_non_number(w.Text18.text()));
 }
 

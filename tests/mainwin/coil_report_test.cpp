@@ -30,7 +30,7 @@ TEST(CoilReport, PrintsTheDefaultCoilLineByLineAtSixteenPoints) {
 TEST(CoilReport, PrintsTheNotesLineWhenItIsAWarning) {
   Program p;
   frmMain& w = p.start();
-  w.Text1.type_text("330");
+  w.Text1.set_text("330");
   RecordingTextPrinter printer;
   w.print_coil_report(printer);
   ASSERT_EQ(printer.lines.size(), 38u);
@@ -54,9 +54,9 @@ TEST(CoilReport, PrintsTheForcedValuesNote) {
 TEST(CoilReport, PrintsKilometresAndTypedTextAsItStands) {
   Program p;
   frmMain& w = p.start();
-  w.Text4.type_text("100");
-  w.Text1.type_text("5000");
-  w.Text6.type_text("abc");
+  w.Text4.set_text("100");
+  w.Text1.set_text("5000");
+  w.Text6.set_text("abc");
   RecordingTextPrinter printer;
   w.print_coil_report(printer);
   EXPECT_EQ(printer.lines[19], "Wire lenght: 2.86 km");

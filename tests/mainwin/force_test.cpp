@@ -20,11 +20,11 @@ TEST_P(ForcingLimit, KeepsBothValuesAtOneThousandthOrAbove) {
   Program p;
   p.start();
   Force& force = p.force();
-  force.Text1.type_text(c.typed);
+  force.Text1.set_text(c.typed);
   EXPECT_EQ(force.Text1.text(), c.shown);
   EXPECT_DOUBLE_EQ(p.store().Inductance, c.stored);
   EXPECT_DOUBLE_EQ(p.store().ForcedInductance, c.stored);
-  force.Text2.type_text(c.typed);
+  force.Text2.set_text(c.typed);
   EXPECT_EQ(force.Text2.text(), c.shown);
   EXPECT_DOUBLE_EQ(p.store().Resistance, c.stored);
   EXPECT_DOUBLE_EQ(p.store().ForcedResistance, c.stored);
@@ -57,7 +57,7 @@ TEST(Force, AChangeThereRecalculatesNothing) {
   frmMain& w = p.start();
   const long calculations = w.calculations();
   const long redraws = p.app.simulation().redraws();
-  p.force().Text1.type_text("77");
+  p.force().Text1.set_text("77");
   EXPECT_EQ(w.calculations(), calculations);
   EXPECT_EQ(p.app.simulation().redraws(), redraws);
 }

@@ -126,8 +126,8 @@ TEST(frmMain, ShowsTheWorkedValuesOfTheDefaultCoil) {
 TEST(frmMain, AChangedMirrorLeavesTheTruncatedValuesInTheStore) {
   Program p;
   frmMain& w = p.start();
-  w.Text1.type_text("330");
-  w.Text1.type_text("320");
+  w.Text1.set_text("330");
+  w.Text1.set_text("320");
   EXPECT_EQ(p.force().Text1.text(), " 424.824");
   EXPECT_EQ(p.force().Text2.text(), " .657");
   EXPECT_DOUBLE_EQ(p.store().Resistance, 0.657);
@@ -140,7 +140,7 @@ TEST(frmMain, AChangedMirrorLeavesTheTruncatedValuesInTheStore) {
 TEST(frmMain, ThreeHundredThirtyTurnsLeaveTheLastLayerIncomplete) {
   Program p;
   frmMain& w = p.start();
-  w.Text1.type_text("330");
+  w.Text1.set_text("330");
   EXPECT_EQ(w.Text9.text(), " 9");
   EXPECT_FLOAT_EQ(w.ProgressBar1.value(), 25.0f);
   EXPECT_EQ(w.Text10.text(), " 20.4");
@@ -162,8 +162,8 @@ TEST(frmMain, ThreeHundredThirtyTurnsLeaveTheLastLayerIncomplete) {
 TEST(frmMain, FiveThousandTurnsOnAHundredMillimetreSupportSwitchUnits) {
   Program p;
   frmMain& w = p.start();
-  w.Text4.type_text("100");
-  w.Text1.type_text("5000");
+  w.Text4.set_text("100");
+  w.Text1.set_text("5000");
   EXPECT_EQ(w.Text11.text(), " 2.86");
   EXPECT_EQ(w.Label20.caption(), "km");
   EXPECT_EQ(w.Text17.text(), " 9.8");
@@ -215,7 +215,7 @@ TEST_P(FieldRules, ReplaceRejectedValuesAsANestedEdit) {
   frmMain& w = p.start();
   const long before = w.calculations();
   toolkit::TextField& field = input(w, c.field);
-  field.type_text(c.typed);
+  field.set_text(c.typed);
   EXPECT_EQ(field.text(), c.shown);
   EXPECT_EQ(w.calculations() - before, c.calculations);
 }
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(frmMain, ClearingTheWireDiameterMakesItOneMillimetre) {
   Program p;
   frmMain& w = p.start();
-  w.Text2.type_text("");
+  w.Text2.set_text("");
   EXPECT_EQ(w.Text2.text(), "1");
   EXPECT_EQ(w.Text8.text(), " 28");  // Int(30 / 1.05)
 }
@@ -258,7 +258,7 @@ TEST(frmMain, FourCaptionClicksRecalculate) {
 TEST(frmMain, SettingCheck1ShowsTheForcingDialogWithoutRecalculating) {
   Program p;
   frmMain& w = p.start();
-  w.Text1.type_text("330");
+  w.Text1.set_text("330");
   const long before = w.calculations();
   w.Check1.click();
   EXPECT_EQ(w.calculations(), before);
@@ -277,10 +277,10 @@ TEST(frmMain, SettingCheck1ShowsTheForcingDialogWithoutRecalculating) {
 TEST(frmMain, ForcedValuesTakeEffectAtTheNextActivate) {
   Program p;
   frmMain& w = p.start();
-  w.Text1.type_text("330");
+  w.Text1.set_text("330");
   w.Check1.click();
-  p.force().Text1.type_text("500");
-  p.force().Text2.type_text("2.5");
+  p.force().Text1.set_text("500");
+  p.force().Text2.set_text("2.5");
   EXPECT_EQ(w.Text18.text(), " 460.952");  // nothing changes until the next calculation
   p.activate_main();
   EXPECT_EQ(w.Text18.text(), " 500");
@@ -300,7 +300,7 @@ TEST(frmMain, ATypedForcedValueIsTruncatedToThreeDecimalsByTheNextCalculation) {
   Program p;
   frmMain& w = p.start();
   w.Check1.click();
-  p.force().Text1.type_text("12.3456");
+  p.force().Text1.set_text("12.3456");
   p.activate_main();
   EXPECT_EQ(p.force().Text1.text(), " 12.345");
   EXPECT_DOUBLE_EQ(p.store().ForcedInductance, 12.345);
@@ -338,7 +338,7 @@ TEST(frmMain, EveryCalculationRedrawsTheSimulationWindowShownOrHidden) {
   Program p;
   frmMain& w = p.start();
   const long before = p.app.simulation().redraws();
-  w.Text14.type_text("400");
+  w.Text14.set_text("400");
   EXPECT_EQ(p.app.simulation().redraws(), before + 1);
   EXPECT_FALSE(p.app.simulation().grafici().is_shown());
 }
@@ -348,7 +348,7 @@ TEST(frmMain, AnInvalidCoilKeepsThePreviousResultsAndStillRedraws) {
   frmMain& w = p.start();
   const Store kept = p.store();
   const long redraws = p.app.simulation().redraws();
-  w.Text5.type_text("0.05");  // shorter than one insulated wire
+  w.Text5.set_text("0.05");  // shorter than one insulated wire
   EXPECT_EQ(w.Text18.text(), " 424.824");
   EXPECT_EQ(w.Text8.text(), " 40");
   EXPECT_DOUBLE_EQ(p.store().Inductance, kept.Inductance);
@@ -358,7 +358,7 @@ TEST(frmMain, AnInvalidCoilKeepsThePreviousResultsAndStillRedraws) {
   EXPECT_EQ(w.Label29.colour(), colours::kDarkRed);
   EXPECT_EQ(w.Label29.caption(), "Notes: Warning!! The winding is shorter than one wire");
   EXPECT_EQ(p.app.simulation().redraws(), redraws + 1);
-  w.Text5.type_text("3");
+  w.Text5.set_text("3");
   EXPECT_EQ(w.Label29.caption(), kOk);
 }
 

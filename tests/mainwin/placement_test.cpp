@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "mainwin/qt_settings_store.h"
 #include "program.h"
+#include "toolkit/twips.h"
 
 namespace tarvik::testing {
 namespace {
@@ -106,6 +110,43 @@ TEST(Placement, WithoutASettingsStoreUsesTheDefaults) {
   w.close_window();
   EXPECT_EQ(p.quits, 1);
 }
+
+// A stored size larger than the screen is cut to the screen's available area, so that the
+// window and what it draws stay within what a screen can show; a size that fits is kept.
+struct StoredSizeCase {
+  const char* width;
+  const char* height;
+  double expected_width;   // twips, before the cut to the screen
+  double expected_height;  // twips, before the cut to the screen
+};
+
+class StoredSize : public ::testing::TestWithParam<StoredSizeCase> {};
+
+TEST_P(StoredSize, IsKeptWithinTheScreensAvailableArea) {
+  const StoredSizeCase& c = GetParam();
+  MemorySettings settings;
+  settings.values["Tarvik RLC utility/Settings/MainLeft"] = "0";
+  settings.values["Tarvik RLC utility/Settings/MainTop"] = "0";
+  settings.values["Tarvik RLC utility/Settings/MainWidth"] = c.width;
+  settings.values["Tarvik RLC utility/Settings/MainHeight"] = c.height;
+  Program p(&settings);
+  frmMain& w = p.start();
+  press_background(w);
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const double available_width = toolkit::pixels_to_twips(available.width());
+  const double available_height = toolkit::pixels_to_twips(available.height());
+  expect_placement(w, 0, 0, std::min(c.expected_width, available_width),
+                   std::min(c.expected_height, available_height));
+  EXPECT_LE(w.frameGeometry().width(), available.width());
+  EXPECT_LE(w.frameGeometry().height(), available.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, StoredSize,
+                         ::testing::Values(StoredSizeCase{"1e308", "1e308", 1e308, 1e308},
+                                           StoredSizeCase{"1000000", "7000", 1e6, 7000},
+                                           StoredSizeCase{"7000", "1e20", 7000, 1e20},
+                                           StoredSizeCase{"8595", "8970", 8595, 8970},
+                                           StoredSizeCase{"2000", "", 2000, 6500}));
 
 struct SettingCase {
   const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "recording_surface.h"
 
@@ -112,6 +113,56 @@ TEST(Readout, ZeroFullScalesLeaveTheirCirclesOut) {
     for (const auto& c : s->circles()) EXPECT_TRUE(std::isfinite(c.cy));
   }
 }
+
+// A value that is not finite, or that overflows in the display rounding, keeps its label and
+// unit and shows " n/a" instead of an infinity; finite values in the same table read as usual.
+struct ShownValueCase {
+  double timescale_us;
+  double current, voltage, force, speed;
+  const char* time;
+  const char* current_line;
+  const char* voltage_line;
+  const char* force_line;
+  const char* speed_line;
+};
+
+class ReadoutValues : public ::testing::TestWithParam<ShownValueCase> {};
+
+TEST_P(ReadoutValues, NeverShowAnInfinity) {
+  const ShownValueCase& c = GetParam();
+  Store store = cursor_store();
+  store.CursorCurrent = c.current;
+  store.CursorVoltage = c.voltage;
+  store.CursorForce = c.force;
+  store.CursorSpeed = c.speed;
+  RecordingSurface circuit, projectile;
+  const auto circuit_lines = draw_circuit_readout(circuit, store, 6385.5, 1, c.timescale_us, 8000);
+  const auto projectile_lines =
+      draw_projectile_readout(projectile, store, 6385.5, 1, c.timescale_us, 8000);
+  EXPECT_EQ(circuit_lines.time, c.time);
+  EXPECT_EQ(projectile_lines.time, c.time);
+  EXPECT_EQ(circuit_lines.first, c.current_line);
+  EXPECT_EQ(circuit_lines.second, c.voltage_line);
+  EXPECT_EQ(projectile_lines.first, c.force_line);
+  EXPECT_EQ(projectile_lines.second, c.speed_line);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Readout, ReadoutValues,
+    ::testing::Values(
+        ShownValueCase{5000, -3.456, 123.456, 12.345, -0.5, "Time= 5000 us", "Current=-3.46 A",
+                       "Voltage= 123.45 V", "Force= 12.34 N", "Speed=-.5 m/s"},
+        ShownValueCase{1e308, 1e306, -1e306, 1e306, -1e306, "Time= n/a us", "Current= 1E+306 A",
+                       "Voltage=-1E+306 V", "Force= 1E+306 N", "Speed=-1E+306 m/s"},
+        ShownValueCase{1e307, 1e307, -1e307, 1.5e307, -1.5e307, "Time= 1E+307 us", "Current= n/a A",
+                       "Voltage= n/a V", "Force= n/a N", "Speed= n/a m/s"},
+        ShownValueCase{kInf, kInf, -kInf, kNaN, -kInf, "Time= n/a us", "Current= n/a A",
+                       "Voltage= n/a V", "Force= n/a N", "Speed= n/a m/s"},
+        ShownValueCase{-kInf, kNaN, kInf, -kInf, kInf, "Time= n/a us", "Current= n/a A",
+                       "Voltage= n/a V", "Force= n/a N", "Speed= n/a m/s"}));
 
 }  // namespace
 }  // namespace tarvik

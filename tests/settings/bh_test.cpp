@@ -59,7 +59,7 @@ TEST_F(BhTest, TheDefaultFillConvertsToTheSaturatedPolarization) {
 TEST_F(BhTest, AnEditConvertsEveryRowSoOnlyItsOwnPointChanges) {
   fill_default_curve();
   const Store before = store_;
-  editor().Bfield[5].type_text("1.5");
+  editor().Bfield[5].set_text("1.5");
   for (int i = 0; i < kCurvePoints; ++i) {
     const auto at = static_cast<std::size_t>(i);
     EXPECT_EQ(store_.CurveH[at], before.CurveH[at]) << i;
@@ -72,10 +72,10 @@ TEST_F(BhTest, AnEditConvertsEveryRowSoOnlyItsOwnPointChanges) {
 
 TEST_F(BhTest, AClearedCellIsAZeroPoint) {
   fill_default_curve();
-  editor().Hfield[20].type_text("");
+  editor().Hfield[20].set_text("");
   EXPECT_EQ(store_.CurveH[20], 0);
   EXPECT_DOUBLE_EQ(store_.CurveJ[20], 2.56);
-  editor().Bfield[20].type_text("x");
+  editor().Bfield[20].set_text("x");
   EXPECT_EQ(store_.CurveJ[20], 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(BhTest, OkHidesAndLeavesTheModelOnTheCustomCurve) {
 
 TEST_F(BhTest, TheCloseBoxKeepsTheTableForTheNextShow) {
   fill_default_curve();
-  editor().Hfield[3].type_text("50");
+  editor().Hfield[3].set_text("50");
   const Store converted = store_;
   editor().show_window();
   editor().close_window();

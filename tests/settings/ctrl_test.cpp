@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CtrlTest, AnOptionClickResetsTheSwitchValueTypedBefore) {
   ctrl& d = controlled();
   d.Option3.click();
-  d.Text1.type_text("2000");
+  d.Text1.set_text("2000");
   EXPECT_DOUBLE_EQ(store_.SwitchDrop, 2);
   const long before = redraws();
   d.Option5.click();
@@ -109,7 +109,7 @@ TEST_F(CtrlTest, AClickThatKeepsTheSwitchTextRedrawsOnce) {
 TEST_F(CtrlTest, TheHalfBridgesStoreNoSnubberButKeepItsText) {
   ctrl& d = controlled();
   d.Option2.click();
-  d.Text4.type_text("25");
+  d.Text4.set_text("25");
   EXPECT_DOUBLE_EQ(store_.SnubberResistance, 0.025);
   d.Option4.click();
   EXPECT_FALSE(d.Text4.enabled());
@@ -123,11 +123,11 @@ TEST_F(CtrlTest, TheHalfBridgesStoreNoSnubberButKeepItsText) {
 TEST_F(CtrlTest, EveryFieldEditStoresAllValuesAndRedraws) {
   ctrl& d = controlled();
   long before = redraws();
-  d.Text2.type_text("650");
+  d.Text2.set_text("650");
   EXPECT_DOUBLE_EQ(store_.DiodeDrop, 0.65);
-  d.Text3.type_text("abc");
+  d.Text3.set_text("abc");
   EXPECT_EQ(store_.Esr, 0);
-  d.Text1.type_text("-300");
+  d.Text1.set_text("-300");
   EXPECT_DOUBLE_EQ(store_.SwitchDrop, -0.3);
   EXPECT_EQ(redraws() - before, 3);
   before = redraws();
@@ -148,7 +148,7 @@ TEST_F(CtrlTest, ActivationStoresTheDialog) {
 TEST_F(CtrlTest, TheCloseBoxDiscardsAndTheNextShowStoresTheDesignDefaults) {
   ctrl& d = controlled();
   d.Option4.click();
-  d.Text2.type_text("500");
+  d.Text2.set_text("500");
   d.close_window();
   discard_closed_windows();
   grafici().Option1.click();

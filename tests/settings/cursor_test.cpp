@@ -6,7 +6,7 @@
 #include "core/colours.h"
 #include "settings/graph_cursor.h"
 #include "settings_fixture.h"
-#include "toolkit/twips.h"
+#include "toolkit/qt_colour.h"
 
 namespace tarvik::testing {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(CursorTest, TheSwitchOffPlacementAtATime) {
 
 TEST_F(CursorTest, AZeroTimescaleFailsNothing) {
   controlled(2);
-  grafici().Text2.type_text("0");
+  grafici().Text2.set_text("0");
   const long before = redraws();
   press(CursorGraph::circuit, kLeftButton, 0.5);
   EXPECT_EQ(redraws() - before, 1);

@@ -71,7 +71,7 @@ class SpeedMirror : public DinaTest, public ::testing::WithParamInterface<Mirror
 TEST_P(SpeedMirror, TheMinimumShowsTheNegatedMaximum) {
   started();
   const long before = redraws();
-  projectile().Text12.type_text(GetParam().typed);
+  projectile().Text12.set_text(GetParam().typed);
   EXPECT_EQ(projectile().Text13.text(), GetParam().minimum);
   EXPECT_DOUBLE_EQ(store_.SpeedMin, -store_.SpeedMax);
   // the rewritten minimum runs the nested pass with its redraw, then the edit's own
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Maxima, SpeedMirror,
 TEST_F(DinaTest, TheForceMinimumFollowsTheMaximum) {
   started();
   const long before = redraws();
-  projectile().Text10.type_text("250");
+  projectile().Text10.set_text("250");
   EXPECT_EQ(projectile().Text11.text(), "-250");
   EXPECT_DOUBLE_EQ(store_.ForceMax, 250);
   EXPECT_DOUBLE_EQ(store_.ForceMin, -250);
@@ -95,7 +95,7 @@ TEST_F(DinaTest, TheForceMinimumFollowsTheMaximum) {
 TEST_F(DinaTest, AnEditThatLeavesTheMinimaRedrawsOnce) {
   started();
   const long before = redraws();
-  projectile().Text3.type_text("8");
+  projectile().Text3.set_text("8");
   EXPECT_DOUBLE_EQ(store_.ProjMass, 0.008);
   EXPECT_EQ(redraws() - before, 1);
 }
@@ -106,7 +106,7 @@ TEST_F(DinaTest, TheFrictionIsNotStoredButTakesEffectInTheRun) {
   const double mass = store_.ProjMass;
   const double peak_speed = windows_->last_redraw().summary.peak_speed;
   const long before = redraws();
-  projectile().Text14.type_text("100000");
+  projectile().Text14.set_text("100000");
   EXPECT_EQ(redraws() - before, 1);
   EXPECT_EQ(store_.ProjMass, mass);
   EXPECT_NE(windows_->last_redraw().summary.peak_speed, peak_speed);
@@ -138,7 +138,7 @@ TEST_F(DinaTest, TheCustomCurveLocksTheModelParametersAndShowsTheEditor) {
 TEST_F(DinaTest, QuitHidesAndClearsTheBoxAndTickingAgainKeepsTheEntries) {
   started();
   grafici().Check1.click();
-  projectile().Text1.type_text("6.5");
+  projectile().Text1.set_text("6.5");
   projectile().Option3.click();
   projectile().Esci->trigger();
   EXPECT_FALSE(projectile().is_shown());
@@ -154,7 +154,7 @@ TEST_F(DinaTest, QuitHidesAndClearsTheBoxAndTickingAgainKeepsTheEntries) {
 TEST_F(DinaTest, TheCloseBoxDiscardsAndTheNextRunStoresTheDefaultsAgain) {
   started();
   grafici().Check1.click();
-  projectile().Text1.type_text("6.5");
+  projectile().Text1.set_text("6.5");
   projectile().Option3.click();
   projectile().close_window();
   EXPECT_EQ(windows_->existing_projectile_window(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(DinaTest, TheCloseBoxDiscardsAndTheNextRunStoresTheDefaultsAgain) {
   EXPECT_TRUE(store_.NoProjectile);
   EXPECT_TRUE(editor().is_shown());
   discard_closed_windows();
-  grafici().Text2.type_text("4000");
+  grafici().Text2.set_text("4000");
   EXPECT_EQ(projectile().Text1.text(), "5.5");
   EXPECT_TRUE(projectile().Option1.value());
   EXPECT_DOUBLE_EQ(store_.ProjDiameter, 0.0055);

@@ -64,7 +64,7 @@ class TimestepRule : public WindowsTest, public ::testing::WithParamInterface<Ti
 TEST_P(TimestepRule, ReplacesAZeroByATenthOfAMicrosecond) {
   started();
   const long before = redraws();
-  grafici().Text1.type_text(GetParam().typed);
+  grafici().Text1.set_text(GetParam().typed);
   EXPECT_EQ(grafici().Text1.text(), GetParam().shown);
   EXPECT_EQ(redraws() - before, GetParam().redraws);
   EXPECT_EQ(windows_->last_redraw().summary.steps, GetParam().steps);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GraficiTest, TheTimescaleIsNotValidatedAndRedrawsOnce) {
   started();
   const long before = redraws();
-  grafici().Text2.type_text("0");
+  grafici().Text2.set_text("0");
   EXPECT_EQ(grafici().Text2.text(), "0");
   EXPECT_EQ(redraws() - before, 1);
   EXPECT_EQ(windows_->last_redraw().summary.steps, 0);
@@ -148,7 +148,7 @@ TEST_F(GraficiTest, QuitHidesAndResetsTheCircuitButLeavesTheProjectileWindow) {
 TEST_F(GraficiTest, TheCloseBoxAlsoHidesTheProjectileWindowAndTurnsTheProjectileOff) {
   started();
   grafici().show_window();
-  grafici().Text2.type_text("3000");
+  grafici().Text2.set_text("3000");
   grafici().Option2.click();
   grafici().Check1.click();
   grafici().close_window();
@@ -175,9 +175,9 @@ TEST_F(GraficiTest, ActivationRedraws) {
 
 TEST_F(GraficiTest, TheRunReadsTheFieldsOfBothWindows) {
   started();
-  grafici().Text1.type_text("2");
-  grafici().Text2.type_text("3000");
-  projectile().Text14.type_text("7.5");
+  grafici().Text1.set_text("2");
+  grafici().Text2.set_text("3000");
+  projectile().Text14.set_text("7.5");
   projectile().Option2.click();
   const RunInputs inputs = grafici().run_inputs();
   EXPECT_EQ(inputs.timestep_text, "2");
@@ -193,7 +193,7 @@ TEST_F(GraficiTest, EverySampleReachesTheObserver) {
     void on_sample(const RunSample&) override { ++samples; }
   } counter;
   windows_->set_sample_observer(&counter);
-  grafici().Text2.type_text("100");
+  grafici().Text2.set_text("100");
   EXPECT_EQ(counter.samples, 2 * 100);  // the projectile window's creation redraws nested
   windows_->set_sample_observer(nullptr);
 }

@@ -59,7 +59,7 @@ TEST_F(LayoutTest, AGraphShrunkToNothingStillRedrawsAndIgnoresClicks) {
   g.set_outer_size(350, 2200);
   EXPECT_NEAR(g.Picture1->width_twips(), 0, pixel());
   const long before = redraws();
-  g.Text2.type_text("4000");
+  g.Text2.set_text("4000");
   EXPECT_EQ(redraws() - before, 1);
   press_on_graph(*windows_, CursorGraph::circuit, kLeftButton, 0);
   EXPECT_EQ(redraws() - before, 1);

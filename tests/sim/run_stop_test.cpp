@@ -8,9 +8,11 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "circuit_store.h"
+#include "core/store_fields.h"
 #include "default_store.h"
 #include "recording_sink.h"
 #include "sim/run_simulation.h"
@@ -23,49 +25,15 @@ using testing::RecordingSink;
 
 // Every double of the store, for the finiteness checks and the fuzzing.
 const std::vector<double Store::*>& store_doubles() {
-  static const std::vector<double Store::*> fields = {&Store::Turns,
-                                                      &Store::WindingLength,
-                                                      &Store::InnerRadius,
-                                                      &Store::OuterRadius,
-                                                      &Store::TurnsPerLayer,
-                                                      &Store::CapVoltage,
-                                                      &Store::Capacity,
-                                                      &Store::Resistance,
-                                                      &Store::Inductance,
-                                                      &Store::OpenCoilInductance,
-                                                      &Store::PeakCurrent,
-                                                      &Store::ForcedInductance,
-                                                      &Store::ForcedResistance,
-                                                      &Store::Esr,
-                                                      &Store::SnubberResistance,
-                                                      &Store::SwitchDrop,
-                                                      &Store::DiodeDrop,
-                                                      &Store::ProjDiameter,
-                                                      &Store::ProjLength,
-                                                      &Store::ProjMass,
-                                                      &Store::StartPosition,
-                                                      &Store::StartSpeed,
-                                                      &Store::CrossPoint,
-                                                      &Store::SatMagnetization,
-                                                      &Store::InitialSusc,
-                                                      &Store::FziFactor,
-                                                      &Store::NormConstant,
-                                                      &Store::SpeedMax,
-                                                      &Store::SpeedMin,
-                                                      &Store::ForceMax,
-                                                      &Store::ForceMin,
-                                                      &Store::Pi,
-                                                      &Store::Mu0,
-                                                      &Store::ProjPosition,
-                                                      &Store::ProjSpeed,
-                                                      &Store::TimeOff,
-                                                      &Store::VoltageOff,
-                                                      &Store::CurrentOff,
-                                                      &Store::CursorTime,
-                                                      &Store::CursorVoltage,
-                                                      &Store::CursorCurrent,
-                                                      &Store::CursorForce,
-                                                      &Store::CursorSpeed};
+  static const std::vector<double Store::*> fields = [] {
+    std::vector<double Store::*> doubles;
+    for (const StoreField& field : store_fields()) {
+      if (const auto* member = std::get_if<double Store::*>(&field.member)) {
+        doubles.push_back(*member);
+      }
+    }
+    return doubles;
+  }();
   return fields;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <cmath>
 
 namespace tarvik {
@@ -54,16 +55,24 @@ double DrawingArea::height_twips() const {
   return height() * twips_per_pixel();
 }
 
+QSize DrawingArea::picture_limit() const {
+  if (isVisible()) {
+    if (const QScreen* shown_on = screen()) return shown_on->size();
+  }
+  return kOffScreenLimit;
+}
+
 void DrawingArea::ensure_buffer() {
   // Asked for every segment drawn: compare with the size kept aside, not the image's.
-  if (buffer_size_ == size()) return;
-  buffer_size_ = size();
+  const QSize wanted = size().boundedTo(picture_limit());
+  if (buffer_size_ == wanted) return;
+  buffer_size_ = wanted;
   canvas_.set_device(nullptr);
-  if (size().isEmpty()) {
+  if (wanted.isEmpty()) {
     buffer_ = QImage();
     return;
   }
-  buffer_ = QImage(size(), QImage::Format_RGB32);
+  buffer_ = QImage(wanted, QImage::Format_RGB32);
   buffer_.fill(Qt::black);
   // the picture's resolution is the screen's, so that text is sized and measured as shown
   const int dots_per_metre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
@@ -92,11 +101,9 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
   ensure_buffer();
   canvas_.finish();
   QPainter painter(this);
-  if (buffer_.isNull()) {
-    painter.fillRect(event->rect(), Qt::black);
-    return;
-  }
-  painter.drawImage(event->rect(), buffer_, event->rect());
+  const QRect pictured = event->rect() & buffer_.rect();
+  if (pictured != event->rect()) painter.fillRect(event->rect(), Qt::black);
+  if (!pictured.isEmpty()) painter.drawImage(pictured.topLeft(), buffer_, pictured);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {

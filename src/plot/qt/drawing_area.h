@@ -6,6 +6,10 @@
 //
 // Sizes and click positions are twips: px = twips * logicalDpi / 1440. The area works
 // hidden as well (the command line draws on hidden windows of the design size).
+//
+// The picture is never larger than the screen showing the area, or than kOffScreenLimit while
+// it is hidden: an area larger than that is drawn at its full size in twips, and what falls
+// beyond the picture is cut off and shown black.
 
 #include <QImage>
 #include <QWidget>
@@ -22,6 +26,9 @@ class DrawingArea final : public QWidget {
   // 4 Alt, added; the position in twips from the area's top-left corner.
   using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
+  // The largest picture of a hidden area, in pixels: far beyond the design size, yet bounded.
+  static constexpr QSize kOffScreenLimit{4096, 4096};
+
   explicit DrawingArea(QWidget* parent = nullptr);
 
   DrawingSurface& surface() { return surface_; }
@@ -31,7 +38,7 @@ class DrawingArea final : public QWidget {
   void set_size_twips(double width, double height);
   double twips_per_pixel() const;
 
-  // The picture as the last redraw left it, at the widget's pixel size.
+  // The picture as the last redraw left it, at the widget's pixel size within the limit.
   QImage picture();
   // The same picture in twips: the size it covers.
   double width_twips() const;
@@ -67,9 +74,10 @@ class DrawingArea final : public QWidget {
   // arrives) and schedules one repaint for whatever is drawn next.
   PainterCanvas& canvas_for_drawing();
   void ensure_buffer();
+  QSize picture_limit() const;
 
   QImage buffer_;
-  QSize buffer_size_;  // the size the buffer was made for
+  QSize buffer_size_;  // the size the buffer was made for, within the limit
   PainterCanvas canvas_;
   Surface surface_;
   MouseHandler mouse_handler_;

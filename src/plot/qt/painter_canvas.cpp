@@ -1,10 +1,11 @@
 #include "plot/qt/painter_canvas.h"
 
 #include <QPen>
-#include <QString>
 #include <cmath>
 
 #include "plot/clipped.h"
+#include "toolkit/qt_colour.h"
+#include "toolkit/qt_text.h"
 
 namespace tarvik {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 // visible, and coordinates this near keep its fixed-point arithmetic exact and fast.
 constexpr double kPixelMargin = 1000;
 
-QString to_qstring(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QFont graph_font() {
@@ -24,10 +21,6 @@ QFont graph_font() {
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
   font.setPointSizeF(9.75);
   return font;
-}
-
-QColor to_qcolor(Colour colour) {
-  return QColor(red_of(colour), green_of(colour), blue_of(colour));
 }
 
 PainterCanvas::PainterCanvas(QColor background, double pen_width)
@@ -157,7 +150,7 @@ void PainterCanvas::paint_strand(Strand& s) {
   if (p != nullptr) {
     polyline_.clear();
     for (const PixelPoint& point : points) polyline_.emplace_back(point.x, point.y);
-    p->setPen(QPen(to_qcolor(s.colour), pen_width_));
+    p->setPen(QPen(toolkit::to_qcolor(s.colour), pen_width_));
     p->drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
   }
   s.reducer.clear();
@@ -165,7 +158,7 @@ void PainterCanvas::paint_strand(Strand& s) {
 
 void PainterCanvas::use_pen() {
   flush_strands();
-  if (QPainter* p = painter()) p->setPen(QPen(to_qcolor(colour_), pen_width_));
+  if (QPainter* p = painter()) p->setPen(QPen(toolkit::to_qcolor(colour_), pen_width_));
 }
 
 void PainterCanvas::circle(float cx, float cy, float radius) {
@@ -184,12 +177,12 @@ void PainterCanvas::text(float x, float y, std::string_view text) {
   if (left > box.right || top > box.bottom || top < box.top) return;
   use_pen();
   if (QPainter* p = painter())
-    p->drawText(QPointF(left, top + metrics_->ascent()), to_qstring(text));
+    p->drawText(QPointF(left, top + metrics_->ascent()), toolkit::to_qstring(text));
 }
 
 float PainterCanvas::text_width(std::string_view text) const {
   if (!metrics_) return 0;
-  return static_cast<float>(metrics_->horizontalAdvance(to_qstring(text)) * 1440 / dpi_);
+  return static_cast<float>(metrics_->horizontalAdvance(toolkit::to_qstring(text)) * 1440 / dpi_);
 }
 
 float PainterCanvas::line_height() const {

@@ -29,7 +29,6 @@
 namespace tarvik {
 
 QFont graph_font();
-QColor to_qcolor(Colour colour);
 
 class PainterCanvas {
  public:
@@ -42,7 +41,6 @@ class PainterCanvas {
 
   // Finishes painting on the previous device. Null: nothing is drawn, the size is 0.
   void set_device(QPaintDevice* device);
-  double dpi() const { return dpi_; }
 
   float width_twips() const;
   float height_twips() const;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -171,6 +172,46 @@ TEST(DenseTraces, MergedColumnsLookLikeEverySegmentDrawn) {
             b[static_cast<std::size_t>(spike_column)].first + 1);
   EXPECT_LT(a[static_cast<std::size_t>(spike_column)].first, 20);
 }
+
+// However large the area, its picture is no larger than the screen showing it, or than the
+// fixed limit while it is hidden; drawing and painting keep to the part the picture covers.
+struct PictureSizeCase {
+  QSize area;
+  bool shown;
+};
+
+class PictureSize : public ::testing::TestWithParam<PictureSizeCase> {};
+
+TEST_P(PictureSize, StaysWithinWhatCanBeShown) {
+  const PictureSizeCase& c = GetParam();
+  DrawingArea area;
+  if (c.shown) area.show();
+  area.resize(c.area);
+  const QSize limit = c.shown ? area.screen()->size() : DrawingArea::kOffScreenLimit;
+  const QSize expected = c.area.boundedTo(limit);
+  DrawingSurface& s = area.surface();
+  EXPECT_NEAR(s.width(), c.area.width() * area.twips_per_pixel(), 1);
+  s.clear();
+  s.set_colour(colours::kWhite);
+  const float per_px = static_cast<float>(area.twips_per_pixel());
+  s.line(0, 10 * per_px, s.width(), 10 * per_px);
+  const QImage picture = area.picture();
+  ASSERT_EQ(picture.size(), expected);
+  EXPECT_EQ(picture.pixelColor(expected.width() - 1, 10), QColor(255, 255, 255));
+  if (c.shown) {
+    const QImage painted = area.grab().toImage();
+    EXPECT_EQ(painted.pixelColor(expected.width() - 1, 10), QColor(255, 255, 255));
+    EXPECT_EQ(painted.pixelColor(c.area.width() - 1, 10),
+              c.area.width() > expected.width() ? QColor(0, 0, 0) : QColor(255, 255, 255));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, PictureSize,
+    ::testing::Values(PictureSizeCase{{473, 401}, false}, PictureSizeCase{{9000, 300}, false},
+                      PictureSizeCase{{300, 9000}, false}, PictureSizeCase{{5000, 5000}, false},
+                      PictureSizeCase{{473, 401}, true}, PictureSizeCase{{3000, 200}, true},
+                      PictureSizeCase{{200, 3000}, true}));
 
 TEST(Export, PngAndPdfByEnding) {
   DrawingArea area;

@@ -1,0 +1,105 @@
+#pragma once
+// A design: every input a user can set, as the texts its fields hold and the words of its
+// choices, under the keys of the design table. Texts stay exactly as typed, because the
+// field rules work on texts. A design may be partial: a key it does not hold is left as it
+// is when the design is applied.
+//
+// The design table is the one list of these inputs, in the fixed order in which they are
+// applied: the command line's options, its help and the read-back all come from it.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/store.h"
+
+namespace tarvik {
+
+// The window whose control holds a design value.
+enum class DesignWindow { designer, forcing, simulation, topology, projectile, curve_editor };
+
+// What the value is and how it reaches its control.
+enum class DesignKind {
+  text,      // the text of a field
+  on_off,    // a check box: "on" or "off"
+  graph,     // the designer's show/hide pair: "shown" or "hidden"
+  topology,  // "0" for the damped circuit, else the topology dialog's code "1" to "5"
+  model,     // the projectile window's model button: a model name
+  curve,     // the B-H editor's 39 H and B cells
+  time,      // the last manually placed switch-off time in us, "" when none
+};
+
+// How the command line sets the value.
+enum class OptionForm { none, value, flag };
+
+struct DesignField {
+  std::string_view key;
+  DesignKind kind;
+  DesignWindow window;
+  std::string_view control;  // the control's name in its window
+  int number;                // N of the control TextN; 0 for other controls
+  std::string_view unit;
+  std::string_view default_text;
+  OptionForm option;
+  std::string_view placeholder;  // what the option's value stands for
+  std::string_view help;
+};
+
+namespace design_words {
+inline constexpr std::string_view kOn = "on";
+inline constexpr std::string_view kOff = "off";
+inline constexpr std::string_view kShown = "shown";
+inline constexpr std::string_view kHidden = "hidden";
+// The projectile window's Option1, Option2 and Option3, in that order.
+inline constexpr std::array<std::string_view, 3> kModels = {"polynomial", "tanh", "custom"};
+inline constexpr int kTopologies = 5;
+}  // namespace design_words
+
+// The keys that code applies or checks by name.
+namespace design_keys {
+inline constexpr std::string_view kMeasuredValues = "measured-values";
+inline constexpr std::string_view kMeasuredInductance = "measured-inductance-uh";
+inline constexpr std::string_view kMeasuredResistance = "measured-resistance-ohm";
+inline constexpr std::string_view kGraph = "graph";
+inline constexpr std::string_view kTimescale = "timescale-us";
+inline constexpr std::string_view kTopology = "topology";
+inline constexpr std::string_view kProjectile = "projectile";
+inline constexpr std::string_view kModel = "model";
+inline constexpr std::string_view kTimeOff = "time-off-us";
+}  // namespace design_keys
+
+// The topology's code 0 to 5 of a text; none for another text.
+std::optional<int> topology_code(std::string_view text);
+// The projectile window's model button, 0 to 2, of a model name; none for another name.
+std::optional<int> model_index(std::string_view name);
+
+// The design table, in the order the values are applied.
+std::span<const DesignField> design_fields();
+// The row of `key`; none for a key the table does not hold.
+const DesignField* find_design_field(std::string_view key);
+
+struct CurvePoint {
+  std::string h;  // A/m
+  std::string b;  // T
+  bool operator==(const CurvePoint&) const = default;
+};
+using CurveTexts = std::array<CurvePoint, kCurvePoints>;
+
+struct Design {
+  // Every value but the curve, by key.
+  std::map<std::string, std::string, std::less<>> values;
+  std::optional<CurveTexts> bh_curve;
+
+  // The value of `key`; none when the design does not hold it.
+  const std::string* value(std::string_view key) const;
+  void set(std::string_view key, std::string_view value);
+  bool operator==(const Design&) const = default;
+};
+
+// Every key but the curve with the table's default text.
+Design default_design();
+
+}  // namespace tarvik

@@ -1,0 +1,195 @@
+#include "core/design_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "core/json_reader.h"
+
+namespace tarvik {
+namespace {
+
+using json::Value;
+
+constexpr const char* kTooLarge = "it is larger than 1 MiB";
+constexpr const char* kUnreadable = "it cannot be read";
+
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string wrong_kind(std::string_view key, const Value& value, std::string_view expected) {
+  return "the value of " + quoted(key) + " is " + json::kind_name(value) + ", not " +
+         std::string(expected);
+}
+
+// A whole text that is a finite number, as a time placed on a graph is written.
+bool is_number_text(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+template <std::size_t N>
+std::string one_of(const std::array<std::string_view, N>& words) {
+  std::string list;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) list += i + 1 == N ? " or " : ", ";
+    list += quoted(words[i]);
+  }
+  return list;
+}
+
+template <std::size_t N>
+bool is_one_of(const std::array<std::string_view, N>& words, std::string_view text) {
+  return std::find(words.begin(), words.end(), text) != words.end();
+}
+
+// Why `text` is no value of the row's kind; empty when it is one.
+std::string choice_problem(const DesignField& row, const std::string& text) {
+  using namespace design_words;
+  const auto refuse = [&](const std::string& expected) {
+    return quoted(row.key) + " is " + quoted(text) + ", not " + expected;
+  };
+  switch (row.kind) {
+    case DesignKind::on_off: {
+      constexpr std::array<std::string_view, 2> words{kOn, kOff};
+      return is_one_of(words, text) ? "" : refuse(one_of(words));
+    }
+    case DesignKind::graph: {
+      constexpr std::array<std::string_view, 2> words{kShown, kHidden};
+      return is_one_of(words, text) ? "" : refuse(one_of(words));
+    }
+    case DesignKind::topology: {
+      const bool code = text.size() == 1 && text[0] >= '0' && text[0] <= '0' + kTopologies;
+      return code ? "" : refuse("a topology from 0 to " + std::to_string(kTopologies));
+    }
+    case DesignKind::model:
+      return is_one_of(kModels, text) ? "" : refuse(one_of(kModels));
+    case DesignKind::time:
+      return text.empty() || is_number_text(text) ? "" : refuse("a time in us or \"\"");
+    case DesignKind::text:
+    case DesignKind::curve:
+      return "";
+  }
+  return "";
+}
+
+std::optional<CurveTexts> curve_texts(const Value& value) {
+  const json::Array* rows = value.as_array();
+  if (rows == nullptr || rows->size() != static_cast<std::size_t>(kCurvePoints)) {
+    return std::nullopt;
+  }
+  CurveTexts curve;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const json::Array* pair = (*rows)[i].as_array();
+    if (pair == nullptr || pair->size() != 2) return std::nullopt;
+    const std::string* h = (*pair)[0].as_string();
+    const std::string* b = (*pair)[1].as_string();
+    if (h == nullptr || b == nullptr) return std::nullopt;
+    curve[i] = {*h, *b};
+  }
+  return curve;
+}
+
+// The design member's values into `read`; false with `read.error` set at the first fault.
+bool read_values(const json::Object& members, DesignRead& read) {
+  Design design;
+  for (const auto& [key, value] : members) {
+    const DesignField* row = find_design_field(key);
+    if (row == nullptr) {
+      read.unknown_keys.push_back(key);
+      continue;
+    }
+    if (row->kind == DesignKind::curve) {
+      design.bh_curve = curve_texts(value);
+      if (!design.bh_curve) {
+        read.error = "the value of " + quoted(key) + " is not " + std::to_string(kCurvePoints) +
+                     " pairs of texts [H, B]";
+        return false;
+      }
+      continue;
+    }
+    const std::string* text = value.as_string();
+    if (text == nullptr) {
+      read.error = wrong_kind(key, value, "a text");
+      return false;
+    }
+    read.error = choice_problem(*row, *text);
+    if (!read.error.empty()) return false;
+    design.values.emplace(key, *text);
+  }
+  read.design = std::move(design);
+  return true;
+}
+
+// The envelope: the format's name, a version this program reads, and the design object.
+const json::Object* design_members(const Value& document, std::string& error) {
+  if (document.as_object() == nullptr) {
+    error = "it is " + std::string(json::kind_name(document)) + ", not a design file's object";
+    return nullptr;
+  }
+  const Value* format = document.member("format");
+  if (format == nullptr) {
+    error = "it is not a design file: it has no \"format\"";
+    return nullptr;
+  }
+  if (format->as_string() == nullptr || *format->as_string() != kDesignFormat) {
+    error = "it is not a design file: its format is not " + quoted(kDesignFormat);
+    return nullptr;
+  }
+  const Value* version = document.member("version");
+  const double* number = version ? version->as_number() : nullptr;
+  if (number == nullptr || *number != std::floor(*number) || *number < 1) {
+    error = "its \"version\" is not a whole number from 1";
+    return nullptr;
+  }
+  if (*number > kDesignVersion) {
+    error = "its version " + std::to_string(static_cast<long long>(std::min(*number, 1e15))) +
+            " is newer than this program's " + std::to_string(kDesignVersion);
+    return nullptr;
+  }
+  const Value* design = document.member("design");
+  if (design == nullptr || design->as_object() == nullptr) {
+    error = "its \"design\" is missing or not an object";
+    return nullptr;
+  }
+  return design->as_object();
+}
+
+}  // namespace
+
+DesignRead read_design_text(std::string_view text) {
+  DesignRead read;
+  if (text.size() > kMaxDesignFileBytes) {
+    read.error = kTooLarge;
+    return read;
+  }
+  json::ReadResult document = json::read(text);
+  if (!document.value) {
+    read.error = document.error;
+    return read;
+  }
+  const json::Object* members = design_members(*document.value, read.error);
+  if (members != nullptr) read_values(*members, read);
+  return read;
+}
+
+DesignRead read_design_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string text;
+  if (file) {
+    text.resize(kMaxDesignFileBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  if (!file && !file.eof()) {
+    DesignRead read;
+    read.error = kUnreadable;
+    return read;
+  }
+  return read_design_text(text);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,38 @@
+#pragma once
+// Design files: a design kept as a small JSON document,
+//   {"format": "tarvik-rlc design", "version": 1, "design": {KEY: VALUE, ...}}
+// with the design table's keys and value forms (docs/design-files.md).
+//
+// Reading is all or nothing: a text that is not such a document, or holds one value of the
+// wrong kind, gives no design at all, so that a damaged file never half changes the windows.
+// Keys the table does not know are left out and listed, so that a file of a later program
+// still opens. Nothing the file holds is run or used as a path.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/design.h"
+
+namespace tarvik {
+
+inline constexpr std::string_view kDesignFormat = "tarvik-rlc design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+
+struct DesignRead {
+  std::optional<Design> design;           // the values the file holds; none when refused
+  std::vector<std::string> unknown_keys;  // ignored, in the order of the file
+  std::string error;                      // why the file was refused
+};
+
+DesignRead read_design_text(std::string_view text);
+// The file at `path`, read no further than one byte past the size limit.
+DesignRead read_design_file(const std::string& path);
+
+// The whole design as a design file's text: every key in the table's order, one a line.
+std::string design_file_text(const Design& design);
+
+}  // namespace tarvik

@@ -1,0 +1,280 @@
+#include "mainwin/design_controls.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/number_text.h"
+#include "mainwin/force.h"
+#include "mainwin/frm_main.h"
+#include "settings/bh.h"
+#include "settings/ctrl.h"
+#include "settings/dina.h"
+#include "settings/grafici.h"
+
+namespace tarvik {
+namespace {
+
+namespace words = design_words;
+
+template <class W>
+using NumberedFields = std::initializer_list<std::pair<int, toolkit::TextField W::*>>;
+
+template <class W>
+toolkit::TextField* numbered(W* window, int number, NumberedFields<W> fields) {
+  if (!window) return nullptr;
+  for (const auto& [n, member] : fields) {
+    if (n == number) return &(window->*member);
+  }
+  return nullptr;
+}
+
+// The window of a design value, created on first use when applying; when reading, only
+// one that exists.
+enum class Use { apply, read };
+
+frmMain* main_window(App& app, Use use) {
+  return use == Use::apply ? &app.main_window() : app.existing_main_window();
+}
+Force* forcing_dialog(App& app, Use use) {
+  return use == Use::apply ? &app.forcing_dialog() : app.existing_forcing_dialog();
+}
+Grafici* simulation_window(App& app, Use use) {
+  SimulationWindows& windows = app.simulation();
+  return use == Use::apply ? &windows.grafici() : windows.existing_grafici();
+}
+ctrl* topology_dialog(App& app, Use use) {
+  SimulationWindows& windows = app.simulation();
+  return use == Use::apply ? &windows.topology_dialog() : windows.existing_topology_dialog();
+}
+dina* projectile_window(App& app, Use use) {
+  SimulationWindows& windows = app.simulation();
+  return use == Use::apply ? &windows.projectile_window() : windows.existing_projectile_window();
+}
+
+// The field TextN of a text row, N the row's number.
+toolkit::TextField* text_field(App& app, const DesignField& row, Use use) {
+  const int n = row.number;
+  switch (row.window) {
+    case DesignWindow::designer:
+      return numbered<frmMain>(main_window(app, use), n,
+                               {{1, &frmMain::Text1},
+                                {2, &frmMain::Text2},
+                                {3, &frmMain::Text3},
+                                {4, &frmMain::Text4},
+                                {5, &frmMain::Text5},
+                                {6, &frmMain::Text6},
+                                {7, &frmMain::Text7},
+                                {14, &frmMain::Text14},
+                                {15, &frmMain::Text15}});
+    case DesignWindow::forcing:
+      return numbered<Force>(forcing_dialog(app, use), n, {{1, &Force::Text1}, {2, &Force::Text2}});
+    case DesignWindow::simulation:
+      return numbered<Grafici>(simulation_window(app, use), n,
+                               {{1, &Grafici::Text1}, {2, &Grafici::Text2}});
+    case DesignWindow::topology:
+      return numbered<ctrl>(
+          topology_dialog(app, use), n,
+          {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4}});
+    case DesignWindow::projectile: {
+      dina* window = projectile_window(app, use);
+      return window ? &window->field(n) : nullptr;
+    }
+    case DesignWindow::curve_editor:
+      break;
+  }
+  return nullptr;
+}
+
+// The texts of `window` the design holds, each an edit, in the table's order.
+void write_texts(App& app, const Design& design, DesignWindow window) {
+  for (const DesignField& row : design_fields()) {
+    if (row.window != window || row.kind != DesignKind::text) continue;
+    if (const std::string* text = design.value(row.key)) {
+      text_field(app, row, Use::apply)->set_text(*text);
+    }
+  }
+}
+
+// A user ticks or clears a box only when it is not as wanted.
+void set_box(toolkit::CheckBox& box, const std::string* value) {
+  if (!value) return;
+  const bool on = *value == words::kOn;
+  if (box.value() != on) box.click();
+}
+
+// The measured values: the switch first, then the two texts; afterwards the user returns to
+// the designer window.
+void apply_measured_values(App& app, const Design& design) {
+  const std::string* measured = design.value(design_keys::kMeasuredValues);
+  const bool texts = design.value(design_keys::kMeasuredInductance) ||
+                     design.value(design_keys::kMeasuredResistance);
+  if (!measured && !texts) return;
+  frmMain& main = app.main_window();
+  set_box(main.Check1, measured);
+  write_texts(app, design, DesignWindow::forcing);
+  app.windows().activate(main);
+}
+
+void apply_graph(App& app, const Design& design) {
+  const std::string* shown = design.value(design_keys::kGraph);
+  if (!shown) return;
+  frmMain& main = app.main_window();
+  (*shown == words::kShown ? main.Option1 : main.Option2).click();
+}
+
+// The damped circuit, or the controlled one with the dialog's option; the dialog's values
+// go in only while the controlled circuit is chosen, as only then a user can reach them.
+void apply_topology(App& app, const Design& design) {
+  SimulationWindows& windows = app.simulation();
+  Grafici& graph = windows.grafici();
+  if (const std::string* text = design.value(design_keys::kTopology)) {
+    if (const std::optional<int> code = topology_code(*text)) {
+      if (*code == 0) {
+        graph.Option1.click();
+      } else {
+        graph.Option2.click();
+        windows.topology_dialog().option(*code).click();
+      }
+    }
+  }
+  if (graph.Option2.value()) write_texts(app, design, DesignWindow::topology);
+}
+
+toolkit::OptionButton& model_button(dina& projectile, int index) {
+  toolkit::OptionButton* buttons[] = {&projectile.Option1, &projectile.Option2,
+                                      &projectile.Option3};
+  return *buttons[index];
+}
+
+void apply_model(App& app, const Design& design) {
+  const std::string* name = design.value(design_keys::kModel);
+  if (!name) return;
+  if (const std::optional<int> index = model_index(*name)) {
+    model_button(app.simulation().projectile_window(), *index).click();
+  }
+}
+
+// Every H cell, then every B cell, each an edit.
+void apply_curve(App& app, const Design& design) {
+  if (!design.bh_curve) return;
+  bh& editor = app.simulation().curve_editor();
+  for (int i = 0; i < kCurvePoints; ++i) {
+    editor.Hfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].h);
+  }
+  for (int i = 0; i < kCurvePoints; ++i) {
+    editor.Bfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].b);
+  }
+}
+
+void apply_switch_off(App& app, const Design& design) {
+  const std::string* text = design.value(design_keys::kTimeOff);
+  // As a click on a graph, a switch-off only where the topology can switch off.
+  if (!text || app.store().Topology < 2) return;
+  if (const std::optional<double> time_us = exact_number(*text)) {
+    app.simulation().grafici().place_switch_off_at(*time_us);
+  }
+}
+
+std::string on_off(bool on) {
+  return std::string(on ? words::kOn : words::kOff);
+}
+
+std::string read_topology(App& app, const DesignField& row) {
+  const Grafici* graph = simulation_window(app, Use::read);
+  if (!graph) return std::string(row.default_text);
+  if (graph->Option1.value()) return "0";
+  int code = 1;  // what a new dialog selects
+  if (const ctrl* dialog = topology_dialog(app, Use::read)) {
+    for (int n = 1; n <= words::kTopologies; ++n) {
+      if (dialog->option(n).value()) code = n;
+    }
+  }
+  return std::to_string(code);
+}
+
+std::string read_model(App& app, const DesignField& row) {
+  if (dina* projectile = projectile_window(app, Use::read)) {
+    for (int i = 0; i < static_cast<int>(words::kModels.size()); ++i) {
+      if (model_button(*projectile, i).value()) {
+        return std::string(words::kModels[static_cast<std::size_t>(i)]);
+      }
+    }
+  }
+  return std::string(row.default_text);
+}
+
+std::string read_value(App& app, const DesignField& row) {
+  const std::string fallback(row.default_text);
+  switch (row.kind) {
+    case DesignKind::text: {
+      const toolkit::TextField* field = text_field(app, row, Use::read);
+      return field ? field->text() : fallback;
+    }
+    case DesignKind::on_off: {
+      const toolkit::CheckBox* box = nullptr;
+      if (row.window == DesignWindow::designer) {
+        if (frmMain* main = main_window(app, Use::read)) box = &main->Check1;
+      } else if (Grafici* graph = simulation_window(app, Use::read)) {
+        box = &graph->Check1;
+      }
+      return box ? on_off(box->value()) : fallback;
+    }
+    case DesignKind::graph: {
+      const frmMain* main = main_window(app, Use::read);
+      if (!main) return fallback;
+      return std::string(main->Option1.value() ? words::kShown : words::kHidden);
+    }
+    case DesignKind::topology:
+      return read_topology(app, row);
+    case DesignKind::model:
+      return read_model(app, row);
+    case DesignKind::time: {
+      const std::optional<double> placed = app.simulation().placed_switch_off();
+      return placed ? shortest_text(*placed) : fallback;
+    }
+    case DesignKind::curve:
+      break;
+  }
+  return fallback;
+}
+
+CurveTexts read_curve(App& app) {
+  CurveTexts curve;
+  const bh* editor = app.simulation().existing_curve_editor();
+  const CurveTable& kept = app.simulation().kept_curve_table();
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    curve[at] = editor ? CurvePoint{editor->Hfield[i].text(), editor->Bfield[i].text()}
+                       : CurvePoint{kept.h[at], kept.b[at]};
+  }
+  return curve;
+}
+
+}  // namespace
+
+void apply_design(App& app, const Design& design) {
+  write_texts(app, design, DesignWindow::designer);
+  apply_measured_values(app, design);
+  apply_graph(app, design);
+  write_texts(app, design, DesignWindow::simulation);
+  apply_topology(app, design);
+  set_box(app.simulation().grafici().Check1, design.value(design_keys::kProjectile));
+  write_texts(app, design, DesignWindow::projectile);
+  apply_model(app, design);
+  apply_curve(app, design);
+  apply_switch_off(app, design);
+}
+
+Design read_design(App& app) {
+  Design design;
+  for (const DesignField& row : design_fields()) {
+    if (row.kind == DesignKind::curve) {
+      design.bh_curve = read_curve(app);
+    } else {
+      design.values.emplace(row.key, read_value(app, row));
+    }
+  }
+  return design;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,105 @@
+#include "core/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+std::string document(const std::string& design_members, const std::string& version = "1") {
+  return R"({"format": "tarvik-rlc design", "version": )" + version + R"(, "design": {)" +
+         design_members + "}}";
+}
+
+std::string curve_of(int rows, const std::string& row = R"(["100", "0.5"])") {
+  std::string curve = "[";
+  for (int i = 0; i < rows; ++i) curve += (i ? ", " : "") + row;
+  return curve + "]";
+}
+
+// A file's text and a part of the message it is refused with; empty: it is read.
+struct RefusalCase {
+  const char* name;
+  std::string text;
+  std::string error_part;
+};
+
+class ReadDesignText : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ReadDesignText, RefusesAWholeFileWithItsOwnMessage) {
+  const DesignRead read = read_design_text(GetParam().text);
+  if (GetParam().error_part.empty()) {
+    EXPECT_TRUE(read.design.has_value()) << read.error;
+    return;
+  }
+  EXPECT_FALSE(read.design.has_value());
+  EXPECT_NE(read.error.find(GetParam().error_part), std::string::npos) << read.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadDesignText,
+    testing::Values(
+        RefusalCase{"Minimal", document(""), ""},
+        RefusalCase{"OlderVersion", document(R"("turns": "330")", "1.0"), ""},
+        RefusalCase{"Empty", "", "empty"}, RefusalCase{"NotJson", "turns=330", "not a JSON value"},
+        RefusalCase{"Truncated", document(R"("turns": "330")").substr(0, 72), "ends inside"},
+        RefusalCase{"TooLarge", std::string(kMaxDesignFileBytes + 1, ' '), "larger than 1 MiB"},
+        RefusalCase{"NotUtf8", document("\"turns\": \"3\xFF\""), "UTF-8"},
+        RefusalCase{"ByteOrderMark", "\xEF\xBB\xBF" + document(""), "byte-order mark"},
+        RefusalCase{"RepeatedKey", document(R"("turns": "1", "turns": "2")"), "repeated"},
+        RefusalCase{"AnArray", "[]", "an array, not a design file"},
+        RefusalCase{"NoFormat", R"({"version": 1, "design": {}})", "no \"format\""},
+        RefusalCase{"OtherFormat", R"({"format": "x", "version": 1, "design": {}})",
+                    "format is not"},
+        RefusalCase{"NewerVersion", document("", "2"), "version 2 is newer"},
+        RefusalCase{"FractionalVersion", document("", "1.5"), "whole number"},
+        RefusalCase{"VersionAsText", document("", "\"1\""), "whole number"},
+        RefusalCase{"NoDesign", R"({"format": "tarvik-rlc design", "version": 1})",
+                    "\"design\" is missing"},
+        RefusalCase{"NumberForText", document(R"("turns": 330)"), "\"turns\" is a number"},
+        RefusalCase{"OnOffWord", document(R"("projectile": "yes")"), "\"projectile\" is \"yes\""},
+        RefusalCase{"GraphWord", document(R"("graph": "on")"), "\"graph\" is \"on\""},
+        RefusalCase{"TopologyCode", document(R"("topology": "6")"), "topology from 0 to 5"},
+        RefusalCase{"Model", document(R"("model": "Tanh")"), "\"model\" is \"Tanh\""},
+        RefusalCase{"TimeText", document(R"("time-off-us": "12us")"), "a time in us"},
+        RefusalCase{"TimeEmpty", document(R"("time-off-us": "")"), ""},
+        RefusalCase{"CurveShort", document("\"bh-curve\": " + curve_of(38)), "39 pairs"},
+        RefusalCase{"CurveNumbers", document("\"bh-curve\": " + curve_of(39, "[100, 0.5]")),
+                    "39 pairs"},
+        RefusalCase{"CurveWhole", document("\"bh-curve\": " + curve_of(39)), ""}),
+    [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
+
+TEST(ReadDesignText, KeepsTextsAsTypedAndListsUnknownKeys) {
+  const DesignRead read =
+      read_design_text(document(R"("later-key": 5, "turns": " 0,7abc", "bh-curve": )" +
+                                curve_of(39) + R"(, "other": {"x": 1})"));
+  ASSERT_TRUE(read.design) << read.error;
+  EXPECT_EQ(*read.design->value("turns"), " 0,7abc");
+  EXPECT_EQ(read.design->value("voltage"), nullptr);  // missing keys keep their defaults
+  ASSERT_TRUE(read.design->bh_curve);
+  EXPECT_EQ((*read.design->bh_curve)[38].b, "0.5");
+  EXPECT_EQ(read.unknown_keys, (std::vector<std::string>{"later-key", "other"}));
+}
+
+TEST(ReadDesignFile, RefusesWhatCannotBeReadAndStopsPastTheLimit) {
+  const std::filesystem::path folder = testing::TempDir();
+  EXPECT_EQ(read_design_file((folder / "no such design.tarvik").string()).error,
+            "it cannot be read");
+  EXPECT_EQ(read_design_file(folder.string()).error, "it cannot be read");
+
+  const std::filesystem::path large = folder / "large.tarvik";
+  std::ofstream(large) << document("") << std::string(2 * kMaxDesignFileBytes, ' ');
+  EXPECT_EQ(read_design_file(large.string()).error, "it is larger than 1 MiB");
+
+  const std::filesystem::path small = folder / "small.tarvik";
+  std::ofstream(small) << document(R"("turns": "330")");
+  const DesignRead read = read_design_file(small.string());
+  ASSERT_TRUE(read.design) << read.error;
+  EXPECT_EQ(*read.design->value("turns"), "330");
+}
+
+}  // namespace
+}  // namespace tarvik
