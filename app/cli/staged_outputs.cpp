@@ -105,6 +105,13 @@ int copy_into(const std::string& from, const std::string& to) {
   return error;
 }
 
+// A temporary file nothing was written to stands for an output that produced nothing: its
+// target is left as it was.
+bool written_to(const std::string& temp) {
+  struct stat info;
+  return stat(temp.c_str(), &info) == 0 && info.st_size > 0;
+}
+
 }  // namespace
 
 StagedOutputs::StagedOutputs(const std::vector<OutputFile>& files) {
@@ -173,13 +180,13 @@ void StagedOutputs::replace_temp(const std::string& target, const std::string& s
 
 void StagedOutputs::commit() {
   for (const Staged& s : staged_) {
-    if (!s.copied) continue;
+    if (!s.copied || !written_to(s.temp)) continue;
     if (const int error = copy_into(s.temp, s.place); error != 0) {
       cannot_write(s.option, s.target, error);
     }
   }
   for (const Staged& s : staged_) {
-    if (s.copied) continue;
+    if (s.copied || !written_to(s.temp)) continue;
     if (rename(s.temp.c_str(), s.place.c_str()) != 0) cannot_write(s.option, s.target, errno);
     std::erase(temps_.paths, s.temp);
   }

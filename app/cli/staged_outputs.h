@@ -33,7 +33,9 @@ class StagedOutputs {
   std::string second_temp(const std::string& target);
   void replace_temp(const std::string& target, const std::string& second);
 
-  // Puts every output in place. Throws UsageError, naming the option, when one cannot be.
+  // Puts every output in place, but one whose temporary file is empty: nothing was written
+  // for it, and its target stays as it was. Throws UsageError, naming the option, when an
+  // output cannot be put in place.
   void commit();
 
  private:

@@ -67,6 +67,9 @@ class LineMaker {
     }
     return names;
   }
+  // The design is saved under a name of its own and is left out of the outputs checked here:
+  // saving is the design file's business, with tests of its own.
+  static constexpr const char* kDesignFile = "design.json";
   bool names_a_bad_output() const {
     return std::any_of(outputs_.begin(), outputs_.end(),
                        [](const auto& output) { return !output.second; });
@@ -101,6 +104,8 @@ class LineMaker {
     const std::string name = option.value == "FILE.pdf"
                                  ? "p" + std::to_string(pick(random, 3)) + ".pdf"
                                  : one_of(random, names);
+    const std::string place = pick(random, 4) == 0 ? "/dev/full" : folder_.file(kDesignFile);
+    if (option.name == "--save") return place;
     switch (pick(random, 4)) {
       case 0:
         outputs_[option.name] = std::nullopt;
@@ -115,7 +120,7 @@ class LineMaker {
   }
 
   std::string value_for(const OptionUse& option, std::mt19937& random) {
-    if (option.name == "--bh-curve") {
+    if (option.name == "--bh-curve" || option.name == "--design") {
       const std::string files[] = {folder_.file("curve.csv"), folder_.file("junk.csv"),
                                    folder_.file("none.csv")};
       return one_of(random, files);
@@ -232,7 +237,9 @@ TEST(CliRandomLines, KeepTheirPromises) {
       }
       for (const std::string& line : lines) EXPECT_FALSE(shows_a_number_that_is_not(line)) << line;
     }
-    EXPECT_EQ(folder.names(), expected);
+    std::set<std::string> found = folder.names();
+    if (result.status == 0) found.erase(LineMaker::kDesignFile);
+    EXPECT_EQ(found, expected);
     for (const std::string& name : folder.names()) {
       if (!inputs.contains(name)) std::filesystem::remove(folder.file(name));
     }
