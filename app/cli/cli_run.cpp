@@ -10,13 +10,13 @@
 #include "cli_printing.h"
 #include "cli_report.h"
 #include "cli_session.h"
+#include "error_line.h"
 #include "file_outputs.h"
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
 #include "samples_file.h"
 #include "settings/dina.h"
 #include "staged_outputs.h"
-#include "utf8_text.h"
 
 namespace tarvik::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "utf8_text.h"
+#include "core/utf8.h"
 
 namespace tarvik::cli {
 
@@ -72,34 +72,37 @@ void JsonWriter::value(bool flag) {
   out_ += flag ? "true" : "false";
 }
 
-// Any bytes may arrive (a field holds what was typed): a byte that is not UTF-8 becomes
+// Any bytes may arrive (a field holds what was typed): each piece that is not UTF-8 becomes
 // U+FFFD, so the document stays valid UTF-8.
 void JsonWriter::value(std::string_view text) {
   separate();
   out_ += '"';
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Piece piece = utf8_piece(text, at);
-    const char c = text[at];
-    if (!piece.valid) {
-      out_ += "\xEF\xBF\xBD";
-    } else if (c == '"') {
-      out_ += "\\\"";
-    } else if (c == '\\') {
-      out_ += "\\\\";
-    } else if (c == '\n') {
-      out_ += "\\n";
-    } else if (c == '\r') {
-      out_ += "\\r";
-    } else if (c == '\t') {
-      out_ += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out_ += escape;
-    } else {
-      out_.append(text.substr(at, piece.length));
+  for (const char c : valid_utf8(text)) {
+    switch (c) {
+      case '"':
+        out_ += "\\\"";
+        break;
+      case '\\':
+        out_ += "\\\\";
+        break;
+      case '\n':
+        out_ += "\\n";
+        break;
+      case '\r':
+        out_ += "\\r";
+        break;
+      case '\t':
+        out_ += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out_ += escape;
+        } else {
+          out_ += c;
+        }
     }
-    at += piece.length;
   }
   out_ += '"';
 }

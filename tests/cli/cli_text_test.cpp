@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--model", "\x1b[2J\x7f\x01"},
                       "--model: unknown model '\\x1b[2J\\x7f\\x01'"},
         ErrorLineCase{"Backslash", {"--model", "a\\n"}, "--model: unknown model 'a\\\\n'"},
-        ErrorLineCase{
-            "InvalidUtf8", {"--model", "x\xff\xC3"}, "--model: unknown model 'x\\xff\\xc3'"},
+        ErrorLineCase{"InvalidUtf8",
+                      {"--model", "x\xff\xC3"},
+                      "--model: unknown model 'x\xEF\xBF\xBD\xEF\xBF\xBD'"},
         ErrorLineCase{"ValidUtf8",
                       {"--model", "\xC3\xA9t\xC3\xA9"},
                       "--model: unknown model '\xC3\xA9t\xC3\xA9'"},
