@@ -26,6 +26,13 @@ struct CliResult {
   }
 };
 
+// A bad command line and the option its error line must name.
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* names_option;
+};
+
 inline CliResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;

@@ -97,13 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorLineCase{"UnknownOptionWithALineBreak", {"--turns\n"}, "--turns\\n: unknown option"}),
     [](const testing::TestParamInfo<ErrorLineCase>& row) { return row.param.name; });
 
-struct ProgramCase {
-  const char* name;
-  std::vector<std::string> args;
-  const char* names_option;
-};
-
-class CliProgramErrors : public testing::TestWithParam<ProgramCase> {};
+class CliProgramErrors : public testing::TestWithParam<ErrorCase> {};
 
 // The program itself, as a shell runs it: nothing but its own line reaches standard error.
 TEST_P(CliProgramErrors, WriteOneLineToStandardError) {
@@ -128,11 +122,11 @@ TEST_P(CliProgramErrors, WriteOneLineToStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliProgramErrors,
     testing::Values(
-        ProgramCase{"PngOnAFullDisk", {"--plot-circuit", "full.png"}, "--plot-circuit"},
-        ProgramCase{"PdfOnAFullDisk", {"--plot-projectile", "full.pdf"}, "--plot-projectile"},
-        ProgramCase{"PrintOnAFullDisk", {"--print-circuit", "full.pdf"}, "--print-circuit"},
-        ProgramCase{"ValueWithALineBreak", {"--model", "--tanh\n"}, "--model"}),
-    [](const testing::TestParamInfo<ProgramCase>& row) { return row.param.name; });
+        ErrorCase{"PngOnAFullDisk", {"--plot-circuit", "full.png"}, "--plot-circuit"},
+        ErrorCase{"PdfOnAFullDisk", {"--plot-projectile", "full.pdf"}, "--plot-projectile"},
+        ErrorCase{"PrintOnAFullDisk", {"--print-circuit", "full.pdf"}, "--print-circuit"},
+        ErrorCase{"ValueWithALineBreak", {"--model", "--tanh\n"}, "--model"}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
 // The libraries' notices are kept off standard error, but an output may still be written there.
 TEST(CliProgram, WritesAReportToStandardError) {
