@@ -117,8 +117,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       const LibraryNoticesOff quiet;
       return run_program(options, outputs);
     }();
-    outputs.commit();
-    out << text;
+    outputs.commit([&] {
+      out << text << std::flush;
+      if (!out) throw UsageError("standard output: cannot write");
+    });
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.

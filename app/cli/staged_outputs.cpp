@@ -178,13 +178,14 @@ void StagedOutputs::replace_temp(const std::string& target, const std::string& s
   std::erase(temps_.paths, second);
 }
 
-void StagedOutputs::commit() {
+void StagedOutputs::commit(const std::function<void()>& between) {
   for (const Staged& s : staged_) {
     if (!s.copied || !written_to(s.temp)) continue;
     if (const int error = copy_into(s.temp, s.place); error != 0) {
       cannot_write(s.option, s.target, error);
     }
   }
+  between();
   for (const Staged& s : staged_) {
     if (s.copied || !written_to(s.temp)) continue;
     if (rename(s.temp.c_str(), s.place.c_str()) != 0) cannot_write(s.option, s.target, errno);

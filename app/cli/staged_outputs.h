@@ -10,6 +10,7 @@
 // A regular file in a folder that takes no new file, but that may itself be written, is
 // written like a device.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,11 @@ class StagedOutputs {
   void replace_temp(const std::string& target, const std::string& second);
 
   // Puts every output in place, but one whose temporary file is empty: nothing was written
-  // for it, and its target stays as it was. Throws UsageError, naming the option, when an
-  // output cannot be put in place.
-  void commit();
+  // for it, and its target stays as it was. The copies into devices and pipes come first,
+  // then `between` (where the command line writes its standard output, which cannot be taken
+  // back either), then the renames. Throws UsageError, naming the option, when an output
+  // cannot be put in place; an exception from `between` stops the renames as well.
+  void commit(const std::function<void()>& between);
 
  private:
   struct Staged {

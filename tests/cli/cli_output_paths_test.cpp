@@ -198,5 +198,16 @@ TEST(CliOutputPaths, OneFileNamedByTwoOutputsHoldsTheLastWritten) {
   EXPECT_EQ(folder.names(), (std::set<std::string>{"both.pdf"}));
 }
 
+// Standard output is an output too: when it cannot be written, nothing else is.
+TEST(CliOutputPaths, AStandardOutputThatCannotBeWrittenFailsTheLine) {
+  ScratchFolder folder;
+  const std::string report = folder.file("r.txt");
+  std::ostream unwritable(nullptr);
+  std::ostringstream err;
+  EXPECT_EQ(run_cli({"--report", report}, unwritable, err), 2);
+  EXPECT_EQ(err.str(), "tarvik-rlc-cli: standard output: cannot write\n");
+  EXPECT_TRUE(folder.names().empty());
+}
+
 }  // namespace
 }  // namespace tarvik::cli

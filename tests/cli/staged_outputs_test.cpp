@@ -28,7 +28,7 @@ TEST_P(StagedOutputsCases, PutWhatWasWrittenInPlaceOnCommitOnly) {
     if (!GetParam().written.empty()) {
       write_text_file(outputs.temp_path(target), GetParam().written);
     }
-    if (GetParam().committed) outputs.commit();
+    if (GetParam().committed) outputs.commit([] {});
   }
   EXPECT_EQ(std::filesystem::exists(target), GetParam().after.has_value());
   EXPECT_EQ(file_contents(target), GetParam().after.value_or(""));
