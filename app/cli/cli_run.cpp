@@ -45,6 +45,11 @@ class LibraryNoticesOff {
   int saved_;
 };
 
+void write_standard_output(std::ostream& out, const std::string& text) {
+  out << text << std::flush;
+  if (!out) throw UsageError("standard output: cannot write");
+}
+
 [[noreturn]] void cannot_write(const char* option, const std::string& file) {
   throw UsageError(std::string(option) + ": cannot write '" + file + "'");
 }
@@ -103,11 +108,11 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   try {
     const CliOptions options = parse_options(args);
     if (options.help) {
-      out << usage_text();
+      write_standard_output(out, usage_text());
       return 0;
     }
     if (options.version) {
-      out << "tarvik-rlc-cli " << TARVIK_VERSION << "\n";
+      write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
     }
     // Every output is written aside first and put in place only once all are complete: a
@@ -117,10 +122,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       const LibraryNoticesOff quiet;
       return run_program(options, outputs);
     }();
-    outputs.commit([&] {
-      out << text << std::flush;
-      if (!out) throw UsageError("standard output: cannot write");
-    });
+    outputs.commit([&] { write_standard_output(out, text); });
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.

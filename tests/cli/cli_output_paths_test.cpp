@@ -201,12 +201,15 @@ TEST(CliOutputPaths, OneFileNamedByTwoOutputsHoldsTheLastWritten) {
 // Standard output is an output too: when it cannot be written, nothing else is.
 TEST(CliOutputPaths, AStandardOutputThatCannotBeWrittenFailsTheLine) {
   ScratchFolder folder;
-  const std::string report = folder.file("r.txt");
-  std::ostream unwritable(nullptr);
-  std::ostringstream err;
-  EXPECT_EQ(run_cli({"--report", report}, unwritable, err), 2);
-  EXPECT_EQ(err.str(), "tarvik-rlc-cli: standard output: cannot write\n");
-  EXPECT_TRUE(folder.names().empty());
+  for (const std::string option : {"--report", "--help", "--version"}) {
+    std::ostream unwritable(nullptr);
+    std::ostringstream err;
+    std::vector<std::string> args = {option};
+    if (option == "--report") args.push_back(folder.file("r.txt"));
+    EXPECT_EQ(run_cli(args, unwritable, err), 2) << option;
+    EXPECT_EQ(err.str(), "tarvik-rlc-cli: standard output: cannot write\n") << option;
+    EXPECT_TRUE(folder.names().empty()) << option;
+  }
 }
 
 }  // namespace
