@@ -17,13 +17,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <utility>
-#include <vector>
 
 #include "default_store.h"
-#include "sim/axial_field.h"
-#include "sim/magnetization.h"
 #include "sim/run_simulation.h"
+#include "step_floor.h"
 
 namespace {
 
@@ -62,25 +59,6 @@ class LastSampleSink : public RunSink {
   RunSample last_;
 };
 
-// Records the inputs of every projectile step, for the floor case.
-class StepInputSink : public RunSink {
- public:
-  explicit StepInputSink(const Store& store) : store_(store) {}
-  void on_sample(const RunSample& sample) override {
-    // The step moved the projectile after the field was evaluated, so the field saw the
-    // position the previous step left.
-    inputs_.emplace_back(previous_position_, sample.current);
-    previous_position_ = store_.ProjPosition;
-  }
-  void start(double position) { previous_position_ = position; }
-  const std::vector<std::pair<double, double>>& inputs() const { return inputs_; }
-
- private:
-  const Store& store_;
-  double previous_position_ = 0;
-  std::vector<std::pair<double, double>> inputs_;
-};
-
 Store bench_store(bool projectile_on) {
   Store store = testing::default_store();
   store.NoProjectile = !projectile_on;
@@ -112,39 +90,15 @@ void run_case(benchmark::State& state, bool projectile_on, MagnetizationModel mo
   state.counters["allocations_per_run"] = static_cast<double>(allocations);
 }
 
-// `chained`: each step's evaluations wait for the previous step's, as in a run, where the
-// next current and position come out of the previous step's force; the carried term is
-// 0 * (M1 - M2), which the compiler may not drop. Without it the loop overlaps the steps,
-// which no sequential integrator can.
 void floor_case(benchmark::State& state, MagnetizationModel model, bool chained) {
   Store store = bench_store(true);
   RunInputs inputs;
   inputs.model = model;
-  StepInputSink recorder(store);
-  recorder.start(store.StartPosition);
+  bench::StepInputSink recorder(store.StartPosition);
   run_simulation(store, inputs, recorder);
-
-  const AxialField field(CoilGeometry{store.Turns, store.WindingLength, store.InnerRadius,
-                                      store.OuterRadius, store.Pi});
-  const Magnetization magnetization(
-      model, MaterialParameters{store.SatMagnetization, store.InitialSusc, store.Mu0}, store.CurveH,
-      store.CurveJ);
-  const double half_length = store.ProjLength / 2;
+  const bench::StepFloor floor(store, model);
   const auto& steps = recorder.inputs();
-  for (auto _ : state) {
-    double carry = 0;
-    for (const auto& [position, current] : steps) {
-      const double x = position + carry;
-      const double I = current + carry;
-      const double B1 = field(x + half_length, I);
-      const double M1 = magnetization(B1);
-      const double B2 = field(x - half_length, I);
-      const double M2 = magnetization(B2);
-      benchmark::DoNotOptimize(M1);
-      benchmark::DoNotOptimize(M2);
-      if (chained) carry = 0 * (M1 - M2);
-    }
-  }
+  for (auto _ : state) floor(steps, chained);
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(steps.size()));
 }
 

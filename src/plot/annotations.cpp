@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "plot/clipped.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -81,7 +82,7 @@ void print_placed(DrawingSurface& s, const SummaryLine& line, std::string_view c
 }
 
 bool has_switch_off(const Store& store) {
-  return store.Topology > 1;
+  return topology_of(store.Topology).can_switch_off();
 }
 
 // Measured again at this point: the switch-off time on the surface's own time axis.

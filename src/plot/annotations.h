@@ -2,11 +2,11 @@
 // The result texts and the switch-off marker, drawn after a run's scales.
 //
 // Circuit graph: the header centred at the top; for the topologies with a controlled
-// switch-off (above 1) the dark green switch-off line over the whole height and the double
+// switch-off the dark green switch-off line over the whole height and the double
 // circles where it meets the current and voltage traces, then the switch-off lines of text
 // from 0.65 H down; the conduction losses (and a run-stopped note) from 0.8 H down.
-// Projectile graph: the switch-off line (above 1), the results from 0.65 H down and the
-// projectile data line centred at the top.
+// Projectile graph: the switch-off line (with a controlled switch-off), the results from 0.65 H
+// down and the projectile data line centred at the top.
 //
 // The lines come in drawing order from summary_texts; each kind has its fixed place and
 // colour. The switch-off marker is left out where its position is undefined (a zero

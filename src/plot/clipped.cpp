@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/numeric.h"
+
 namespace tarvik {
 namespace {
 
@@ -73,7 +75,7 @@ void draw_line(DrawingSurface& surface, double x1, double y1, double x2, double 
 }
 
 void draw_circle(DrawingSurface& surface, double cx, double cy, double radius) {
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
+  if (!all_finite({cx, cy, radius})) return;
   const double reach = kCoordinateLimit + std::fabs(radius);
   if (std::fabs(cx) > reach || std::fabs(cy) > reach) return;
   surface.circle(static_cast<float>(cx), static_cast<float>(cy), limited(radius));

@@ -8,70 +8,81 @@
 namespace tarvik {
 namespace {
 
-// Everything of a redraw after the axes: the run drawn step by step, the scales, the
-// result texts and the switch-off marker.
-RedrawResult run_and_annotate(Store& store, const RunInputs& inputs, RunVariant variant,
+// Everything of a redraw after the axes: the run drawn step by step, its outcome left in the
+// store, then the scales, the result texts (which read that store) and the switch-off
+// marker.
+RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVariant variant,
                               DrawingSurface& circuit, DrawingSurface& projectile,
                               const GraphScales& scales, float window_width, RunSink* observer) {
-  RunInputs run_inputs = inputs;
+  ParsedInputs run_inputs = inputs;
   run_inputs.variant = variant;
-  Traces traces(circuit, projectile, scales, store.StartSpeed, observer);
-  RedrawResult result;
-  result.summary = run_simulation(store, run_inputs, traces);
+  const RunSetup setup = run_setup(store, run_inputs);
+  Traces traces(circuit, projectile, scales, setup.start_speed, observer);
+  RunResult run = simulate(setup, traces);
   traces.finish();
+  apply_outcome(store, run.outcome);
   draw_scales(circuit, projectile, scales);
+  RedrawResult result;
+  result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen);
   draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
   return result;
 }
 
-// The page's colour mode comes first, then its size is read; the page starts in black.
-PaperSurface set_up_page(PageSurface& page, bool colour, PrintedGraph graph) {
+// One graph on a page from a print run of its own, the other on the screen. The page's
+// colour mode comes first, then its size is read; the page starts in black.
+RedrawResult print_page(Store& store, const RunInputs& inputs, PageSurface& page,
+                        DrawingSurface& screen, bool colour, float window_width, RunSink* observer,
+                        PrintedGraph graph) {
   page.set_colour_mode(colour);
   PaperSurface paper(page, colour, graph);
   paper.set_colour(colours::kWhite);
-  return paper;
+  const ParsedInputs parsed = parse_inputs(inputs);
+  const GraphScales scales = graph_scales(store, parsed.timescale_us);
+  const bool circuit_page = graph == PrintedGraph::circuit;
+  DrawingSurface& circuit = circuit_page ? static_cast<DrawingSurface&>(paper) : screen;
+  DrawingSurface& projectile = circuit_page ? screen : static_cast<DrawingSurface&>(paper);
+  screen.clear();
+  draw_circuit_axes(circuit);
+  draw_projectile_axes(projectile, scales);
+  const RunVariant variant =
+      circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
+  RedrawResult result =
+      run_and_annotate(store, parsed, variant, circuit, projectile, scales, window_width, observer);
+  result.page_ok = page.end_document();
+  return result;
 }
 
 }  // namespace
 
-RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
+RedrawResult draw_graph(Store& store, const ParsedInputs& inputs, DrawingSurface& circuit,
                         DrawingSurface& projectile, float simulation_window_width,
                         RunSink* observer) {
-  const GraphScales scales = graph_scales(store, inputs.timescale_text);
+  const GraphScales scales = graph_scales(store, inputs.timescale_us);
   draw_axes(circuit, projectile, scales);
   return run_and_annotate(store, inputs, RunVariant::screen, circuit, projectile, scales,
                           simulation_window_width, observer);
 }
 
+RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
+                        DrawingSurface& projectile, float simulation_window_width,
+                        RunSink* observer) {
+  return draw_graph(store, parse_inputs(inputs), circuit, projectile, simulation_window_width,
+                    observer);
+}
+
 RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,
                          DrawingSurface& screen_projectile, bool colour,
                          float simulation_window_width, RunSink* observer) {
-  PaperSurface paper = set_up_page(page, colour, PrintedGraph::circuit);
-  const GraphScales scales = graph_scales(store, inputs.timescale_text);
-  screen_projectile.clear();
-  draw_circuit_axes(paper);
-  draw_projectile_axes(screen_projectile, scales);
-  RedrawResult result =
-      run_and_annotate(store, inputs, RunVariant::print_circuit, paper, screen_projectile, scales,
-                       simulation_window_width, observer);
-  result.page_ok = page.end_document();
-  return result;
+  return print_page(store, inputs, page, screen_projectile, colour, simulation_window_width,
+                    observer, PrintedGraph::circuit);
 }
 
 RedrawResult print_graph_dina(Store& store, const RunInputs& inputs, PageSurface& page,
                               DrawingSurface& screen_circuit, bool colour,
                               float simulation_window_width, RunSink* observer) {
-  PaperSurface paper = set_up_page(page, colour, PrintedGraph::projectile);
-  const GraphScales scales = graph_scales(store, inputs.timescale_text);
-  screen_circuit.clear();
-  draw_circuit_axes(screen_circuit);
-  draw_projectile_axes(paper, scales);
-  RedrawResult result =
-      run_and_annotate(store, inputs, RunVariant::print_projectile, screen_circuit, paper, scales,
-                       simulation_window_width, observer);
-  result.page_ok = page.end_document();
-  return result;
+  return print_page(store, inputs, page, screen_circuit, colour, simulation_window_width, observer,
+                    PrintedGraph::projectile);
 }
 
 }  // namespace tarvik

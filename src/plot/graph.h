@@ -18,7 +18,11 @@ struct RedrawResult {
 
 // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
 // switch-off circles. `observer`, when given, receives every sample as the traces do.
-// The run is the screen run whatever `inputs.variant` says.
+// The run is the screen run whatever `inputs.variant` says. The inputs are parsed once; the
+// same timescale scales the frame, the traces and the marker.
+RedrawResult draw_graph(Store& store, const ParsedInputs& inputs, DrawingSurface& circuit,
+                        DrawingSurface& projectile, float simulation_window_width,
+                        RunSink* observer = nullptr);
 RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
                         DrawingSurface& projectile, float simulation_window_width,
                         RunSink* observer = nullptr);

@@ -1,12 +1,10 @@
 #include "plot/mapping.h"
 
-#include <cmath>
-
-#include "core/number_text.h"
+#include "sim/numeric.h"
 
 namespace tarvik {
 
-GraphScales graph_scales(const Store& store, std::string_view timescale_text) {
+GraphScales graph_scales(const Store& store, double timescale_us) {
   return GraphScales{
       .current_full_scale = store.PeakCurrent,
       .voltage_full_scale = store.CapVoltage,
@@ -14,7 +12,7 @@ GraphScales graph_scales(const Store& store, std::string_view timescale_text) {
       .force_min = store.ForceMin,
       .speed_max = store.SpeedMax,
       .speed_min = store.SpeedMin,
-      .timescale_us = leading_number(timescale_text),
+      .timescale_us = timescale_us,
   };
 }
 
@@ -22,13 +20,13 @@ TimeAxis::TimeAxis(double width, double timescale_us)
     : width_(width),
       timescale_us_(timescale_us),
       timescale_s_(timescale_us / 1000000),
-      defined_(timescale_s_ != 0 && std::isfinite(timescale_us) && std::isfinite(width)) {}
+      defined_(timescale_s_ != 0 && all_finite({timescale_us, width})) {}
 
 ValueAxis::ValueAxis(double zero, double span, double range)
     : zero_(zero),
       span_(span),
       range_(range),
-      defined_(range != 0 && std::isfinite(range) && std::isfinite(zero) && std::isfinite(span)) {}
+      defined_(range != 0 && all_finite({range, zero, span})) {}
 
 ValueAxis ValueAxis::full_scale(double height, double full_scale) {
   return ValueAxis(0.9 * height, 0.9 * height, full_scale);

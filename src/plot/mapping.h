@@ -10,8 +10,6 @@
 // The mappings do not clip. A zero (or non-finite) range or timescale leaves the mapping
 // undefined, and whatever would be placed with it is left out.
 
-#include <string_view>
-
 #include "core/store.h"
 
 namespace tarvik {
@@ -29,7 +27,7 @@ struct GraphScales {
   double timescale_us = 0;
 };
 
-GraphScales graph_scales(const Store& store, std::string_view timescale_text);
+GraphScales graph_scales(const Store& store, double timescale_us);
 
 class TimeAxis {
  public:

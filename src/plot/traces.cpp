@@ -44,14 +44,23 @@ void Traces::finish() {
   }
 }
 
-void Traces::draw_segments(const RunSample& now) {
+void Traces::draw(const RunSample& now) {
   const double x_circuit = circuit_mapping_.time.x_seconds(now.time);
   const double x_projectile = projectile_mapping_.time.x_seconds(now.time);
   extend(traces_[0], x_circuit, now.current);
   extend(traces_[1], x_circuit, now.voltage);
   extend(traces_[2], x_projectile, now.speed);
   extend(traces_[3], x_projectile, now.force);
+}
+
+void Traces::draw_segments(const RunSample& now) {
+  draw(now);
   if (observer_ != nullptr) observer_->on_sample(now);
+}
+
+void Traces::on_samples(std::span<const RunSample> samples) {
+  for (const RunSample& now : samples) draw(now);
+  if (observer_ != nullptr) observer_->on_samples(samples);
 }
 
 }  // namespace tarvik

@@ -18,7 +18,7 @@ class Traces final : public RunSink {
  public:
   // The surfaces' sizes are read here, once per run. The traces start at time 0 from zero
   // current, voltage and force and from `start_speed`. `observer`, when given, receives
-  // every sample after it has been drawn.
+  // every sample after it has been drawn (a run's block of samples after the whole block).
   Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
          double start_speed, RunSink* observer = nullptr);
   Traces(const Traces&) = delete;
@@ -26,6 +26,7 @@ class Traces final : public RunSink {
 
   void draw_segments(const RunSample& sample);
   void on_sample(const RunSample& sample) override { draw_segments(sample); }
+  void on_samples(std::span<const RunSample> samples) override;
   // Draws what the merging still holds; call once after the run's last step.
   void finish();
 
@@ -40,6 +41,7 @@ class Traces final : public RunSink {
     TracePoint previous;
     ColumnMerger merger;
   };
+  void draw(const RunSample& sample);
   void extend(Trace& trace, double x, double value);
   static void draw_to(Trace& trace, TracePoint point);
 

@@ -7,6 +7,7 @@
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -17,25 +18,28 @@ constexpr const char* kCaption = "Control Options";
 constexpr double kClientWidth = 5160;
 constexpr double kClientHeight = 3420;
 
-// What choosing each topology shows: the switch value is a voltage drop for the thyristor
-// and IGBT arrangements and an on-resistance for the MOSFET ones; the half bridges double
-// both drops; only topologies 2 and 3 have an editable snubber.
-struct TopologyRow {
-  const char* caption;
+// What choosing each topology (1 to 5; its caption and snubber rule are the topology
+// table's) shows: the switch value is a voltage drop for the thyristor and IGBT arrangements
+// and an on-resistance for the MOSFET ones; the half bridges double both drops.
+struct TopologyOption {
   double top;  // on the window, over Frame1
   const char* switch_label;
   const char* switch_unit;
   const char* switch_default;
   const char* multiplier;
-  bool snubber_editable;
 };
-constexpr std::array<TopologyRow, ctrl::kTopologies> kTopologyRows{{
-    {"Scr + diode (free running)", 480, "Switch Voltage drop", "mV", "1400", "", false},
-    {"MosFET + diode + Res", 720, "Switch Resistance", "mOhm", "10", "", true},
-    {"IGBT + diode + R", 960, "Switch Voltage drop", "mV", "1400", "", true},
-    {"HalfBridge (MosFETs)", 1200, "Switch Resistance", "mOhm", "10", "2x", false},
-    {"HalfBridge (IGBTs)", 1440, "Switch Voltage drop", "mV", "1400", "2x", false},
+constexpr std::array<TopologyOption, ctrl::kTopologies> kTopologyOptions{{
+    {480, "Switch Voltage drop", "mV", "1400", ""},
+    {720, "Switch Resistance", "mOhm", "10", ""},
+    {960, "Switch Voltage drop", "mV", "1400", ""},
+    {1200, "Switch Resistance", "mOhm", "10", "2x"},
+    {1440, "Switch Voltage drop", "mV", "1400", "2x"},
 }};
+static_assert(ctrl::kTopologies + 1 == kTopologyTable.size());
+
+const TopologyOption& option_of(int number) {
+  return kTopologyOptions[static_cast<std::size_t>(number - 1)];
+}
 constexpr double kOptionLeft = 240;
 
 constexpr const char* kTopologyFrame = "Topology";
@@ -66,9 +70,9 @@ constexpr TwipsRect kResistanceUnitRect{1800, 360};
 
 ControlArray<toolkit::OptionButton> make_options(QWidget* client, toolkit::OptionGroup& group) {
   ControlArray<toolkit::OptionButton> options;
-  for (const TopologyRow& row : kTopologyRows) {
-    options.add(std::make_unique<toolkit::OptionButton>(client, group, row.caption,
-                                                        TwipsRect{kOptionLeft, row.top}));
+  for (int number = 1; number <= ctrl::kTopologies; ++number) {
+    options.add(std::make_unique<toolkit::OptionButton>(
+        client, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_of(number).top}));
   }
   return options;
 }
@@ -98,8 +102,8 @@ ctrl::ctrl(SimulationWindows& windows)
       Option5(options_[4]),
       Label1(Frame2, kInitialSwitchLabel, kSwitchLabelRect),
       Label7(make_multipliers(Frame2)),
-      Text1(Frame2, kTopologyRows[0].switch_default, kSwitchFieldRect),
-      Label2(Frame2, kTopologyRows[0].switch_unit, kSwitchUnitRect),
+      Text1(Frame2, option_of(1).switch_default, kSwitchFieldRect),
+      Label2(Frame2, option_of(1).switch_unit, kSwitchUnitRect),
       Label5(Frame2, kDiodeLabel, kDiodeLabelRect),
       Text2(Frame2, kDiodeDefault, kDiodeFieldRect),
       Label6(Frame2, kMillivolt, kDiodeUnitRect),
@@ -112,7 +116,7 @@ ctrl::ctrl(SimulationWindows& windows)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   Option1.set_value(true);  // before the handlers: the design state raises no click
-  Text4.set_enabled(kTopologyRows[0].snubber_editable);
+  Text4.set_enabled(topology_of(1).snubber);
   for (int number = 1; number <= kTopologies; ++number) {
     option(number).on_click([this, number] { option_clicked(number); });
   }
@@ -129,12 +133,12 @@ void ctrl::on_activate() {
 // this click's own call.
 void ctrl::option_clicked(int number) {
   windows_.forget_switch_off_placed();
-  const TopologyRow& row = kTopologyRows[static_cast<std::size_t>(number - 1)];
+  const TopologyOption& row = option_of(number);
   Label1.set_caption(row.switch_label);
   Label2.set_caption(row.switch_unit);
   Text1.set_text(row.switch_default);
   for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(row.multiplier);
-  Text4.set_enabled(row.snubber_editable);
+  Text4.set_enabled(topology_of(number).snubber);
   GetParameters();
 }
 
@@ -149,7 +153,8 @@ void ctrl::GetParameters() {
   store.Esr = leading_number(Text3.text()) / 1000;
   store.SnubberResistance = leading_number(Text4.text()) / 1000;
   // The half bridges send the current back past no snubber; no selection means no switch.
-  if (store.Topology > 3 || store.Topology < 1) store.SnubberResistance = 0;
+  const TopologyRow& topology = topology_of(store.Topology);
+  if (topology.half_bridge() || !topology.has_switch()) store.SnubberResistance = 0;
   windows_.grafici().draw_graph();
 }
 

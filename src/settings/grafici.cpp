@@ -8,6 +8,7 @@
 #include "settings/graph_layout.h"
 #include "settings/menus.h"
 #include "settings/simulation_windows.h"
+#include "sim/topology.h"
 #include "toolkit/twips.h"
 
 namespace tarvik {
@@ -40,7 +41,6 @@ constexpr const char* kTimescaleDefault = "5000";
 constexpr TwipsRect kTimescaleRect{1800, 600, 975, 285};
 constexpr TwipsRect kTimescaleUnitRect{2880, 600};
 constexpr const char* kMicroseconds = "us";
-constexpr const char* kDampedCaption = "Damped RCL";
 constexpr TwipsRect kDampedRect{3240, 360};
 constexpr const char* kControlledCaption = "Controlled RCL";
 constexpr TwipsRect kControlledRect{3240, 720};
@@ -70,7 +70,7 @@ Grafici::Grafici(SimulationWindows& windows)
       Label3(Frame1, kTimescaleLabel, kTimescaleLabelRect),
       Text2(Frame1, kTimescaleDefault, kTimescaleRect),
       Label4(Frame1, kMicroseconds, kTimescaleUnitRect),
-      Option1(Frame1, group_, kDampedCaption, kDampedRect),
+      Option1(Frame1, group_, kTopologyTable[0].caption, kDampedRect),
       Option2(Frame1, group_, kControlledCaption, kControlledRect),
       Check1(Frame1, kProjectileCaption, kProjectileRect) {
   make_room_for_menu_bar(*this);
@@ -97,6 +97,7 @@ Grafici::Grafici(SimulationWindows& windows)
 }
 
 RunInputs Grafici::run_inputs() {
+  // Creating the projectile window first runs a complete redraw of its own, nested.
   const dina& projectile = windows_.projectile_window();
   RunInputs inputs;
   inputs.timestep_text = Text1.text();
@@ -106,10 +107,16 @@ RunInputs Grafici::run_inputs() {
   return inputs;
 }
 
+double Grafici::timescale_us() const {
+  return parse_inputs(RunInputs{.timescale_text = Text2.text()}).timescale_us;
+}
+
 void Grafici::draw_graph() {
-  // Creating the projectile window first runs a complete redraw of its own, nested.
+  draw_graph(parsed_inputs());
+}
+
+void Grafici::draw_graph(const ParsedInputs& inputs) {
   dina& projectile = windows_.projectile_window();
-  const RunInputs inputs = run_inputs();
   windows_.record_redraw(::tarvik::draw_graph(
       windows_.store(), inputs, Picture1->surface(), projectile.Picture1->surface(),
       static_cast<float>(outer_width()), windows_.sample_observer()));
@@ -142,9 +149,10 @@ void Grafici::print_page(PrintCommand print_command, DrawingSurface& screen, boo
 
 CursorReadout Grafici::cursor_readout_at(double time_us) {
   windows_.store().CursorTime = time_us;
-  draw_graph();
-  return {draw_readout_at_time(windows_, CursorGraph::circuit, time_us),
-          draw_readout_at_time(windows_, CursorGraph::projectile, time_us)};
+  const ParsedInputs inputs = parsed_inputs();
+  draw_graph(inputs);
+  return {draw_readout_at_time(windows_, CursorGraph::circuit, time_us, inputs.timescale_us),
+          draw_readout_at_time(windows_, CursorGraph::projectile, time_us, inputs.timescale_us)};
 }
 
 void Grafici::place_switch_off_at(double time_us) {

@@ -31,6 +31,8 @@ class Grafici : public toolkit::Window {
   explicit Grafici(SimulationWindows& windows);
 
   void draw_graph();
+  // The redraw with inputs already parsed, for a caller that needs them too.
+  void draw_graph(const ParsedInputs& inputs);
   void print_graph(bool colour);
   void print_graph_dina(bool colour);
 
@@ -41,8 +43,11 @@ class Grafici : public toolkit::Window {
   // one redraw with ManualOff set.
   void place_switch_off_at(double time_us);
 
-  // The inputs the run reads straight from window fields.
+  // The inputs the run reads straight from window fields, as typed and parsed.
   RunInputs run_inputs();
+  ParsedInputs parsed_inputs() { return parse_inputs(run_inputs()); }
+  // The timescale alone, read without creating the projectile window.
+  double timescale_us() const;
 
  private:
   SimulationWindows& windows_;

@@ -1,9 +1,9 @@
 #include "settings/graph_cursor.h"
 
-#include "core/number_text.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -16,11 +16,6 @@ toolkit::Window& window_of(SimulationWindows& windows, CursorGraph graph) {
 DrawingArea& area_of(SimulationWindows& windows, CursorGraph graph) {
   if (graph == CursorGraph::circuit) return *windows.grafici().Picture1;
   return *windows.projectile_window().Picture1;
-}
-
-// Both graphs share the simulation window's timescale.
-double timescale_us(SimulationWindows& windows) {
-  return leading_number(windows.grafici().Text2.text());
 }
 
 // `fraction` times `timescale_us` is the time the readout's time line shows.
@@ -39,12 +34,14 @@ ReadoutLines draw_readout(SimulationWindows& windows, CursorGraph graph, double 
 void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, double x) {
   const bool left = button == kLeftButton;
   // The switch-off time means something only where the switch can be turned off.
-  if (!left && windows.store().Topology <= 1) return;
+  if (!left && !topology_of(windows.store().Topology).can_switch_off()) return;
   const auto fraction = time_axis_fraction(x, area_of(windows, graph).surface().width());
   if (!fraction) return;
-  const double timescale = timescale_us(windows);
-  const double time = *fraction * timescale;
+  // Both graphs share the simulation window's timescale, read before the redraw creates any
+  // window; the redraw reads the same text.
   Grafici& grafici = windows.grafici();
+  const double timescale = grafici.timescale_us();
+  const double time = *fraction * timescale;
   if (!left) {
     grafici.place_switch_off_at(time);
     return;
@@ -54,9 +51,9 @@ void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, d
   draw_readout(windows, graph, x, *fraction, timescale);
 }
 
-ReadoutLines draw_readout_at_time(SimulationWindows& windows, CursorGraph graph, double time_us) {
+ReadoutLines draw_readout_at_time(SimulationWindows& windows, CursorGraph graph, double time_us,
+                                  double timescale) {
   const double width = area_of(windows, graph).surface().width();
-  const double timescale = timescale_us(windows);
   const double x = timescale == 0 ? 0.1 * width : 0.1 * width + 0.8 * width * time_us / timescale;
   // The time itself as the whole "timescale", so that the time line shows it exactly rather
   // than a fraction multiplied back.

@@ -18,7 +18,9 @@ inline constexpr int kLeftButton = 1;
 // The mouse-button-pressed handler of either graph's drawing area; x in twips.
 void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, double x);
 
-// The readout of `graph` at `time_us`, drawn over the last redraw at that time's x.
-ReadoutLines draw_readout_at_time(SimulationWindows& windows, CursorGraph graph, double time_us);
+// The readout of `graph` at `time_us`, drawn over the last redraw at that time's x;
+// `timescale_us` is the timescale that redraw was drawn with.
+ReadoutLines draw_readout_at_time(SimulationWindows& windows, CursorGraph graph, double time_us,
+                                  double timescale_us);
 
 }  // namespace tarvik

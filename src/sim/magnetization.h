@@ -17,7 +17,11 @@
 // effects. Assumes Mu0 != 0, chi != 0 for the polynomial and Js != 0 for the hyperbolic
 // tangent model (the run checks these up front).
 
+#include <cmath>
+#include <cstddef>
+
 #include "core/store.h"
+#include "sim/numeric.h"
 
 namespace tarvik {
 
@@ -43,13 +47,14 @@ class Magnetization {
   // M(B) in A/m.
   double operator()(double B) const;
 
+  // M(B) in A/m by the model M, whatever model the object was built with: for a run's loop,
+  // which is compiled once per model.
+  template <MagnetizationModel M>
+  double of(double B) const;
+
   MagnetizationModel model() const { return model_; }
 
  private:
-  double polynomial(double B) const;
-  double hyperbolic_tangent(double B) const;
-  double custom_curve(double B) const;
-
   MagnetizationModel model_;
   double js_;
   double chi_;
@@ -58,5 +63,36 @@ class Magnetization {
   CurveArray curve_h_;
   CurveArray curve_j_;
 };
+
+template <MagnetizationModel M>
+double Magnetization::of(double B) const {
+  if constexpr (M == MagnetizationModel::polynomial) {
+    // J = Js * B / (|B| + Js / chi)
+    const double J = js_ * B / (std::fabs(B) + js_over_chi_);
+    return J / mu0_;
+  } else if constexpr (M == MagnetizationModel::hyperbolic_tangent) {
+    // J = Sgn(B) * Js * TanH(chi * |B| / Js)
+    const double J = sgn(B) * js_ * TanH(chi_ * std::fabs(B) / js_);
+    return J / mu0_;
+  } else if constexpr (M == MagnetizationModel::custom_curve) {
+    // w_i = 1 / ((|B| - H_i)^6 + 1e-13), J = Sgn(B) * sum(w_i * J_i) / sum(w_i)
+    // The sixth power is formed as a cube of squares: within an ulp of pow(x, 6), which the
+    // 1e-13 guard dwarfs, and several times cheaper, 78 times per step.
+    const double magnitude = std::fabs(B);
+    double weighted = 0;
+    double weights = 0;
+    for (std::size_t i = 0; i < curve_h_.size(); ++i) {
+      const double d = magnitude - curve_h_[i];
+      const double d2 = d * d;
+      const double w = 1 / (d2 * d2 * d2 + 1e-13);
+      weighted += w * curve_j_[i];
+      weights += w;
+    }
+    const double J = sgn(B) * (weighted / weights);
+    return J / mu0_;
+  } else {
+    return 0;
+  }
+}
 
 }  // namespace tarvik

@@ -19,9 +19,13 @@
 // without the lower limit, and leaves it as it is for a zero FziFactor.
 //
 // Units: m, m/s, kg, N, T, A/m; the inductance in uH. Assumes m != 0 (checked by the run).
+// The step is defined here, inline, because it runs inside the run's loop.
+
+#include <cmath>
 
 #include "sim/axial_field.h"
 #include "sim/magnetization.h"
+#include "sim/numeric.h"
 #include "sim/run_state.h"
 
 namespace tarvik {
@@ -46,6 +50,10 @@ class ProjectileStep {
   // updates the force, the EMF, the inductance and the peaks in `s`.
   void operator()(RunState& s, double dt) const;
 
+  // The same with the magnetization model M, for a run's loop compiled once per model.
+  template <MagnetizationModel M>
+  [[gnu::always_inline]] inline void advance(RunState& s, double dt) const;
+
  private:
   void print_inductance(RunState& s) const;
 
@@ -55,5 +63,44 @@ class ProjectileStep {
   double friction_force_;  // m * mus, N
   double half_mass_;       // m * 0.5, kg
 };
+
+template <MagnetizationModel M>
+void ProjectileStep::advance(RunState& s, double dt) const {
+  const double I = s.I;
+
+  // Pole strengths at the front and rear faces, then the magnetic force.
+  const double B1 = field_(s.position + p_.length / 2, I);
+  const double P1 = B1 * (p_.area * magnetization_.of<M>(B1));
+  const double B2 = field_(s.position - p_.length / 2, I);
+  const double P2 = B2 * (p_.area * magnetization_.of<M>(B2));
+  const double Fm = p_.norm * (P1 - P2);
+
+  s.force = std::fabs(Fm) < friction_force_ ? 0 : Fm - sgn(Fm) * friction_force_;
+  if (s.force > s.peak_force) s.peak_force = s.force;
+
+  // x += a * dt^2 / 2 + v * dt, with the speed before the step; then v += a * dt.
+  const double a = s.force / p_.mass;
+  s.position = s.position + a * (dt * dt) / 2 + s.speed * dt;
+  const double v_old = s.speed;
+  s.speed = s.speed + a * dt;
+  if (s.speed > s.peak_speed) s.peak_speed = s.speed;
+
+  // dK = m * 0.5 * (s * v^2 - s * v_old^2), s = Sgn(v): both terms take the new speed's sign.
+  const double sign = sgn(s.speed);
+  const double dK = half_mass_ * (sign * (s.speed * s.speed) - sign * (v_old * v_old));
+  const double P = dK / dt;
+
+  // With no current there is no field to take the power from: EMF and inductance stay.
+  if (I != 0) {
+    s.emf = -P / I;
+    if (p_.print_run) {
+      print_inductance(s);
+    } else {
+      s.inductance = s.inductance + 1000000 * dt * P / (I * I);
+      if (s.inductance < p_.open_inductance) s.inductance = p_.open_inductance;
+    }
+  }
+  if (s.inductance > s.peak_inductance) s.peak_inductance = s.inductance;
+}
 
 }  // namespace tarvik

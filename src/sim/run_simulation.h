@@ -1,38 +1,29 @@
 #pragma once
 // One complete run of the capacitor discharge, with the projectile's motion when it is on.
 //
-// The run starts at time zero from the shared store and four inputs that live in window
-// fields (time step, timescale, static friction and the magnetization model), advances with
-// a fixed explicit step and hands one RunSample per step to the sink. It keeps no history:
-// its state is a fixed set of scalars, so memory does not grow with the number of steps.
-// It leaves its switch-off data, cursor samples and the simulated peak current in the store.
+// The run starts at time zero from its set-up (the store's values and the window inputs,
+// parsed once), advances with a fixed explicit step and hands one RunSample per step to the
+// sink. It keeps no history: its state is a fixed set of scalars, so memory does not grow
+// with the number of steps. It reads nothing but its set-up and writes nothing but its
+// outcome, which apply_outcome then leaves in the store.
 
+#include <span>
 #include <string>
 
 #include "core/store.h"
-#include "sim/magnetization.h"
+#include "sim/run_outcome.h"
+#include "sim/run_setup.h"
 
 namespace tarvik {
 
-// Which run: the one drawn on screen, or one of the two print runs, which differ from it in a
-// few rules of the circuit update, the clamp, the inductance update and the loss bookkeeping.
-enum class RunVariant { screen, print_circuit, print_projectile };
-
-struct RunInputs {
-  std::string timestep_text = "1";           // simulation window "Timestep", us
-  std::string timescale_text = "5000";       // simulation window "Timescale", us
-  std::string static_friction_text = "5.6";  // projectile window "Static friction coeff", m/s^2
-  MagnetizationModel model = MagnetizationModel::polynomial;
-  RunVariant variant = RunVariant::screen;
-};
-
 // What the sink receives after every step.
 struct RunSample {
-  double time = 0;     // s
-  double current = 0;  // A
-  double voltage = 0;  // V, capacitor
-  double speed = 0;    // m/s, projectile
-  double force = 0;    // N, net projectile force
+  double time = 0;      // s
+  double current = 0;   // A
+  double voltage = 0;   // V, capacitor
+  double speed = 0;     // m/s, projectile
+  double force = 0;     // N, net projectile force
+  double position = 0;  // m, projectile
 };
 
 // The end values of a run.
@@ -50,12 +41,25 @@ struct RunSummary {
   std::string stop_reason;
 };
 
+// The run hands its samples over in blocks of consecutive steps, in order; a sink that
+// overrides only on_sample receives them one by one.
 class RunSink {
  public:
   virtual ~RunSink() = default;
   virtual void on_sample(const RunSample& sample) = 0;
+  virtual void on_samples(std::span<const RunSample> samples) {
+    for (const RunSample& sample : samples) on_sample(sample);
+  }
 };
 
+struct RunResult {
+  RunSummary summary;
+  RunOutcome outcome;
+};
+
+RunResult simulate(const RunSetup& setup, RunSink& sink);
+
+// Parses the inputs, runs, and leaves the outcome in the store.
 RunSummary run_simulation(Store& store, const RunInputs& inputs, RunSink& sink);
 
 }  // namespace tarvik

@@ -32,42 +32,23 @@ struct RunState {
   double peak_inductance = 0;  // uH
 };
 
-// What a run reports at its end besides the store: kept from the last finite step when a
-// step's values turn non-finite, so that the summary holds that step's values.
-struct RunResults {
-  double peak_current;
-  double peak_switch_voltage;
-  double drive_voltage;
-  double peak_force;
-  double peak_speed;
-  double peak_inductance;
-  double conduction_loss;
-};
-
-inline RunResults results_of(const RunState& s) {
-  return {s.peak_current,    s.peak_switch_voltage, s.u, s.peak_force, s.peak_speed,
-          s.peak_inductance, s.conduction_loss};
-}
-
-inline void restore_results(RunState& s, const RunResults& r) {
-  s.peak_current = r.peak_current;
-  s.peak_switch_voltage = r.peak_switch_voltage;
-  s.u = r.drive_voltage;
-  s.peak_force = r.peak_force;
-  s.peak_speed = r.peak_speed;
-  s.peak_inductance = r.peak_inductance;
-  s.conduction_loss = r.conduction_loss;
-}
-
 // True when every value that can reach a sample, the store or the summary is a finite number:
-// one sum of x - x terms, 0 for finite values and NaN as soon as one of them is not. The
-// rate, the clamp and the EMF are left out: a non-finite one reaches the current in the
-// next step, which this test then stops.
+// one sum of x - x terms, 0 for finite values and NaN as soon as one of them is not. Left
+// out, as they cannot turn non-finite on their own:
+// - the rate, the clamp and the EMF: a non-finite one reaches the current in the next step,
+//   which this test then stops;
+// - the time: at most 2^53 finite steps that stay within the (finite) timescale;
+// - the force: a non-finite force makes the position non-finite in the same step;
+// - what a run of this kind never changes: the projectile's values with the projectile off,
+//   the conduction loss outside the print runs.
+template <bool kProjectile, bool kPrintRun>
 inline bool is_finite(const RunState& s) {
-  const double probe =
-      (s.t - s.t) + (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.inductance - s.inductance) +
-      (s.peak_switch_voltage - s.peak_switch_voltage) + (s.conduction_loss - s.conduction_loss) +
-      (s.position - s.position) + (s.speed - s.speed) + (s.force - s.force);
+  double probe =
+      (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.peak_switch_voltage - s.peak_switch_voltage);
+  if constexpr (kPrintRun) probe += s.conduction_loss - s.conduction_loss;
+  if constexpr (kProjectile) {
+    probe += (s.inductance - s.inductance) + (s.position - s.position) + (s.speed - s.speed);
+  }
   return probe == 0;
 }
 

@@ -4,29 +4,15 @@
 
 #include "core/number_text.h"
 #include "core/unit_display.h"
-#include "sim/circuit.h"
+#include "sim/numeric.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
 
-// A figure that overflowed or has no value is shown as "n/a" in its place, so that no
-// infinity or NaN ever reaches a graph.
-constexpr const char* kNotAvailable = " n/a";
 constexpr const char* kRunStopped = "Run stopped: ";
 
 using NumberForm = std::string (*)(double);
-
-std::string figure_item(double x) {
-  return std::isfinite(x) ? number_item(x) : std::string(kNotAvailable) + " ";
-}
-
-std::string figure_text(double x) {
-  return std::isfinite(x) ? number_text(x) : kNotAvailable;
-}
-
-double sgn(double x) {
-  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
-}
 
 // Rn(x) = Int(x * 10^n) / 10^n, Int the floor: a negative value moves away from zero.
 double R1(double x) {
@@ -96,7 +82,7 @@ std::string header(const RunSummary& r, const Store& s, NumberForm number) {
 }
 
 std::string labelled(const char* label, double figure, const char* unit) {
-  return label + figure_item(figure) + unit;
+  return label + number_item_or_na(figure) + unit;
 }
 
 void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, const Store& s,
@@ -112,9 +98,9 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, 
   // Recovery figures only for a switch-off at a real current and a plausible share (strictly
   // between 0 and 1); the share itself divides by Emag, which that test keeps above zero.
   const double ratio = e.Erec / (e.Emag + 1e-6);
-  if (topology_code(s.Topology) > 3 && s.CurrentOff > 0.1 && 0 < ratio && ratio < 1) {
-    lines.push_back({K::energy_recovery, "Energy recovery=" + figure_item(R2(e.Erec)) + "J/" +
-                                             figure_item(R2(e.Emag)) + "J"});
+  if (topology_of(s.Topology).half_bridge() && s.CurrentOff > 0.1 && 0 < ratio && ratio < 1) {
+    lines.push_back({K::energy_recovery, "Energy recovery=" + number_item_or_na(R2(e.Erec)) + "J/" +
+                                             number_item_or_na(R2(e.Emag)) + "J"});
     lines.push_back({K::energy_percent,
                      labelled("Energy percent=", std::floor(e.Erec * 1000 / e.Emag) / 10, "%")});
   }
@@ -125,18 +111,18 @@ std::string efficiency_line(const Energies& e) {
   // a consumption beyond the range of numbers, there is no share to show.
   const double consumed = e.E0 - e.Eend;
   const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / consumed)) / 100;
-  if (consumed == 0 || !std::isfinite(consumed) || !std::isfinite(percent)) {
-    return std::string("Efficiency=") + kNotAvailable;
+  if (consumed == 0 || !all_finite({consumed, percent})) {
+    return std::string("Efficiency=") + kNumberNotAvailable;
   }
   return "Efficiency=" + number_item(percent) + "%";
 }
 
 std::string projectile_data(const Store& s) {
-  return "Projectile lenght=" + figure_text(s.ProjLength * 1000) +
-         "mm   Projectile diameter=" + figure_text(s.ProjDiameter * 1000) +
-         "mm    Projectile weight=" + figure_text(s.ProjMass * 1000) +
-         "g    Starting position=" + figure_text(s.StartPosition * 1000) +
-         "mm      Starting speed=" + figure_text(s.StartSpeed) + "m/s";
+  return "Projectile lenght=" + number_text_or_na(s.ProjLength * 1000) +
+         "mm   Projectile diameter=" + number_text_or_na(s.ProjDiameter * 1000) +
+         "mm    Projectile weight=" + number_text_or_na(s.ProjMass * 1000) +
+         "g    Starting position=" + number_text_or_na(s.StartPosition * 1000) +
+         "mm      Starting speed=" + number_text_or_na(s.StartSpeed) + "m/s";
 }
 
 }  // namespace
@@ -192,9 +178,9 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   SummaryTexts texts;
 
   auto& circuit = texts.circuit;
-  circuit.push_back({K::header, header(summary, store, figure_item)});
-  texts.header_for_centring = header(summary, store, figure_text);
-  if (topology_code(store.Topology) > 1) {
+  circuit.push_back({K::header, header(summary, store, number_item_or_na)});
+  texts.header_for_centring = header(summary, store, number_text_or_na);
+  if (topology_of(store.Topology).can_switch_off()) {
     add_switch_off_group(circuit, summary, store, e, print_run);
   }
   // The energy taken from the capacitor less the kinetic energy the projectile gained or

@@ -123,6 +123,44 @@ INSTANTIATE_TEST_SUITE_P(Pages, Print,
                                            PrintCase{3, true, false}, PrintCase{3, false, false},
                                            PrintCase{5, true, false}));
 
+// A code outside the topology table runs as the damped circuit and is drawn as one: no
+// switch-off marker without its texts.
+class CodeOutsideTheTable : public ::testing::TestWithParam<int> {};
+
+template <class Surface>
+bool same_drawing(const Surface& a, const Surface& b) {
+  if (a.lines().size() != b.lines().size() || a.circles().size() != b.circles().size() ||
+      a.texts().size() != b.texts().size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.lines().size(); ++i) {
+    const auto& l = a.lines()[i];
+    const auto& m = b.lines()[i];
+    if (l.x1 != m.x1 || l.y1 != m.y1 || l.x2 != m.x2 || l.y2 != m.y2 || l.colour != m.colour) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < a.texts().size(); ++i) {
+    if (a.texts()[i].text != b.texts()[i].text) return false;
+  }
+  return true;
+}
+
+TEST_P(CodeOutsideTheTable, IsDrawnAsTheDampedCircuit) {
+  Store outside = testing::graph_store(GetParam());
+  Store damped = testing::graph_store(0);
+  RecordingSurface outside_circuit, outside_projectile, damped_circuit, damped_projectile;
+  draw_graph(outside, RunInputs{}, outside_circuit, outside_projectile, 7320);
+  draw_graph(damped, RunInputs{}, damped_circuit, damped_projectile, 7320);
+  EXPECT_TRUE(same_drawing(outside_circuit, damped_circuit));
+  EXPECT_TRUE(same_drawing(outside_projectile, damped_projectile));
+  EXPECT_EQ(lines_in(outside_circuit, colours::kDarkGreen), 0u);
+  EXPECT_TRUE(outside_circuit.circles().empty());
+  EXPECT_EQ(outside.CursorTime, damped.CursorTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeOutsideTheTable, ::testing::Values(6, 7, -1));
+
 TEST(Print, FailedPageIsReported) {
   Store store = testing::graph_store(0);
   RecordingPage page(15840, 11520, false);

@@ -207,7 +207,7 @@ TEST(RunSimulation, ManualSwitchOffTakesTheCursorSamplesAsSwitchOffValues) {
 
 class CrossPoint : public ::testing::Test {
  protected:
-  CrossPoint() : s_(testing::default_store()), sink_(&s_) {
+  CrossPoint() : s_(testing::default_store()) {
     s_.NoProjectile = false;
     s_.Topology = 2;
     s_.SwitchDrop = 0.01;
@@ -298,7 +298,7 @@ TEST(RunSimulation, ProjectileOffLeavesTheProjectileAtRest) {
 TEST(RunSimulation, ProjectileRunRestoresTheInductanceAndReportsItsPeaks) {
   Store s = testing::default_store();
   s.NoProjectile = false;
-  RecordingSink sink(&s);
+  RecordingSink sink;
   const RunSummary summary = run_simulation(s, inputs("1", "5000"), sink);
   double top_speed = -1e14, top_force = 0;
   for (const RunSample& x : sink.samples) {

@@ -8,34 +8,20 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "circuit_store.h"
-#include "core/store_fields.h"
 #include "default_store.h"
 #include "recording_sink.h"
 #include "sim/run_simulation.h"
 #include "sim/summary.h"
+#include "store_doubles.h"
 
 namespace tarvik {
 namespace {
 
 using testing::RecordingSink;
-
-// Every double of the store, for the finiteness checks and the fuzzing.
-const std::vector<double Store::*>& store_doubles() {
-  static const std::vector<double Store::*> fields = [] {
-    std::vector<double Store::*> doubles;
-    for (const StoreField& field : store_fields()) {
-      if (const auto* member = std::get_if<double Store::*>(&field.member)) {
-        doubles.push_back(*member);
-      }
-    }
-    return doubles;
-  }();
-  return fields;
-}
+using testing::store_doubles;
 
 bool store_finite(const Store& s) {
   for (double Store::*field : store_doubles()) {

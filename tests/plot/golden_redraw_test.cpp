@@ -1,0 +1,261 @@
+// Whole redraws pinned to the last bit: every sample, every value the run leaves in the store,
+// the summary, the result texts and everything drawn on both surfaces go into one fingerprint
+// per case. A change to the engine or the drawing that moves any of them by one ulp changes
+// the fingerprint.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "default_store.h"
+#include "plot/graph.h"
+#include "recording_surface.h"
+#include "store_doubles.h"
+
+namespace tarvik {
+namespace {
+
+// FNV-1a over 64 bits.
+class Fingerprint {
+ public:
+  void add(std::uint64_t word) {
+    for (int byte = 0; byte < 8; ++byte) {
+      hash_ = (hash_ ^ ((word >> (8 * byte)) & 0xFF)) * 0x100000001B3ULL;
+    }
+  }
+  void add(double x) { add(std::bit_cast<std::uint64_t>(x)); }
+  void add(float x) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(x))); }
+  void add(std::string_view text) {
+    add(static_cast<std::uint64_t>(text.size()));
+    for (const char c : text) add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+class SampleFingerprint final : public RunSink {
+ public:
+  explicit SampleFingerprint(Fingerprint& print) : print_(print) {}
+  void on_sample(const RunSample& x) override {
+    for (const double v : {x.time, x.current, x.voltage, x.speed, x.force}) print_.add(v);
+  }
+
+ private:
+  Fingerprint& print_;
+};
+
+template <class Surface>
+void add_surface(Fingerprint& print, const Surface& s) {
+  for (const auto& l : s.lines()) {
+    for (const float v : {l.x1, l.y1, l.x2, l.y2}) print.add(v);
+    print.add(static_cast<std::uint64_t>(l.colour.value));
+  }
+  for (const auto& c : s.circles()) {
+    for (const float v : {c.cx, c.cy, c.radius}) print.add(v);
+    print.add(static_cast<std::uint64_t>(c.colour.value));
+  }
+  for (const auto& t : s.texts()) {
+    print.add(t.x);
+    print.add(t.y);
+    print.add(t.text);
+    print.add(static_cast<std::uint64_t>(t.colour.value));
+  }
+}
+
+void add_run(Fingerprint& print, const RedrawResult& result, const Store& store) {
+  for (double Store::*field : testing::store_doubles()) print.add(store.*field);
+  print.add(static_cast<std::uint64_t>(store.ManualOff));
+  const RunSummary& r = result.summary;
+  print.add(static_cast<std::uint64_t>(r.steps));
+  for (const double v : {r.peak_current, r.peak_switch_voltage, r.last_drive_voltage, r.peak_force,
+                         r.peak_speed, r.peak_inductance, r.conduction_loss}) {
+    print.add(v);
+  }
+  print.add(r.stop_reason);
+  for (const auto* lines : {&result.texts.circuit, &result.texts.projectile}) {
+    for (const SummaryLine& line : *lines) print.add(line.text);
+  }
+  print.add(result.texts.header_for_centring);
+}
+
+enum class Redraw { screen, circuit_page, projectile_page };
+
+struct GoldenCase {
+  const char* name;
+  Redraw redraw;
+  std::function<void(Store&, RunInputs&)> set_up;
+  std::uint64_t run_fingerprint;      // samples, store, summary and texts
+  std::uint64_t drawing_fingerprint;  // both surfaces
+};
+
+struct Fingerprints {
+  std::uint64_t run;
+  std::uint64_t drawing;
+};
+
+Fingerprints redraw(const GoldenCase& c) {
+  Store store = testing::default_store();
+  store.NoProjectile = false;
+  RunInputs inputs;
+  c.set_up(store, inputs);
+  Fingerprint run;
+  Fingerprint drawing;
+  SampleFingerprint samples(run);
+  RecordingSurface circuit;
+  RecordingSurface projectile(6000, 5000);
+  RecordingPage page;
+  RedrawResult result;
+  switch (c.redraw) {
+    case Redraw::screen:
+      result = draw_graph(store, inputs, circuit, projectile, 7320, &samples);
+      break;
+    case Redraw::circuit_page:
+      result = print_graph(store, inputs, page, projectile, true, 7320, &samples);
+      break;
+    case Redraw::projectile_page:
+      result = print_graph_dina(store, inputs, page, circuit, false, 7320, &samples);
+      break;
+  }
+  add_run(run, result, store);
+  add_surface(drawing, circuit);
+  add_surface(drawing, projectile);
+  add_surface(drawing, page);
+  return {run.value(), drawing.value()};
+}
+
+void topology(Store& s, int code) {
+  s.Topology = code;
+  s.SwitchDrop = code == 2 || code == 4 ? 0.01 : 1.4;
+  s.DiodeDrop = 0.8;
+  s.Esr = 0.01;
+  s.SnubberResistance = code == 2 || code == 3 ? 0.01 : 0;
+}
+
+using M = MagnetizationModel;
+
+const GoldenCase kCases[] = {
+    {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
+     0xd483fcc0cc1c8d91ULL, 0x9bbcb78861bba8cULL},
+    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x2f4c3f5f53781f80ULL,
+     0xad9b81c30847e76aULL},
+    {"tanh_mosfet_crossing", Redraw::screen,
+     [](Store& s, RunInputs& in) {
+       topology(s, 2);
+       s.CrossPoint = 0;
+       in.model = M::hyperbolic_tangent;
+     },
+     0x3dc9852758ccec31ULL, 0xa46c625f7de224b9ULL},
+    {"custom_half_bridge_cursor", Redraw::screen,
+     [](Store& s, RunInputs& in) {
+       topology(s, 4);
+       s.TimeOff = 400;
+       s.CursorTime = 300;
+       in.model = M::custom_curve;
+     },
+     0xf9e929583632b54fULL, 0x7af2b6e4f1c497f0ULL},
+    {"none_scr", Redraw::screen,
+     [](Store& s, RunInputs& in) {
+       topology(s, 1);
+       in.model = M::none;
+     },
+     0x23946e0221d88984ULL, 0xd43d49725a0935dfULL},
+    {"polynomial_igbt_manual_off", Redraw::screen,
+     [](Store& s, RunInputs&) {
+       topology(s, 3);
+       s.TimeOff = 250;
+       s.CursorTime = 250;
+       s.ManualOff = true;
+     },
+     0xc46c6c7b3f1dce05ULL, 0x7894562910642dc1ULL},
+    {"off_igbt_half_bridge_fine_step", Redraw::screen,
+     [](Store& s, RunInputs& in) {
+       topology(s, 5);
+       s.NoProjectile = true;
+       s.TimeOff = 150;
+       in.timestep_text = "0.1";
+       in.timescale_text = "700";
+     },
+     0xdb040de6f49f611aULL, 0x70260e5256361280ULL},
+    {"polynomial_igbt_circuit_page", Redraw::circuit_page,
+     [](Store& s, RunInputs&) {
+       topology(s, 3);
+       s.TimeOff = 300;
+     },
+     0x4a5e01b2215a1192ULL, 0xd53d27fa84ceca11ULL},
+    {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
+     [](Store& s, RunInputs& in) {
+       topology(s, 5);
+       s.TimeOff = 300;
+       in.model = M::hyperbolic_tangent;
+     },
+     0xeb6c0907a21f06faULL, 0xc3bf7cab890599a2ULL},
+    {"off_mosfet_circuit_page", Redraw::circuit_page,
+     [](Store& s, RunInputs&) {
+       topology(s, 2);
+       s.NoProjectile = true;
+       s.TimeOff = 200;
+     },
+     0x7df0a0e39bc4ad4fULL, 0xf8588621b525230fULL},
+    {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
+     [](Store& s, RunInputs& in) {
+       topology(s, 4);
+       s.TimeOff = 350;
+       in.model = M::custom_curve;
+     },
+     0xe58a04872043a985ULL, 0xd0e33a60acd32a1eULL},
+    // Runs that stop: no step at all, and a state that overflows.
+    {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
+     0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},
+    {"diverging", Redraw::screen,
+     [](Store& s, RunInputs&) {
+       topology(s, 2);
+       s.CapVoltage = 1e300;
+     },
+     0x4f70d64831d45217ULL, 0xea37a30f4456ab9cULL},
+    // A current that grows without bound until it overflows, thousands of steps in.
+    {"diverging_mid_run", Redraw::screen,
+     [](Store& s, RunInputs&) {
+       topology(s, 2);
+       s.Resistance = -100;
+     },
+     0x7c6970a62ad5b8b7ULL, 0xcb65cbfe17d18b17ULL},
+    {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
+     [](Store& s, RunInputs&) {
+       topology(s, 3);
+       s.NoProjectile = true;
+       s.Resistance = -100;
+     },
+     0xee8965ff7b7e648cULL, 0x6fdd8b18227872c9ULL},
+    {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
+     [](Store& s, RunInputs& in) {
+       topology(s, 4);
+       s.Resistance = -100;
+       s.CursorTime = 3000;
+       in.model = M::hyperbolic_tangent;
+     },
+     0xf713cb3c4a7aaff8ULL, 0x54d4e691e7070396ULL},
+};
+
+class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenRedraw, FingerprintsAreUnchanged) {
+  const Fingerprints prints = redraw(GetParam());
+  EXPECT_EQ(prints.run, GetParam().run_fingerprint) << std::hex << prints.run;
+  EXPECT_EQ(prints.drawing, GetParam().drawing_fingerprint) << std::hex << prints.drawing;
+}
+
+std::string case_name(const ::testing::TestParamInfo<GoldenCase>& c) {
+  return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, GoldenRedraw, ::testing::ValuesIn(kCases), case_name);
+
+}  // namespace
+}  // namespace tarvik
