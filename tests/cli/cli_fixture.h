@@ -1,6 +1,8 @@
 #pragma once
 // Runs the command line in process and reads what it printed.
 
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -59,12 +61,14 @@ inline void write_text_file(const std::string& path, const std::string& contents
   file << contents;
 }
 
-// A folder of its own for each test's files, removed afterwards.
+// A folder of its own for each test's files, removed afterwards. Named by the process too:
+// the tests run in parallel processes, whose objects may stand at the same address.
 class ScratchFolder {
  public:
   ScratchFolder()
       : path_(std::filesystem::temp_directory_path() /
-              ("tarvik-cli-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+              ("tarvik-cli-" + std::to_string(getpid()) + "-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
     std::filesystem::create_directories(path_);
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
