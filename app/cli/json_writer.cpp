@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/utf8.h"
+
 namespace tarvik::cli {
 
 std::string shortest_number(double value) {
@@ -70,10 +72,12 @@ void JsonWriter::value(bool flag) {
   out_ += flag ? "true" : "false";
 }
 
+// Any bytes may arrive (a field holds what was typed): each piece that is not UTF-8 becomes
+// U+FFFD, so the document stays valid UTF-8.
 void JsonWriter::value(std::string_view text) {
   separate();
   out_ += '"';
-  for (const char c : text) {
+  for (const char c : valid_utf8(text)) {
     switch (c) {
       case '"':
         out_ += "\\\"";
@@ -91,7 +95,7 @@ void JsonWriter::value(std::string_view text) {
         out_ += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           char escape[8];
           std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
           out_ += escape;
