@@ -10,8 +10,10 @@
 #include "cli_printing.h"
 #include "cli_report.h"
 #include "cli_session.h"
+#include "core/design_file.h"
 #include "error_line.h"
 #include "file_outputs.h"
+#include "mainwin/design_controls.h"
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
 #include "samples_file.h"
@@ -48,6 +50,14 @@ class LibraryNoticesOff {
 void write_standard_output(std::ostream& out, const std::string& text) {
   out << text << std::flush;
   if (!out) throw UsageError("standard output: cannot write");
+}
+
+// A design file from a later program opens, but the user hears what it held in vain.
+std::string ignored_keys_line(const CliOptions& options) {
+  std::string keys;
+  for (const std::string& key : options.ignored_keys) keys += (keys.empty() ? "" : ", ") + key;
+  return "tarvik-rlc-cli: --design: '" + *options.design_file +
+         "': ignored unknown keys: " + one_line(keys);
 }
 
 [[noreturn]] void cannot_write(const char* option, const std::string& file) {
@@ -95,6 +105,10 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
     export_plot("--plot-projectile", *windows.projectile_window().Picture1, outputs,
                 *options.plot_projectile);
   }
+  if (options.save &&
+      !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(app)))) {
+    cannot_write("--save", *options.save);
+  }
   if (options.report) {
     TextFilePrinter printer(outputs.temp_path(*options.report));
     if (!app.main_window().print_coil_report(printer)) cannot_write("--report", *options.report);
@@ -123,6 +137,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       return run_program(options, outputs);
     }();
     outputs.commit([&] { write_standard_output(out, text); });
+    if (!options.ignored_keys.empty()) err << ignored_keys_line(options) << "\n";
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.

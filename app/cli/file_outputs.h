@@ -1,11 +1,15 @@
 #pragma once
-// The coil report as a file, one printed line per text line.
+// The command line's text files: the coil report, one printed line per text line, and the
+// design file.
 
 #include <string>
 
 #include "plot/printing.h"
 
 namespace tarvik::cli {
+
+// Writes the whole text, replacing the file; false when any of it cannot be written.
+bool write_text_file(const std::string& path, std::string_view text);
 
 // A printer whose document is a text file.
 class TextFilePrinter : public TextPrinter {
