@@ -3,9 +3,13 @@
 #include <QJsonArray>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "cli_fixture.h"
+#include "core/store_fields.h"
 #include "default_report.h"
+#include "sim/summary.h"
 
 namespace tarvik::cli {
 namespace {
@@ -255,6 +259,106 @@ TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
               1e-12);
   // A time step of 0 is replaced by 0.1 us: 50000 steps.
   EXPECT_EQ(result.json().value("run").toObject().value("steps").toInt(), 50000);
+}
+
+// The store as the JSON gives it: every number reads back to the same double.
+Store store_of(const QJsonObject& json) {
+  const QJsonObject values = json.value("store").toObject();
+  Store store;
+  for (const StoreField& field : store_fields()) {
+    const QJsonValue value = values.value(
+        QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_reference_t<decltype(store.*member)>;
+          if constexpr (std::is_same_v<Value, CurveArray>) {
+            const QJsonArray points = value.toArray();
+            for (std::size_t i = 0; i < (store.*member).size(); ++i) {
+              (store.*member)[i] = points.at(static_cast<qsizetype>(i)).toDouble();
+            }
+          } else if constexpr (std::is_same_v<Value, bool>) {
+            store.*member = value.toBool();
+          } else if constexpr (std::is_same_v<Value, int>) {
+            store.*member = value.toInt();
+          } else {
+            store.*member = value.toDouble();
+          }
+        },
+        field.member);
+  }
+  return store;
+}
+
+class NoSamples final : public RunSink {
+ public:
+  void on_sample(const RunSample&) override {}
+};
+
+std::vector<std::string> texts_of(const std::vector<SummaryLine>& lines) {
+  std::vector<std::string> texts;
+  for (const SummaryLine& line : lines) texts.push_back(line.text);
+  return texts;
+}
+
+struct PrintedTextsCase {
+  const char* topology;
+  bool projectile;
+  bool circuit_page;
+};
+
+class CliPrintedTexts : public testing::TestWithParam<PrintedTextsCase> {};
+
+// A print leaves the screen's copy of the printed graph as it was, and redraws the other
+// graph from the print run: the JSON gives per graph what the screen shows.
+TEST_P(CliPrintedTexts, AreThoseEachGraphShowsOnTheScreen) {
+  const auto& c = GetParam();
+  ScratchFolder folder;
+  std::vector<std::string> args = {"--json", "--topology", c.topology};
+  if (std::string(c.topology) > "1") args.insert(args.end(), {"--time-off-us", "1000"});
+  if (c.projectile) args.push_back("--projectile");
+  const CliResult plain = run(args);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  args.insert(args.end(),
+              {c.circuit_page ? "--print-circuit" : "--print-projectile", folder.file("p.pdf")});
+  const CliResult printed = run(args);
+  ASSERT_EQ(printed.status, 0) << printed.err;
+
+  Store store = store_of(plain.json());
+  RunInputs inputs;
+  inputs.variant = c.circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
+  NoSamples sink;
+  const RunSummary summary = run_simulation(store, inputs, sink);
+  const SummaryTexts print_run = summary_texts(summary, store, true);
+
+  const char* kept = c.circuit_page ? "circuit_texts" : "projectile_texts";
+  const char* redrawn = c.circuit_page ? "projectile_texts" : "circuit_texts";
+  EXPECT_EQ(texts_of(printed.json(), kept), texts_of(plain.json(), kept));
+  EXPECT_EQ(texts_of(printed.json(), redrawn),
+            texts_of(c.circuit_page ? print_run.projectile : print_run.circuit));
+  EXPECT_EQ(printed.json().value("store").toObject().value("PeakCurrent").toDouble(),
+            summary.peak_current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topologies, CliPrintedTexts, testing::ValuesIn([] {
+                           std::vector<PrintedTextsCase> cases;
+                           for (const char* topology : {"0", "1", "2", "3", "4", "5"}) {
+                             for (const bool projectile : {false, true}) {
+                               for (const bool circuit_page : {true, false}) {
+                                 cases.push_back({topology, projectile, circuit_page});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()));
+
+TEST(CliPrintedTexts, KeepTheScreensLossesAndPeakSwitchVoltage) {
+  ScratchFolder folder;
+  const CliResult result = run({"--json", "--topology", "2", "--time-off-us", "1000",
+                                "--print-circuit", folder.file("c.pdf")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto circuit = texts_of(result.json(), "circuit_texts");
+  EXPECT_TRUE(has_line_starting(circuit, "Peak Switch voltage= 300 V"));
+  EXPECT_TRUE(has_line_starting(circuit, "Conduction Losses= 38.4 J"));
 }
 
 TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
