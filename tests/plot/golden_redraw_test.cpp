@@ -209,7 +209,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xe58a04872043a985ULL, 0xd0e33a60acd32a1eULL},
+     0xa8919c15111822b6ULL, 0x728fd74a0a239a3cULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},

@@ -126,6 +126,30 @@ TEST_P(BothPrintRuns, ZeroFziFactorKeepsTheEmptyCoilInductance) {
   EXPECT_GT(run(s, GetParam(), "5000").summary.peak_inductance, s.OpenCoilInductance);
 }
 
+class PrintInductance : public ::testing::TestWithParam<MagnetizationModel> {};
+
+// The default design's page of the damped discharge, whose ringing current passes through
+// zero: the inductance from the field at the projectile's centre stays finite for every model.
+TEST_P(PrintInductance, StaysFiniteAsTheCurrentDiesAway) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  RunInputs in;
+  in.model = GetParam();
+  in.variant = RunVariant::print_projectile;
+  RecordingSink sink;
+  const RunSummary summary = run_simulation(s, in, sink);
+  EXPECT_TRUE(summary.stop_reason.empty()) << summary.stop_reason;
+  EXPECT_EQ(summary.steps, 5000);
+  EXPECT_GT(summary.peak_inductance, s.OpenCoilInductance);
+  // What an initial susceptibility of 6000 can add; the custom curve gave 3.7e163 uH unlimited.
+  EXPECT_LT(summary.peak_inductance, 30000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PrintInductance,
+                         ::testing::Values(MagnetizationModel::polynomial,
+                                           MagnetizationModel::hyperbolic_tangent,
+                                           MagnetizationModel::custom_curve));
+
 TEST(PrintRun, ScreenRunIgnoresTheFziFactor) {
   Store s = testing::default_store();
   s.NoProjectile = false;
