@@ -166,9 +166,10 @@ template <int kCode, bool kPrintRun>
   }
 
   if constexpr (kPrintRun) {
-    // loss += (I^2 * (R + Resr) + vdrop * I + 2 * emf * I) * dt
+    // loss += (I^2 * (R + Resr) + vdrop * I) * dt. The projectile's power leaves the circuit
+    // through the EMF and is no conduction loss.
     const double vdrop = conduction_drop(row.drop, s.I, s.stopped, p.S, p.Vd);
-    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * s.I + 2 * s.emf * s.I) * dt;
+    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * s.I) * dt;
   }
 }
 

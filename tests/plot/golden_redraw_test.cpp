@@ -188,14 +188,14 @@ const GoldenCase kCases[] = {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0x4a5e01b2215a1192ULL, 0xd53d27fa84ceca11ULL},
+     0x1a56c47e77bd4ed5ULL, 0x9b26eb2912f1261aULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xeb6c0907a21f06faULL, 0xc3bf7cab890599a2ULL},
+     0x666da3739e8ba538ULL, 0xc3bf7cab890599a2ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
@@ -209,7 +209,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xa8919c15111822b6ULL, 0x728fd74a0a239a3cULL},
+     0xa49989b11b82f015ULL, 0x728fd74a0a239a3cULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},

@@ -180,6 +180,28 @@ TEST_P(BothPrintRuns, ConductionLossOfTheDampedCircuitIsItsEnergyBalance) {
   EXPECT_EQ(run(s, RunVariant::screen, "3000").summary.conduction_loss, 0);
 }
 
+// The mechanical power reaches the capacitor's balance through the EMF, not the loss: with the
+// projectile on, the page's losses are the resistive ones alone.
+TEST_P(BothPrintRuns, ConductionLossLeavesTheProjectilesEnergyOut) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  RunInputs in;
+  in.variant = GetParam();
+  RecordingSink sink;
+  const RunSummary summary = run_simulation(s, in, sink);
+  ASSERT_GT(s.ProjMass * s.ProjSpeed * s.ProjSpeed / 2, 1);
+  double resistive = 0;
+  for (const RunSample& x : sink.samples) resistive += x.current * x.current * s.Resistance * 1e-6;
+  EXPECT_NEAR(summary.conduction_loss, resistive, 1e-9 * resistive);
+  // 43.5 J with twice the exit energy of 1.28 J taken off.
+  const SummaryTexts texts = summary_texts(summary, s, true);
+  const auto losses = std::find_if(texts.circuit.begin(), texts.circuit.end(), [](const auto& l) {
+    return l.kind == SummaryLineKind::conduction_losses;
+  });
+  ASSERT_NE(losses, texts.circuit.end());
+  EXPECT_EQ(losses->text, "Conduction Losses= 46.1 J");
+}
+
 struct LossRow {
   int code;
   double S;
