@@ -27,10 +27,10 @@ struct CircuitParameters {
 
 // The print run's rules (kPrintRun) differ from the screen run's: the capacitor phase whenever
 // t < toff, a free-wheeling diode without snubber and with the drop against the current's
-// sign, the half-bridge recovery through two switch drops and R alone, one clamp level
-// -(S + Vd) for all codes, no switch voltage peak, and the conduction loss accumulated step
-// by step. The rule and the topology code are template parameters: a run's loop is compiled
-// once for each, so that the rules of the topology's row fold into the step.
+// sign, the half-bridge recovery through the two diodes and R alone, no switch voltage peak,
+// and the conduction loss accumulated step by step. The rule and the topology code are template
+// parameters: a run's loop is compiled once for each, so that the rules of the topology's row fold
+// into the step.
 
 namespace circuit_detail {
 
@@ -96,7 +96,7 @@ inline void free_wheeling(RunState& s, const CircuitParameters& p, double dt, do
 // The half bridges with the capacitor phase over: the coil current flows back into the
 // capacitor through two diodes.
 //   dI/dt = (-Vc - 2 * Vd - I * (R + Resr) + emf) / L
-//   print run: dI/dt = (-Vc - 2 * Sgn(I) * S - I * R + emf) / L
+//   print run: dI/dt = (-Vc - 2 * Vd - I * R + emf) / L
 //   I' = I + dt * dI/dt, Vc' = Vc + dt * (I + I') / 2 / C
 template <bool kPrintRun>
 inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, double L) {
@@ -107,7 +107,7 @@ inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, 
   }
   if (s.stopped) return;
   if constexpr (kPrintRun) {
-    s.dIdt = (-s.Vc - 2 * sgn(s.I) * p.S - s.I * p.R + s.emf) / L;
+    s.dIdt = (-s.Vc - 2 * p.Vd - s.I * p.R + s.emf) / L;
   } else {
     s.dIdt = (-s.Vc - 2 * p.Vd - s.I * (p.R + p.Resr) + s.emf) / L;
   }
@@ -159,7 +159,7 @@ template <int kCode, bool kPrintRun>
       s.I = 0;
       s.stopped = true;
     }
-    const bool follows_current = !kPrintRun && row.clamp_follows_current && !s.stopped;
+    const bool follows_current = row.clamp_follows_current && !s.stopped;
     const double k = follows_current ? s.I : 1;
     s.clamp = -(k * p.S + p.Vd);
     if (Vc_at_start < s.clamp) s.Vc = s.clamp;

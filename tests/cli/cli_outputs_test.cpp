@@ -361,6 +361,37 @@ TEST(CliPrintedTexts, KeepTheScreensLossesAndPeakSwitchVoltage) {
   EXPECT_TRUE(has_line_starting(circuit, "Conduction Losses= 38.4 J"));
 }
 
+struct RecoveryCase {
+  const char* diode_mv;
+  const char* screen_percent;
+  const char* print_percent;
+};
+
+class CliPrintedRecovery : public testing::TestWithParam<RecoveryCase> {};
+
+// The print run's half-bridge recovery runs through the two diodes: their drop lowers the
+// returned share as on the screen.
+TEST_P(CliPrintedRecovery, FollowsTheDiodeDrop) {
+  ScratchFolder folder;
+  const std::vector<std::string> args = {
+      "--json", "--topology", "4", "--time-off-us", "300", "--diode-mv", GetParam().diode_mv};
+  const CliResult screen = run(args);
+  std::vector<std::string> printing = args;
+  printing.insert(printing.end(), {"--print-projectile", folder.file("p.pdf")});
+  const CliResult print = run(printing);
+  ASSERT_EQ(screen.status, 0) << screen.err;
+  ASSERT_EQ(print.status, 0) << print.err;
+  EXPECT_TRUE(has_line_starting(texts_of(screen.json(), "circuit_texts"),
+                                std::string("Energy percent= ") + GetParam().screen_percent));
+  EXPECT_TRUE(has_line_starting(texts_of(print.json(), "circuit_texts"),
+                                std::string("Energy percent= ") + GetParam().print_percent));
+}
+
+// With 20 V diodes the print run returned 80.3 %, as with 800 mV.
+INSTANTIATE_TEST_SUITE_P(Diodes, CliPrintedRecovery,
+                         testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %"},
+                                         RecoveryCase{"20000", "71.7 %", "71.9 %"}));
+
 TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   ScratchFolder folder;
   const std::string png = folder.file("circuit.png");

@@ -195,7 +195,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x666da3739e8ba538ULL, 0xc3bf7cab890599a2ULL},
+     0x8c8aa46ba5ab8576ULL, 0x8ea7c3e822c38b73ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
@@ -209,7 +209,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xa49989b11b82f015ULL, 0x728fd74a0a239a3cULL},
+     0x9396f4d1293b8c04ULL, 0x46c2a9ec2a7fbbfcULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xf713cb3c4a7aaff8ULL, 0x54d4e691e7070396ULL},
+     0x3982d9f8715547c4ULL, 0x98e5ec0672d246b7ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

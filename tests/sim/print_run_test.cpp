@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "circuit_store.h"
 #include "core/number_text.h"
@@ -85,13 +87,35 @@ TEST_P(BothPrintRuns, FreeWheelWithoutSnubberAndWithoutAStop) {
   EXPECT_GT(count_negative(print.samples), 10);
 }
 
-TEST_P(BothPrintRuns, RecoverThroughTheFullCapacitorVoltage) {
-  // Equal switch and diode drops and no ESR make the print run's half-bridge recovery the
-  // screen's, step for step, when it takes the whole capacitor voltage.
-  Store s = small_circuit(5, 0.1, 1, 1);
+struct DropsRow {
+  RunVariant variant;
+  int code;
+  double S;   // V, or Ohm for codes 2 and 4
+  double Vd;  // V
+};
+
+std::vector<DropsRow> drops_rows(std::initializer_list<int> codes) {
+  std::vector<DropsRow> rows;
+  for (const RunVariant variant : {RunVariant::print_circuit, RunVariant::print_projectile}) {
+    for (const int code : codes) {
+      const bool resistance = code == 2 || code == 4;
+      rows.push_back({variant, code, resistance ? 0.05 : 1.4, 0.8});
+      rows.push_back({variant, code, resistance ? 0.01 : 1.0, resistance ? 20.0 : 1.0});
+    }
+  }
+  return rows;
+}
+
+class PrintRecovery : public ::testing::TestWithParam<DropsRow> {};
+
+TEST_P(PrintRecovery, FlowsBackThroughTheTwoDiodesAsOnScreen) {
+  // Without ESR the print run's half-bridge recovery is the screen's, step for step, when it
+  // takes the whole capacitor voltage: the current flows back through the two diodes.
+  const DropsRow row = GetParam();
+  Store s = small_circuit(row.code, 0.1, row.S, row.Vd);
   s.TimeOff = 300.5;
   const RunRecord screen = run(s, RunVariant::screen);
-  const RunRecord print = run(s, GetParam());
+  const RunRecord print = run(s, row.variant);
   ASSERT_EQ(screen.samples.size(), print.samples.size());
   ASSERT_GT(screen.samples[first_after(screen.samples, 300.5)].current, 5);
   for (size_t k = 0; k < screen.samples.size(); ++k) {
@@ -100,19 +124,29 @@ TEST_P(BothPrintRuns, RecoverThroughTheFullCapacitorVoltage) {
   }
 }
 
-TEST_P(BothPrintRuns, ClampOnceSwitchAndOneDiodeDropForEveryCode) {
-  const double S = 0.05, Vd = 1;
-  const RunRecord r = run(small_circuit(2, 0.1, S, Vd), GetParam(), "10000");
-  const double clamp = -(S + Vd);
+INSTANTIATE_TEST_SUITE_P(HalfBridges, PrintRecovery, ::testing::ValuesIn(drops_rows({4, 5})));
+
+class PrintClamp : public ::testing::TestWithParam<DropsRow> {};
+
+// The clamp of the screen run: one switch and one diode drop, the switch's drop being I * S
+// where S is an on-resistance.
+TEST_P(PrintClamp, RaisesTheCapacitorToOneSwitchAndOneDiodeDrop) {
+  const DropsRow row = GetParam();
+  const RunRecord r = run(small_circuit(row.code, 0.1, row.S, row.Vd), row.variant, "10000");
+  const bool resistance = row.code == 2 || row.code == 4;
   int raised = 0;
   for (size_t k = 1; k < r.samples.size(); ++k) {
-    if (r.samples[k - 1].voltage < clamp && r.samples[k].current > 0) {
+    const double I = r.samples[k].current;
+    const double clamp = -((resistance ? I : 1) * row.S + row.Vd);
+    if (r.samples[k - 1].voltage < clamp && I > 0) {
       EXPECT_EQ(r.samples[k].voltage, clamp) << k;
       ++raised;
     }
   }
   EXPECT_GT(raised, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, PrintClamp, ::testing::ValuesIn(drops_rows({1, 2, 3, 4, 5})));
 
 TEST_P(BothPrintRuns, ZeroFziFactorKeepsTheEmptyCoilInductance) {
   Store s = testing::default_store();
