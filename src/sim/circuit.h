@@ -34,19 +34,20 @@ struct CircuitParameters {
 
 namespace circuit_detail {
 
-// The voltage across the conducting semiconductors in the print run's loss: the switches
-// while they conduct, their diodes once the current has stopped.
-inline double conduction_drop(SwitchDropRule rule, double I, bool stopped, double S, double Vd) {
-  if (!stopped) return switch_drop(rule, std::fabs(I), S);
-  switch (rule) {
-    case SwitchDropRule::one_drop:
-    case SwitchDropRule::one_resistance:
+// Where the coil current flows in a step.
+enum class Phase { capacitor, free_wheeling, recovery };
+
+// The voltage across the conducting semiconductors in the print run's loss, for a current of
+// the magnitude `I`: the switches while the capacitor is in the circuit, else the
+// free-wheeling diode or the two recovery diodes.
+inline double conduction_drop(Phase phase, SwitchDropRule rule, double I, double S, double Vd) {
+  switch (phase) {
+    case Phase::capacitor:
+      return switch_drop(rule, I, S);
+    case Phase::free_wheeling:
       return Vd;
-    case SwitchDropRule::two_drops:
-    case SwitchDropRule::two_resistances:
+    case Phase::recovery:
       return 2 * Vd;
-    case SwitchDropRule::none:
-      break;
   }
   return 0;
 }
@@ -144,11 +145,14 @@ template <int kCode, bool kPrintRun>
 
   const double Vc_at_start = s.Vc;
   const bool charged = kPrintRun || s.Vc > s.clamp;
+  [[maybe_unused]] Phase phase = Phase::capacitor;
   if ((charged && s.t < s.toff) || row.after_off == AfterSwitchOff::capacitor_stays) {
     capacitor_phase(s, p, dt, L);
   } else if (row.after_off == AfterSwitchOff::free_wheeling) {
+    phase = Phase::free_wheeling;
     free_wheeling<kPrintRun>(s, p, dt, L);
   } else {
+    phase = Phase::recovery;
     energy_recovery<kPrintRun>(s, p, dt, L);
   }
 
@@ -166,10 +170,12 @@ template <int kCode, bool kPrintRun>
   }
 
   if constexpr (kPrintRun) {
-    // loss += (I^2 * (R + Resr) + vdrop * I) * dt. The projectile's power leaves the circuit
-    // through the EMF and is no conduction loss.
-    const double vdrop = conduction_drop(row.drop, s.I, s.stopped, p.S, p.Vd);
-    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * s.I) * dt;
+    // loss += (I^2 * (R + Resr) + vdrop * |I|) * dt, vdrop the drops the step's current flowed
+    // through (the free-wheeling current may reverse). The projectile's power leaves the
+    // circuit through the EMF and is no conduction loss.
+    const double I = std::fabs(s.I);
+    const double vdrop = conduction_drop(phase, row.drop, I, p.S, p.Vd);
+    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * I) * dt;
   }
 }
 

@@ -365,12 +365,13 @@ struct RecoveryCase {
   const char* diode_mv;
   const char* screen_percent;
   const char* print_percent;
+  const char* print_losses;
 };
 
 class CliPrintedRecovery : public testing::TestWithParam<RecoveryCase> {};
 
 // The print run's half-bridge recovery runs through the two diodes: their drop lowers the
-// returned share as on the screen.
+// returned share as on the screen, and the diodes' losses count.
 TEST_P(CliPrintedRecovery, FollowsTheDiodeDrop) {
   ScratchFolder folder;
   const std::vector<std::string> args = {
@@ -385,12 +386,14 @@ TEST_P(CliPrintedRecovery, FollowsTheDiodeDrop) {
                                 std::string("Energy percent= ") + GetParam().screen_percent));
   EXPECT_TRUE(has_line_starting(texts_of(print.json(), "circuit_texts"),
                                 std::string("Energy percent= ") + GetParam().print_percent));
+  EXPECT_TRUE(has_line_starting(texts_of(print.json(), "circuit_texts"),
+                                std::string("Conduction Losses= ") + GetParam().print_losses));
 }
 
-// With 20 V diodes the print run returned 80.3 %, as with 800 mV.
+// With 20 V diodes the print run returned 80.3 %, as with 800 mV, and lost 3.1 J.
 INSTANTIATE_TEST_SUITE_P(Diodes, CliPrintedRecovery,
-                         testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %"},
-                                         RecoveryCase{"20000", "71.7 %", "71.9 %"}));
+                         testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %", "3.2 J"},
+                                         RecoveryCase{"20000", "71.7 %", "71.9 %", "3.6 J"}));
 
 TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   ScratchFolder folder;

@@ -188,28 +188,28 @@ const GoldenCase kCases[] = {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0x1a56c47e77bd4ed5ULL, 0x9b26eb2912f1261aULL},
+     0xad35f71e9cfd4486ULL, 0x755e811417e74a4bULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x8c8aa46ba5ab8576ULL, 0x8ea7c3e822c38b73ULL},
+     0xf58a48231b1b112cULL, 0x8ea7c3e822c38b73ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0x7df0a0e39bc4ad4fULL, 0xf8588621b525230fULL},
+     0x4eacb569e163552ULL, 0xf8588621b525230fULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x9396f4d1293b8c04ULL, 0x46c2a9ec2a7fbbfcULL},
+     0xc82ca00ec7665c76ULL, 0x46c2a9ec2a7fbbfcULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x3982d9f8715547c4ULL, 0x98e5ec0672d246b7ULL},
+     0xa4c00d58b768a052ULL, 0xbf55adcd7df37df7ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

@@ -239,36 +239,49 @@ TEST_P(BothPrintRuns, ConductionLossLeavesTheProjectilesEnergyOut) {
 struct LossRow {
   int code;
   double S;
-  // The drop across the semiconductors while conducting, for the current I.
+  // The drop across the switches while the capacitor is in the circuit, for the current I.
   double (*drop)(double I, double S);
+  // The diodes the current flows through once the switch is off; 0 where the capacitor stays
+  // in the circuit.
+  int diodes_after_off;
 };
 
 class PrintConductionLoss : public ::testing::TestWithParam<LossRow> {};
 
-TEST_P(PrintConductionLoss, AddsTheSemiconductorDropsToTheResistiveLoss) {
+TEST_P(PrintConductionLoss, ChargesEachPhasesCurrentWithTheDropsItFlowsThrough) {
   const LossRow row = GetParam();
-  const double R = 0.3, Resr = 0.1;
-  Store s = small_circuit(row.code, R, row.S, 0.7);
+  const double R = 0.3, Resr = 0.1, Vd = 0.7;
+  Store s = small_circuit(row.code, R, row.S, Vd);
   s.Esr = Resr;
   s.TimeOff = 400.5;
+  const double toff = 400.5 / 1000000;
   const RunRecord r = run(s, RunVariant::print_circuit, "3000");
   double expected = 0;
+  double diodes = 0;
   for (const RunSample& x : r.samples) {
-    // A stopped circuit carries no current, so its diode drop adds nothing.
-    expected +=
-        (x.current * x.current * (R + Resr) + row.drop(x.current, row.S) * x.current) * 1e-6;
+    // A stopped circuit carries no current, so its drops add nothing.
+    const double I = std::fabs(x.current);
+    double drops = row.drop(I, row.S) * I;
+    if (x.time >= toff && row.diodes_after_off > 0) {
+      drops = row.diodes_after_off * Vd * I;
+      diodes += drops * 1e-6;
+    }
+    expected += (x.current * x.current * (R + Resr) + drops) * 1e-6;
   }
   ASSERT_GT(expected, 0.1);
+  if (row.diodes_after_off > 0) {
+    ASSERT_GT(diodes, 0.001);
+  }
   EXPECT_NEAR(r.summary.conduction_loss, expected, 1e-9 * expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PrintConductionLoss,
-    ::testing::Values(LossRow{1, 1.2, [](double, double S) { return S; }},
-                      LossRow{2, 0.05, [](double I, double S) { return std::fabs(I) * S; }},
-                      LossRow{3, 1.2, [](double, double S) { return S; }},
-                      LossRow{4, 0.05, [](double I, double S) { return 2 * std::fabs(I) * S; }},
-                      LossRow{5, 1.2, [](double, double S) { return 2 * S; }}));
+    ::testing::Values(LossRow{1, 1.2, [](double, double S) { return S; }, 0},
+                      LossRow{2, 0.05, [](double I, double S) { return I * S; }, 1},
+                      LossRow{3, 1.2, [](double, double S) { return S; }, 1},
+                      LossRow{4, 0.05, [](double I, double S) { return 2 * I * S; }, 2},
+                      LossRow{5, 1.2, [](double, double S) { return 2 * S; }, 2}));
 
 TEST(PrintRun, SummaryShowsTheAccumulatedLossAndNoPeakSwitchVoltage) {
   Store s = small_circuit(3, 0.3, 1, 0.7);
