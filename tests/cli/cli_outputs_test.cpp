@@ -10,6 +10,8 @@
 #include "core/store_fields.h"
 #include "default_report.h"
 #include "sim/summary.h"
+#include "sim/support/line_texts.h"
+#include "sim/support/recording_sink.h"
 
 namespace tarvik::cli {
 namespace {
@@ -101,7 +103,7 @@ struct CoilCase {
   std::vector<std::pair<const char*, const char*>> coil;
 };
 
-class CliCoil : public testing::TestWithParam<CoilCase> {};
+class CliCoil : public ::testing::TestWithParam<CoilCase> {};
 
 TEST_P(CliCoil, ShowsTheDesignersTexts) {
   std::vector<std::string> args = GetParam().args;
@@ -114,7 +116,7 @@ TEST_P(CliCoil, ShowsTheDesignersTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CliCoil,
-    testing::Values(
+    ::testing::Values(
         CoilCase{"IncompleteLayer",
                  {"--turns", "330"},
                  {{"Layers", " 9"},
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ResistanceUnit", "mOhm"},
                   {"Notes", "Notes: Warning!! Resistance and inductance values are forced by user"},
                   {"NotesColour", "&H00FF0000&"}}}),
-    [](const testing::TestParamInfo<CoilCase>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<CoilCase>& row) { return row.param.name; });
 
 TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
   for (const char* bad : {"", "abc", "0,7", "1e308", "-5", "1e-300"}) {
@@ -218,7 +220,7 @@ struct DialogCase {
   double snubber;
 };
 
-class CliDialog : public testing::TestWithParam<DialogCase> {};
+class CliDialog : public ::testing::TestWithParam<DialogCase> {};
 
 // The dialog's values are typed after the topology's click, which resets the switch field.
 TEST_P(CliDialog, TypesTheLossValuesAfterTheTopology) {
@@ -233,8 +235,9 @@ TEST_P(CliDialog, TypesTheLossValuesAfterTheTopology) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Topologies, CliDialog,
-                         testing::Values(DialogCase{"1", 0.025, 0.03}, DialogCase{"2", 0.025, 0.03},
-                                         DialogCase{"4", 0.025, 0}, DialogCase{"5", 0.025, 0}));
+                         ::testing::Values(DialogCase{"1", 0.025, 0.03},
+                                           DialogCase{"2", 0.025, 0.03}, DialogCase{"4", 0.025, 0},
+                                           DialogCase{"5", 0.025, 0}));
 
 TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
   ScratchFolder folder;
@@ -289,24 +292,13 @@ Store store_of(const QJsonObject& json) {
   return store;
 }
 
-class NoSamples final : public RunSink {
- public:
-  void on_sample(const RunSample&) override {}
-};
-
-std::vector<std::string> texts_of(const std::vector<SummaryLine>& lines) {
-  std::vector<std::string> texts;
-  for (const SummaryLine& line : lines) texts.push_back(line.text);
-  return texts;
-}
-
 struct PrintedTextsCase {
   const char* topology;
   bool projectile;
   bool circuit_page;
 };
 
-class CliPrintedTexts : public testing::TestWithParam<PrintedTextsCase> {};
+class CliPrintedTexts : public ::testing::TestWithParam<PrintedTextsCase> {};
 
 // A print leaves the screen's copy of the printed graph as it was, and redraws the other
 // graph from the print run: the JSON gives per graph what the screen shows.
@@ -326,7 +318,7 @@ TEST_P(CliPrintedTexts, AreThoseEachGraphShowsOnTheScreen) {
   Store store = store_of(plain.json());
   RunInputs inputs;
   inputs.variant = c.circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
-  NoSamples sink;
+  tarvik::testing::RecordingSink sink;
   const RunSummary summary = run_simulation(store, inputs, sink);
   const SummaryTexts print_run = summary_texts(summary, store, true);
 
@@ -334,12 +326,12 @@ TEST_P(CliPrintedTexts, AreThoseEachGraphShowsOnTheScreen) {
   const char* redrawn = c.circuit_page ? "projectile_texts" : "circuit_texts";
   EXPECT_EQ(texts_of(printed.json(), kept), texts_of(plain.json(), kept));
   EXPECT_EQ(texts_of(printed.json(), redrawn),
-            texts_of(c.circuit_page ? print_run.projectile : print_run.circuit));
+            tarvik::testing::line_texts(c.circuit_page ? print_run.projectile : print_run.circuit));
   EXPECT_EQ(printed.json().value("store").toObject().value("PeakCurrent").toDouble(),
             summary.peak_current);
 }
 
-INSTANTIATE_TEST_SUITE_P(Topologies, CliPrintedTexts, testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(Topologies, CliPrintedTexts, ::testing::ValuesIn([] {
                            std::vector<PrintedTextsCase> cases;
                            for (const char* topology : {"0", "1", "2", "3", "4", "5"}) {
                              for (const bool projectile : {false, true}) {
@@ -368,7 +360,7 @@ struct RecoveryCase {
   const char* print_losses;
 };
 
-class CliPrintedRecovery : public testing::TestWithParam<RecoveryCase> {};
+class CliPrintedRecovery : public ::testing::TestWithParam<RecoveryCase> {};
 
 // The print run's half-bridge recovery runs through the two diodes: their drop lowers the
 // returned share as on the screen, and the diodes' losses count.
@@ -392,8 +384,8 @@ TEST_P(CliPrintedRecovery, FollowsTheDiodeDrop) {
 
 // With 20 V diodes the print run returned 80.3 %, as with 800 mV, and lost 3.1 J.
 INSTANTIATE_TEST_SUITE_P(Diodes, CliPrintedRecovery,
-                         testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %", "3.2 J"},
-                                         RecoveryCase{"20000", "71.7 %", "71.9 %", "3.6 J"}));
+                         ::testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %", "3.2 J"},
+                                           RecoveryCase{"20000", "71.7 %", "71.9 %", "3.6 J"}));
 
 TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   ScratchFolder folder;

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "graph_store.h"
+#include "line_texts.h"
 #include "recording_surface.h"
 
 namespace tarvik {
 namespace {
+
+using testing::line_texts;
 
 template <class Surface>
 bool has_text(const Surface& s, std::string_view prefix) {
@@ -171,12 +174,6 @@ struct ScreenRecordCase {
 
 class ScreenRecord : public ::testing::TestWithParam<ScreenRecordCase> {};
 
-std::vector<std::string> texts_of(const std::vector<SummaryLine>& lines) {
-  std::vector<std::string> texts;
-  for (const SummaryLine& line : lines) texts.push_back(line.text);
-  return texts;
-}
-
 // After a print each screen graph shows the texts drawn on it last: the printed graph those of
 // the redraw before, the other one those of the print run.
 TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
@@ -202,8 +199,8 @@ TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
   const auto& [expected_circuit, expected_projectile] =
       circuit_page ? std::pair(&kept_record.circuit, &redrawn_record.projectile)
                    : std::pair(&redrawn_record.circuit, &kept_record.projectile);
-  EXPECT_EQ(texts_of(shown.texts.circuit), texts_of(*expected_circuit));
-  EXPECT_EQ(texts_of(shown.texts.projectile), texts_of(*expected_projectile));
+  EXPECT_EQ(line_texts(shown.texts.circuit), line_texts(*expected_circuit));
+  EXPECT_EQ(line_texts(shown.texts.projectile), line_texts(*expected_projectile));
   EXPECT_EQ(shown.texts.header_for_centring,
             (circuit_page ? kept_record : redrawn_record).header_for_centring);
   for (const auto& line : shown.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
@@ -214,9 +211,10 @@ TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
 
   // A screen redraw after the print replaces both graphs' texts.
   const RedrawResult again = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
-  EXPECT_EQ(texts_of(shown_on_screen(shown, again).texts.circuit), texts_of(again.texts.circuit));
-  EXPECT_EQ(texts_of(shown_on_screen(shown, again).texts.projectile),
-            texts_of(again.texts.projectile));
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.circuit),
+            line_texts(again.texts.circuit));
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.projectile),
+            line_texts(again.texts.projectile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, ScreenRecord,

@@ -5,6 +5,7 @@
 
 #include "settings_fixture.h"
 #include "sim/summary.h"
+#include "sim/support/line_texts.h"
 #include "sim/support/recording_sink.h"
 
 namespace tarvik::testing {
@@ -68,12 +69,6 @@ struct ShownAfterPrintCase {
 class ShownAfterPrint : public PrintTest,
                         public ::testing::WithParamInterface<ShownAfterPrintCase> {};
 
-std::vector<std::string> texts_of(const std::vector<SummaryLine>& lines) {
-  std::vector<std::string> texts;
-  for (const SummaryLine& line : lines) texts.push_back(line.text);
-  return texts;
-}
-
 // The print run's texts, from the store as the print command finds it.
 SummaryTexts print_run_texts(Store store, RunInputs inputs, RunVariant variant) {
   inputs.variant = variant;
@@ -105,9 +100,9 @@ TEST_P(ShownAfterPrint, EachGraphKeepsTheTextsItShows) {
   const SummaryTexts& shown = windows_->last_redraw().texts;
   const SummaryTexts& circuit = c.circuit_page ? before : expected;
   const SummaryTexts& projectile_graph = c.circuit_page ? expected : before;
-  EXPECT_EQ(texts_of(shown.circuit), texts_of(circuit.circuit));
+  EXPECT_EQ(line_texts(shown.circuit), line_texts(circuit.circuit));
   EXPECT_EQ(shown.header_for_centring, circuit.header_for_centring);
-  EXPECT_EQ(texts_of(shown.projectile), texts_of(projectile_graph.projectile));
+  EXPECT_EQ(line_texts(shown.projectile), line_texts(projectile_graph.projectile));
 }
 
 INSTANTIATE_TEST_SUITE_P(
