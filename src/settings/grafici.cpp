@@ -50,8 +50,6 @@ constexpr TwipsRect kProjectileRect{4800, 480};
 // A time step that reads 0 (empty, not a number, or zero) is replaced by this text.
 constexpr const char* kSmallestTimestep = "0.1";
 
-// Margins of the layout rule, in twips of the outer size.
-
 }  // namespace
 
 Grafici::Grafici(SimulationWindows& windows)

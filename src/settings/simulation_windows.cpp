@@ -52,7 +52,7 @@ bh* SimulationWindows::existing_curve_editor() const {
 
 void SimulationWindows::record_redraw(RedrawResult result) {
   ++redraws_;
-  last_redraw_ = std::move(result);
+  last_redraw_ = shown_on_screen(std::move(last_redraw_), std::move(result));
 }
 
 }  // namespace tarvik

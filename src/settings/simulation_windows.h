@@ -41,7 +41,9 @@ class SimulationWindows {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
-  // Complete redraws since start, and what the last one produced.
+  // Complete redraws since start, and what the screen shows after the last one: its run's
+  // summary, and per graph the texts drawn there last (a print does not touch the screen's
+  // copy of the graph it printed).
   long redraws() const { return redraws_; }
   const RedrawResult& last_redraw() const { return last_redraw_; }
   void record_redraw(RedrawResult result);
