@@ -1,17 +1,16 @@
 #include "json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "core/json_string.h"
+#include "core/number_text.h"
 
 namespace tarvik::cli {
 
 std::string shortest_number(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
+  return shortest_text(value);
 }
 
 void JsonWriter::separate() {
@@ -70,37 +69,11 @@ void JsonWriter::value(bool flag) {
   out_ += flag ? "true" : "false";
 }
 
+// Any bytes may arrive (a field holds what was typed): each piece that is not UTF-8 becomes
+// U+FFFD, so the document stays valid UTF-8.
 void JsonWriter::value(std::string_view text) {
   separate();
-  out_ += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out_ += "\\\"";
-        break;
-      case '\\':
-        out_ += "\\\\";
-        break;
-      case '\n':
-        out_ += "\\n";
-        break;
-      case '\r':
-        out_ += "\\r";
-        break;
-      case '\t':
-        out_ += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          out_ += escape;
-        } else {
-          out_ += c;
-        }
-    }
-  }
-  out_ += '"';
+  append_json_string(out_, text);
 }
 
 }  // namespace tarvik::cli

@@ -188,28 +188,28 @@ const GoldenCase kCases[] = {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0xe12e430c972d04ddULL, 0x1539cc6a5b0cf7b6ULL},
+     0xeba0ce093343bfb1ULL, 0x1cb6f6794a9d0570ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x8c2cacf8f865f555ULL, 0xeb254b4ea55feab7ULL},
+     0x45f14c54a82cc353ULL, 0xa5be045defc0a152ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0x173d78083690ddbaULL, 0xd3818490db8b5182ULL},
+     0xa7acc3b625a58627ULL, 0xd3818490db8b5182ULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xddf9f5998fc92618ULL, 0x72af6652524bdbb5ULL},
+     0x8ba6256e7a3902f7ULL, 0x4317326171200e47ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x6b5e0cc7da094a63ULL, 0x20f4eaa0ec33b76bULL},
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x8b2c3523a8d26cf2ULL, 0xc05c3c073e2fe815ULL},
+     0xde12212b4d7c1444ULL, 0x13047d27dbad34e4ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
