@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "default_store.h"
 #include "plot/graph.h"
 #include "plot/readout.h"
 #include "recording_surface.h"
+#include "switched_store.h"
 
 namespace tarvik {
 namespace {
@@ -136,18 +136,10 @@ class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(TextLayoutTest, NoTextOverlapsAnotherOrLeavesTheGraph) {
   const LayoutCase& c = GetParam();
-  // The designer's default coil with the topology dialog's switch defaults.
-  Store store = testing::default_store();
-  store.Topology = c.topology;
-  store.SwitchDrop = c.topology == 2 || c.topology == 4 ? 0.01 : 1.4;  // Ohm or V
-  store.DiodeDrop = 0.8;
-  store.Esr = 0.01;
-  store.NoProjectile = !c.projectile;
   // The switch-off placed at 300 us, within the timescale and early enough for the energy
   // recovery lines; the cursor reads there too.
-  store.TimeOff = 300;
-  store.CursorTime = 300;
-  store.ManualOff = c.topology > 1;
+  Store store = testing::switched_default_store(c.topology, 300);
+  store.NoProjectile = !c.projectile;
   RecordingSurface circuit(c.width, c.height);
   RecordingSurface projectile(c.width, c.height);
   const RunInputs inputs;

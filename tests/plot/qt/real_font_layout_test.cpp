@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "default_store.h"
 #include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
+#include "switched_store.h"
 
 namespace tarvik {
 namespace {
@@ -44,15 +44,7 @@ TEST_P(RealFontLayout, ResultLinesApartWithinTheGraph) {
   DrawingArea circuit_area, projectile_area;
   circuit_area.set_size_twips(c.width, c.height);
   projectile_area.set_size_twips(c.width, c.height);
-  Store store = testing::default_store();
-  store.NoProjectile = false;
-  store.Topology = c.topology;
-  store.SwitchDrop = 0.01;
-  store.DiodeDrop = 0.8;
-  store.Esr = 0.01;
-  store.TimeOff = 300;
-  store.CursorTime = 300;
-  store.ManualOff = true;
+  Store store = testing::switched_default_store(c.topology, 300);
   const RedrawResult result =
       draw_graph(store, RunInputs{}, circuit_area.surface(), projectile_area.surface(), 7320);
   {
