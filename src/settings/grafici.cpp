@@ -1,6 +1,7 @@
 #include "settings/grafici.h"
 
 #include "core/number_text.h"
+#include "plot/qt/picture_export.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
@@ -58,6 +59,7 @@ Grafici::Grafici(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
       file(add_menu(*this, kFileMenu)),
+      exports(add_graph_file_items(file, windows, CursorGraph::circuit)),
       exit(add_menu_item(file, kQuitItem, [this] { quit(); })),
       print(add_menu(*this, kPrintMenu)),
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
@@ -117,9 +119,22 @@ void Grafici::draw_graph() {
 
 void Grafici::draw_graph(const ParsedInputs& inputs) {
   dina& projectile = windows_.projectile_window();
+  windows_.keep_store_before_redraw();
   windows_.record_redraw(::tarvik::draw_graph(
       windows_.store(), inputs, Picture1->surface(), projectile.Picture1->surface(),
       static_cast<float>(outer_width()), windows_.sample_observer()));
+}
+
+void Grafici::draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples) {
+  const ParsedInputs inputs = parsed_inputs();
+  DrawingArea& other =
+      *(graph == CursorGraph::circuit ? windows_.projectile_window().Picture1 : Picture1);
+  // The other graph is drawn as well, where nobody sees it.
+  PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
+  const bool circuit = graph == CursorGraph::circuit;
+  Store store = windows_.store_before_redraw();
+  ::tarvik::draw_graph(store, inputs, circuit ? target : unseen, circuit ? unseen : target,
+                       static_cast<float>(outer_width()), samples);
 }
 
 void Grafici::print_graph(bool colour) {

@@ -45,6 +45,11 @@ class SimulationWindows {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
+  // The store as the last redraw found it. With the windows' fields, which have not changed
+  // since (every edit of one redraws), it draws that redraw once more, exactly.
+  void keep_store_before_redraw() { store_before_redraw_ = store_; }
+  const Store& store_before_redraw() const { return store_before_redraw_; }
+
   // Complete redraws since start, and what the last one produced.
   long redraws() const { return redraws_; }
   const RedrawResult& last_redraw() const { return last_redraw_; }
@@ -80,6 +85,7 @@ class SimulationWindows {
   Printing* printing_;
   UserDialogs* dialogs_;
   std::function<void()> edit_listener_;
+  Store store_before_redraw_;
   long redraws_ = 0;
   RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
