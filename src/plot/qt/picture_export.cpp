@@ -66,10 +66,10 @@ std::optional<PictureFormat> picture_format(const QString& path) {
 }
 
 PictureFile::PictureFile(PictureFormat format, QSize pixels, double dpi)
-    : format_(format),
+    : CanvasSurface(Qt::black, format == PictureFormat::png ? kPixelPenWidth : kVectorPenWidth),
+      format_(format),
       dpi_(dpi),
-      buffer_(&document_),
-      canvas_(Qt::black, format == PictureFormat::png ? kPixelPenWidth : kVectorPenWidth) {
+      buffer_(&document_) {
   const QSize size = within_limits(pixels);
   buffer_.open(QIODevice::WriteOnly);
   if (format == PictureFormat::png) {

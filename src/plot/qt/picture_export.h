@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "plot/drawing_surface.h"
-#include "plot/qt/painter_canvas.h"
+#include "plot/qt/canvas_surface.h"
 
 namespace tarvik {
 
@@ -31,7 +31,7 @@ enum class PictureFormat { png, svg, pdf };
 // The format of a file's ending (.png, .svg or .pdf, either case); none for another ending.
 std::optional<PictureFormat> picture_format(const QString& path);
 
-class PictureFile final : public DrawingSurface {
+class PictureFile final : public CanvasSurface<DrawingSurface> {
  public:
   // The largest width or height, in pixels: beyond any screen, yet within memory.
   static constexpr int kLargestSide = 8192;
@@ -45,18 +45,7 @@ class PictureFile final : public DrawingSurface {
   // False when the picture could not be painted or the file cannot be written.
   bool save(const QString& path);
 
-  float width() const override { return canvas_.width_twips(); }
-  float height() const override { return canvas_.height_twips(); }
-  void set_colour(Colour colour) override { canvas_.set_colour(colour); }
-  void line(float x1, float y1, float x2, float y2) override { canvas_.line(x1, y1, x2, y2); }
-  void circle(float cx, float cy, float radius) override { canvas_.circle(cx, cy, radius); }
-  float text_width(std::string_view text) const override { return canvas_.text_width(text); }
-  float line_height() const override { return canvas_.line_height(); }
   float merge_width() const override;
-
- protected:
-  void erase() override { canvas_.erase(); }
-  void draw_text(float x, float y, std::string_view text) override { canvas_.text(x, y, text); }
 
  private:
   PictureFormat format_;
@@ -67,7 +56,6 @@ class PictureFile final : public DrawingSurface {
   QBuffer buffer_;
   QImage image_;
   std::unique_ptr<QPaintDevice> vectors_;
-  PainterCanvas canvas_;
 };
 
 }  // namespace tarvik
