@@ -102,11 +102,7 @@ TEST_P(ExportedPicture, HasTheFormatOfItsEndingAndTheSizeAsked) {
       QSvgRenderer drawing(bytes);
       ASSERT_TRUE(drawing.isValid());
       EXPECT_EQ(drawing.viewBox(), QRect(0, 0, size.width, size.height));
-      // The drawing's own size is the same, at the screen's resolution.
-      const double mm_per_pixel = 25.4 / shown.logicalDpiX();
-      const QRegularExpression width(R"(<svg[^>]* width="([0-9.]+)mm")");
-      EXPECT_NEAR(width.match(QString::fromUtf8(bytes)).captured(1).toDouble(),
-                  size.width * mm_per_pixel, 0.01);
+      EXPECT_EQ(drawing.defaultSize(), QSize(size.width, size.height));
       EXPECT_TRUE(bytes.contains("<polyline") || bytes.contains("<path"));
       EXPECT_TRUE(bytes.contains("<text"));
       EXPECT_FALSE(bytes.contains("<image"));

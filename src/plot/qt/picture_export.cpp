@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,19 @@ std::unique_ptr<QPaintDevice> vector_device(PictureFormat format, QSize pixels, 
   return pdf;
 }
 
+// The generator gives the drawing's size in millimetres, rounded, which renderers turn into
+// one pixel more than the picture has; the size in pixels is exact.
+void give_size_in_pixels(QByteArray& svg, QSize pixels) {
+  static const QRegularExpression size(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+  QString text = QString::fromUtf8(svg);
+  const QRegularExpressionMatch found = size.match(text);
+  if (!found.hasMatch()) return;
+  text.replace(
+      found.capturedStart(), found.capturedLength(),
+      QStringLiteral(R"(<svg width="%1" height="%2")").arg(pixels.width()).arg(pixels.height()));
+  svg = text.toUtf8();
+}
+
 }  // namespace
 
 std::optional<PictureFormat> picture_format(const QString& path) {
@@ -68,19 +82,19 @@ std::optional<PictureFormat> picture_format(const QString& path) {
 PictureFile::PictureFile(PictureFormat format, QSize pixels, double dpi)
     : CanvasSurface(Qt::black, format == PictureFormat::png ? kPixelPenWidth : kVectorPenWidth),
       format_(format),
+      size_(within_limits(pixels)),
       dpi_(dpi),
       buffer_(&document_) {
-  const QSize size = within_limits(pixels);
   buffer_.open(QIODevice::WriteOnly);
   if (format == PictureFormat::png) {
-    image_ = QImage(size, QImage::Format_RGB32);
+    image_ = QImage(size_, QImage::Format_RGB32);
     image_.fill(Qt::black);
     const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
     image_.setDotsPerMeterX(dots_per_metre);
     image_.setDotsPerMeterY(dots_per_metre);
     canvas_.set_device(&image_);
   } else {
-    vectors_ = vector_device(format, size, dpi, buffer_);
+    vectors_ = vector_device(format, size_, dpi, buffer_);
     canvas_.set_device(vectors_.get());
   }
 }
@@ -97,6 +111,7 @@ bool PictureFile::save(const QString& path) {
   // A page that nothing was drawn on is still a picture, of the background.
   if (!canvas_.finish(true)) return false;
   if (format_ == PictureFormat::png && !image_.save(&buffer_, "PNG")) return false;
+  if (format_ == PictureFormat::svg) give_size_in_pixels(document_, size_);
   return write_file_bytes(path, document_);
 }
 

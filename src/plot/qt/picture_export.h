@@ -49,6 +49,7 @@ class PictureFile final : public CanvasSurface<DrawingSurface> {
 
  private:
   PictureFormat format_;
+  QSize size_;
   double dpi_;
   // The encoded document of SVG and PDF, which their devices write as they are painted;
   // declared first, so that the devices over it go first.
