@@ -44,7 +44,7 @@ std::string unknown_keys_message(const std::string& path, const std::vector<std:
   std::string list;
   for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + quoted(key);
   return "The design file " + quoted(path) +
-         " holds values this program does not know, which were ignored: " + list + ".";
+         " holds keys this program does not know, which were ignored: " + list + ".";
 }
 std::string save_failed_message(const std::string& path, const QString& reason) {
   return "The design could not be saved to " + quoted(path) + ": " + reason.toStdString() +
@@ -92,7 +92,7 @@ void DesignDocument::new_design() {
 void DesignDocument::open() {
   UserDialogs* dialogs = app_.services().dialogs;
   if (!dialogs || !may_discard()) return;
-  if (const auto path = dialogs->open_file({kOpenCaption, kFilters, kFileEnding, path_})) {
+  if (const auto path = dialogs->open_file({kOpenCaption, kFilters, kFileEnding, start_file()})) {
     open_file(*path);
   }
 }
@@ -129,7 +129,7 @@ bool DesignDocument::save() {
 bool DesignDocument::save_as() {
   UserDialogs* dialogs = app_.services().dialogs;
   if (!dialogs) return false;
-  const auto path = dialogs->save_file({kSaveCaption, kFilters, kFileEnding, path_});
+  const auto path = dialogs->save_file({kSaveCaption, kFilters, kFileEnding, start_file()});
   return path && write_file(*path);
 }
 
@@ -151,6 +151,13 @@ bool DesignDocument::may_discard() {
 void DesignDocument::check_changes() {
   if (!started_ || applying_) return;
   set_unsaved(read_design(app_) != saved_);
+}
+
+// The dialogs start on the design's file, or else on the one last used.
+std::string DesignDocument::start_file() const {
+  if (!path_.empty()) return path_;
+  const std::vector<std::string> recent = recent_.paths();
+  return recent.empty() ? std::string() : recent.front();
 }
 
 std::string DesignDocument::name() const {

@@ -60,6 +60,7 @@ class DesignDocument {
 
  private:
   bool open_file(const std::string& path);
+  std::string start_file() const;
   bool write_file(const std::string& path);
   // Applies the designs in turn and takes what the windows then show as the saved state.
   void show_design(const std::vector<Design>& designs, const std::string& path);

@@ -273,6 +273,21 @@ TEST_F(DesignFiles, TheFileDialogsOfferDesignFiles) {
   EXPECT_EQ(p.dialogs.file_questions[1].caption, "Save Design As");
 }
 
+TEST_F(DesignFiles, TheFileDialogsStartOnTheDesignsFileOrTheLastOneUsed) {
+  MemorySettings settings;
+  {
+    ShownProgram earlier(&settings);
+    earlier.save_as(file("earlier.tarvik"));
+  }
+  ShownProgram p(&settings);
+  p.main().mnuFileOpen->trigger();
+  p.save_as(file("now.tarvik"));
+  p.main().mnuFileSaveAs->trigger();
+  ASSERT_EQ(p.dialogs.file_questions.size(), 3u);
+  EXPECT_EQ(p.dialogs.file_questions[0].start, file("earlier.tarvik"));
+  EXPECT_EQ(p.dialogs.file_questions[2].start, file("now.tarvik"));
+}
+
 struct QuitRow {
   const char* name;
   bool close_box;  // else the Quit item
@@ -372,7 +387,7 @@ TEST_F(DesignFiles, UnknownKeysAreIgnoredAndNamedInOneMessage) {
   EXPECT_EQ(p.main().Text1.text(), "410");
   EXPECT_EQ(p.dialogs.messages,
             std::vector<std::string>{"The design file \"" + path +
-                                     "\" holds values this program does not know, which were "
+                                     "\" holds keys this program does not know, which were "
                                      "ignored: \"future-key\", \"coil-colour\"."});
   EXPECT_FALSE(p.document().unsaved());
 }
