@@ -211,7 +211,7 @@ CliOptions parse_options(const std::vector<std::string>& args) {
     if (*plot && !plot->value().ends_with(".png") && !plot->value().ends_with(".pdf") &&
         !plot->value().ends_with(".svg")) {
       fail(plot == &options.plot_circuit ? "--plot-circuit" : "--plot-projectile",
-           "'" + plot->value() + "' must end in .png or .pdf");
+           "'" + plot->value() + "' must end in .png, .pdf or .svg");
     }
   }
   return options;
