@@ -159,6 +159,8 @@ long long run_steps(const LoopChoice& choice, RunState& s, const StepPlan& plan,
                                                                       diverged);
     case M::custom_curve:
       return run_steps<kCode, true, M::custom_curve, kPrintRun>(s, plan, outcome, sink, diverged);
+    case M::field_solver:
+      return run_steps<kCode, true, M::field_solver, kPrintRun>(s, plan, outcome, sink, diverged);
     case M::none:
       break;
   }
