@@ -56,6 +56,11 @@ std::string run_program(const CliOptions& options) {
       options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
   if (options.samples) write_output("--samples", *options.samples, samples_csv(samples.last_run()));
   SimulationWindows& windows = app.simulation();
+  if (options.field_table) {
+    const TableFieldForce* table = windows.field_table().current(
+        windows.store(), windows.projectile_window().analytic_model());
+    if (table) write_output("--field-table", *options.field_table, table_csv(table->table()));
+  }
   if (options.plot_circuit) {
     export_plot("--plot-circuit", *windows.grafici().Picture1, *options.plot_circuit);
   }

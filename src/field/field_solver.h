@@ -39,6 +39,7 @@ struct FieldOutcome {
 struct TablePlan {
   FieldProblem problem;
   std::vector<double> positions;
+  bool operator==(const TablePlan&) const = default;
 };
 TablePlan plan_table(const FieldDesign& design, const FieldSettings& settings);
 

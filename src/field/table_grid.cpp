@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kNoEstimate = 100;     // A
 constexpr double kCurrentMargin = 1.5;  // the highest current over the estimated peak
+constexpr double kLadderBase = 100;     // A
 constexpr double kFineReach = 2;        // fine points within this many spacings of an end
 
 }  // namespace
@@ -34,7 +35,10 @@ TableGrid table_grid(const FieldCoil& coil, const FieldProjectile& projectile,
     if (k % 2 == 0 || near_end) grid.positions.push_back(x);
   }
 
-  const double top = kCurrentMargin * (peak_current > 0 ? peak_current : kNoEstimate);
+  // 1.5 Ipk rounded up to the ladder 100 A * 2^(k/4), k whole, so that a small change of the
+  // estimate keeps the grid.
+  const double wanted = kCurrentMargin * (peak_current > 0 ? peak_current : kNoEstimate);
+  const double top = kLadderBase * std::exp2(std::ceil(4 * std::log2(wanted / kLadderBase)) / 4);
   const int n = std::max(settings.current_count, 1);
   for (int k = 0; k < n; ++k) {
     grid.currents.push_back(top * std::pow(static_cast<double>(k + 1) / n, 1.5));

@@ -11,9 +11,11 @@
 //   x = +-(Lw + Lp) / 2 and x = +-(Lw - Lp) / 2,
 // where the force changes fastest.
 //
-// Currents: n points up to 1.5 times the estimated peak current (100 A when there is no
-// estimate), denser at the low end where the iron leaves its linear range:
-//   I_k = 1.5 Ipk ((k + 1) / n)^1.5, k = 0..n-1.
+// Currents: n points up to Itop, at least 1.5 times the estimated peak current Ipk (100 A when
+// there is no estimate), rounded up to the ladder 100 A * 2^(m/4) (steps of 19 %) so that a
+// circuit edit that moves the estimate a little keeps the grid; denser at the low end where
+// the iron leaves its linear range:
+//   I_k = Itop ((k + 1) / n)^1.5, k = 0..n-1.
 
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/store.h"
+#include "field/field_table_state.h"
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"
@@ -59,6 +60,9 @@ class SimulationWindows {
   void forget_switch_off_placed() { placed_switch_off_.reset(); }
   std::optional<double> placed_switch_off() const { return placed_switch_off_; }
 
+  // The field solver's table of the session.
+  FieldTableState& field_table() { return field_table_; }
+
  private:
   Store& store_;
   toolkit::WindowSystem& system_;
@@ -68,6 +72,7 @@ class SimulationWindows {
   RunSink* sample_observer_ = nullptr;
   CurveTable curve_table_;
   std::optional<double> placed_switch_off_;
+  FieldTableState field_table_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
   std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
   std::unique_ptr<toolkit::WindowSlot<dina>> dina_;

@@ -88,7 +88,7 @@ TEST_F(FieldSolver, ForceAndFluxAreSymmetricAboutTheCentre) {
   }
 }
 
-// A finer mesh (element sizes times 0.6) moves the force by less than 2.5 %.
+// A finer mesh (element sizes times 0.6) moves the force by less than 1 %.
 TEST_F(FieldSolver, RefiningTheMeshChangesTheForceLittle) {
   const std::vector<double> x = {-0.025, -0.01};
   FieldProblem problem = default_problem({100});
@@ -98,7 +98,7 @@ TEST_F(FieldSolver, RefiningTheMeshChangesTheForceLittle) {
   ASSERT_EQ(coarse.force.size(), 2u);
   ASSERT_EQ(fine.force.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_NEAR(coarse.force[i], fine.force[i], 0.025 * fine.force[i]) << x[i];
+    EXPECT_NEAR(coarse.force[i], fine.force[i], 0.01 * fine.force[i]) << x[i];
   }
 }
 

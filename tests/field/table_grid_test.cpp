@@ -13,7 +13,7 @@ struct GridRow {
   FieldProjectile projectile;
   double start;  // m
   double peak;   // A
-  double top;    // A, the highest current expected
+  double top;    // A, the highest current expected: 1.5 Ipk up the ladder 100 A * 2^(k/4)
 };
 
 class TableGridRows : public ::testing::TestWithParam<GridRow> {};
@@ -60,10 +60,11 @@ TEST_P(TableGridRows, CoversTheFlightAndThePeak) {
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, TableGridRows,
-    ::testing::Values(GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.03, 249.6, 374.4},
-                      GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.07, 100, 150},
-                      GridRow{{200, 0.05, 0.005, 0.012}, {0.008, 0.02}, -0.01, 0, 150},
-                      GridRow{{500, 0.02, 0.003, 0.008}, {0.004, 0.045}, -0.045, 80, 120}));
+    ::testing::Values(
+        GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.03, 249.6, 400},
+        GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.07, 100, 168.17928305074290},
+        GridRow{{200, 0.05, 0.005, 0.012}, {0.008, 0.02}, -0.01, 0, 168.17928305074290},
+        GridRow{{500, 0.02, 0.003, 0.008}, {0.004, 0.045}, -0.045, 80, 141.42135623730951}));
 
 TEST(AirRadius, HoldsTheProjectileEverywhere) {
   const FieldCoil coil{320, 0.03, 0.004, 0.01};
