@@ -5,9 +5,8 @@
 
 #include "default_store.h"
 #include "field/field_solver.h"
-#include "field/iron_curve.h"
+#include "field/field_table_state.h"
 #include "field/table_field_force.h"
-#include "sim/magnetization.h"
 #include "sim/run_simulation.h"
 
 namespace tarvik {
@@ -18,16 +17,8 @@ class NullSink : public RunSink {
   void on_sample(const RunSample& sample) override { benchmark::DoNotOptimize(sample); }
 };
 
-// The default design as the field solver sees it, with the polynomial law.
 FieldDesign default_design() {
-  const Store s = testing::default_store();
-  const Magnetization law(MagnetizationModel::polynomial,
-                          MaterialParameters{s.SatMagnetization, s.InitialSusc, s.Mu0}, s.CurveH,
-                          s.CurveJ);
-  return FieldDesign{FieldCoil{s.Turns, s.WindingLength, s.InnerRadius, s.OuterRadius},
-                     FieldProjectile{s.ProjDiameter, s.ProjLength},
-                     iron_curve([&](double b0) { return s.Mu0 * law(b0); }, s.Mu0), s.StartPosition,
-                     s.PeakCurrent};
+  return field_design_of(testing::default_store(), MagnetizationModel::polynomial);
 }
 
 // The table of the default design, computed without a cache; workers: the default (the

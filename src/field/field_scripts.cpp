@@ -248,25 +248,26 @@ std::string geometry_script(const FieldProblem& p, double x) {
   return geo.text();
 }
 
-}  // namespace tarvik
-
-namespace tarvik {
 namespace {
 
+// The solver's regions, by the geometry's physical groups.
+std::string groups(bool iron) {
+  const auto id = [](int group) { return std::to_string(group); };
+  std::string s = "Group {\n  Air = Region[{" + id(kAir) + ", " + id(kShell) +
+                  "}]; Winding = Region[" + id(kWinding) + "]; Shell = Region[" + id(kShell) +
+                  "];\n";
+  s += "  Boundary = Region[{" + id(kOuter) + ", " + id(kAxis) + "}];\n";
+  if (iron) {
+    s += "  Iron = Region[" + id(kIron) + "]; Band = Region[" + id(kBandGroup) + "];\n";
+    s += "  DomainNL = Region[{Iron}]; DomainL = Region[{Band, Air, Winding}];\n";
+    s += "  Domain = Region[{DomainNL, DomainL}];\n}\n";
+  } else {
+    s += "  DomainL = Region[{Air, Winding}];\n  Domain = Region[{DomainL}];\n}\n";
+  }
+  return s;
+}
+
 // The parts of the solver file that hold no number.
-constexpr const char* kGroups = R"(Group {
-  Air = Region[{3, 5}]; Winding = Region[4]; Shell = Region[5];
-  Boundary = Region[{10, 11}];
-)";
-
-constexpr const char* kIronGroups = R"(  Iron = Region[1]; Band = Region[2];
-  DomainNL = Region[{Iron}]; DomainL = Region[{Band, Air, Winding}];
-}
-)";
-
-constexpr const char* kAirGroups = R"(  DomainL = Region[{Air, Winding}];
-}
-)";
 
 constexpr const char* kIronFunctions =
     R"(  Mat_b2() = Mat_b()^2; Mat_nu() = Mat_h() / Mat_b(); Mat_nu(0) = Mat_nu(1);
@@ -355,9 +356,7 @@ std::string solver_script(const FieldProblem& p, double x) {
     s += "Rp = " + num(l.rp) + "; Delta = " + num(l.delta) + "; Zb = " + num(l.zb) +
          "; Zt = " + num(l.zt) + ";\n";
   }
-  s += kGroups;
-  s += iron ? kIronGroups : kAirGroups;
-  s += "Group { Domain = Region[{" + std::string(iron ? "DomainNL, " : "") + "DomainL}]; }\n";
+  s += groups(iron);
   s += "Function {\n  nu0 = 1 / (4e-7 * Pi);\n";
   s += "  Currents() = {" + list_of(steps) + "};\n";
   if (iron) {

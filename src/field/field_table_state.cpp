@@ -9,11 +9,9 @@ namespace tarvik {
 FieldDesign field_design_of(const Store& s, MagnetizationModel law) {
   const Magnetization magnetization(
       law, MaterialParameters{s.SatMagnetization, s.InitialSusc, s.Mu0}, s.CurveH, s.CurveJ);
-  const double mu0 = s.Mu0;
   return FieldDesign{FieldCoil{s.Turns, s.WindingLength, s.InnerRadius, s.OuterRadius},
                      FieldProjectile{s.ProjDiameter, s.ProjLength},
-                     iron_curve([&](double b0) { return mu0 * magnetization(b0); }, mu0),
-                     s.StartPosition, s.PeakCurrent};
+                     iron_curve(magnetization, s.Mu0), s.StartPosition, s.PeakCurrent};
 }
 
 bool FieldTableState::tools_available() {

@@ -13,7 +13,7 @@ constexpr int kSamples = 64;
 
 }  // namespace
 
-IronCurve iron_curve(const PolarisationLaw& polarisation, double mu0) {
+IronCurve iron_curve(const Magnetization& law, double mu0) {
   IronCurve curve;
   curve.h.push_back(0);
   curve.b.push_back(0);
@@ -23,7 +23,7 @@ IronCurve iron_curve(const PolarisationLaw& polarisation, double mu0) {
     const double h = b0 / mu0;
     // B = B0 + J(B0), never rising slower than mu0 * H.
     const double rise = mu0 * (h - curve.h.back());
-    const double b = std::max(b0 + polarisation(b0), curve.b.back() + rise);
+    const double b = std::max(b0 + mu0 * law(b0), curve.b.back() + rise);
     curve.h.push_back(h);
     curve.b.push_back(b);
   }

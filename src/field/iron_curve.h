@@ -6,16 +6,13 @@
 // saturation. B is forced to rise at least as fast as in vacuum between samples, so that a
 // user's curve that falls somewhere still gives a law the Newton iterations can follow.
 
-#include <functional>
-
 #include "field/field_problem.h"
+#include "sim/magnetization.h"
 
 namespace tarvik {
 
-// J(B0) in T for B0 in T: the run's magnetization model times the store's Mu0.
-using PolarisationLaw = std::function<double(double)>;
-
-// `mu0` is the permeability the law's B0 = mu0 * H is formed with (the store's Mu0).
-IronCurve iron_curve(const PolarisationLaw& polarisation, double mu0);
+// `mu0` is the permeability the law divides by and B0 = mu0 * H is formed with (the store's
+// Mu0).
+IronCurve iron_curve(const Magnetization& law, double mu0);
 
 }  // namespace tarvik

@@ -25,7 +25,7 @@ IronCurve default_iron() {
   const CurveArray none{};
   const Magnetization law(MagnetizationModel::polynomial, MaterialParameters{2.15, 6000, kMu0},
                           none, none);
-  return iron_curve([&](double b0) { return kMu0 * law(b0); }, kMu0);
+  return iron_curve(law, kMu0);
 }
 
 FieldProblem default_problem(std::vector<double> currents) {

@@ -25,7 +25,7 @@ TEST_P(IronCurveOfALaw, IsTheLawPlusTheAppliedField) {
   const CurveArray none{};
   const Magnetization law(row.model, MaterialParameters{row.saturation, row.susceptibility, kMu0},
                           none, none);
-  const IronCurve curve = iron_curve([&](double b0) { return kMu0 * law(b0); }, kMu0);
+  const IronCurve curve = iron_curve(law, kMu0);
   ASSERT_GT(curve.h.size(), 10u);
   EXPECT_EQ(curve.h.front(), 0);
   EXPECT_EQ(curve.b.front(), 0);
@@ -54,7 +54,7 @@ TEST(IronCurve, NeverFallsForAFallingUserCurve) {
     j[static_cast<std::size_t>(i)] = i < 20 ? 0.1 * i : 2 - 0.05 * (i - 20);
   }
   const Magnetization law(MagnetizationModel::custom_curve, MaterialParameters{0, 0, kMu0}, h, j);
-  const IronCurve curve = iron_curve([&](double b0) { return kMu0 * law(b0); }, kMu0);
+  const IronCurve curve = iron_curve(law, kMu0);
   for (std::size_t i = 1; i < curve.h.size(); ++i) {
     EXPECT_GE(curve.b[i] - curve.b[i - 1], kMu0 * (curve.h[i] - curve.h[i - 1]) * (1 - 1e-9)) << i;
   }
