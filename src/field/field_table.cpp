@@ -4,76 +4,89 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "sim/numeric.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kHeader = "position_mm,current_A,force_N,flux_linkage_Wb";
 
-// The interval [k, k + 1] of the rising `grid` that holds `value`, and the place in it (0..1),
-// clamped to the grid's ends.
+// The interval [k, k + 1] of the n rising nodes x(i) that holds `value`, and the place in it:
+// 0 before the first node, above 1 past the last.
 struct Bracket {
   std::size_t k = 0;
   double t = 0;
 };
 
-Bracket bracket(const std::vector<double>& grid, double value) {
-  if (grid.size() < 2 || value <= grid.front()) return {0, 0};
-  if (value >= grid.back()) return {grid.size() - 2, 1};
-  const auto upper = std::upper_bound(grid.begin(), grid.end(), value);
-  const auto k = static_cast<std::size_t>(upper - grid.begin()) - 1;
-  return {k, (value - grid[k]) / (grid[k + 1] - grid[k])};
+template <typename X>
+Bracket bracket(std::size_t n, const X& x, double value) {
+  if (n < 2 || value <= x(0)) return {0, 0};
+  std::size_t k = n - 2;
+  if (value < x(n - 1)) {
+    std::size_t low = 0;
+    std::size_t high = n - 1;
+    while (high - low > 1) {
+      const std::size_t middle = (low + high) / 2;
+      (x(middle) <= value ? low : high) = middle;
+    }
+    k = low;
+  }
+  return {k, (value - x(k)) / (x(k + 1) - x(k))};
 }
 
-// The slope at grid point i of the values y(i) over the rising positions x: the three-point
+// The slope at node i of the values y(i) over the n rising nodes x(i): the three-point
 // formulas of a non-uniform grid, central inside and one-sided at the ends, all exact for a
-// quadratic; two points give the chord.
-template <typename Values>
-double slope(const std::vector<double>& x, const Values& y, std::size_t i) {
-  const std::size_t n = x.size();
-  if (n == 2) return (y(1) - y(0)) / (x[1] - x[0]);
+// quadratic; two nodes give the chord.
+template <typename X, typename Y>
+double slope(std::size_t n, const X& x, const Y& y, std::size_t i) {
+  if (n == 2) return (y(1) - y(0)) / (x(1) - x(0));
   if (i == 0 || i == n - 1) {
     // One-sided, towards the inside: a and b are the first two spacings from the end.
     const bool first = i == 0;
     const std::size_t i1 = first ? 1 : n - 2;
     const std::size_t i2 = first ? 2 : n - 3;
-    const double a = std::fabs(x[i1] - x[i]);
-    const double b = std::fabs(x[i2] - x[i1]);
+    const double a = std::fabs(x(i1) - x(i));
+    const double b = std::fabs(x(i2) - x(i1));
     const double d =
         -(2 * a + b) / (a * (a + b)) * y(i) + (a + b) / (a * b) * y(i1) - a / (b * (a + b)) * y(i2);
     return first ? d : -d;
   }
-  const double h0 = x[i] - x[i - 1];
-  const double h1 = x[i + 1] - x[i];
+  const double h0 = x(i) - x(i - 1);
+  const double h1 = x(i + 1) - x(i);
   return (h0 * h0 * (y(i + 1) - y(i)) + h1 * h1 * (y(i) - y(i - 1))) / (h0 * h1 * (h0 + h1));
 }
 
-// Cubic Hermite interpolation over the positions of the values y(i).
-template <typename Values>
-double along_positions(const std::vector<double>& x, const Values& y, double position) {
-  if (x.size() == 1) return y(0);
-  const Bracket b = bracket(x, position);
-  const double h = x[b.k + 1] - x[b.k];
+// Cubic Hermite interpolation of the values y(i) over the n nodes x(i). Before the first node
+// the first value holds; past the last, the last value, or with `extend` the line of the last
+// node's slope.
+template <typename X, typename Y>
+double hermite(std::size_t n, const X& x, const Y& y, double value, bool extend) {
+  if (n == 1) return y(0);
+  const Bracket b = bracket(n, x, value);
+  if (b.t > 1) return extend ? y(n - 1) + slope(n, x, y, n - 1) * (value - x(n - 1)) : y(n - 1);
+  const double h = x(b.k + 1) - x(b.k);
   const double t = b.t;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  return (2 * t3 - 3 * t2 + 1) * y(b.k) + (t3 - 2 * t2 + t) * h * slope(x, y, b.k) +
-         (-2 * t3 + 3 * t2) * y(b.k + 1) + (t3 - t2) * h * slope(x, y, b.k + 1);
+  return (2 * t3 - 3 * t2 + 1) * y(b.k) + (t3 - 2 * t2 + t) * h * slope(n, x, y, b.k) +
+         (-2 * t3 + 3 * t2) * y(b.k + 1) + (t3 - t2) * h * slope(n, x, y, b.k + 1);
 }
 
-// The reduced value (F / I^2 or Psi / I, by `power`) at (x, |I|).
-double reduced(const FieldTable& table, const std::vector<double>& values, int power,
-               double position, double magnitude) {
+// The value at (x, |I|) of `values`, divided by the current when `per_ampere`: cubic in the
+// position, and cubic in the current over the grid's currents with the node zero at I = 0.
+double interpolated(const FieldTable& table, const std::vector<double>& values, bool per_ampere,
+                    double position, double magnitude) {
+  const std::vector<double>& x = table.positions;
   const std::vector<double>& I = table.currents;
-  const auto at = [&](std::size_t j) {
-    const double scale = power == 2 ? I[j] * I[j] : I[j];
-    return along_positions(
-        table.positions, [&](std::size_t i) { return values[table.index(i, j)] / scale; },
-        position);
+  const auto along_positions = [&](std::size_t j) {
+    const double scale = per_ampere ? I[j] : 1;
+    return hermite(
+        x.size(), [&](std::size_t i) { return x[i]; },
+        [&](std::size_t i) { return values[table.index(i, j)] / scale; }, position, false);
   };
-  if (I.size() == 1) return at(0);
-  const Bracket b = bracket(I, magnitude);
-  return (1 - b.t) * at(b.k) + b.t * at(b.k + 1);
+  return hermite(
+      I.size() + 1, [&](std::size_t j) { return j == 0 ? 0 : I[j - 1]; },
+      [&](std::size_t j) { return j == 0 ? 0 : along_positions(j - 1); }, magnitude, true);
 }
 
 bool rising(const std::vector<double>& values) {
@@ -92,14 +105,15 @@ std::string table_problem(const FieldTable& t) {
 }
 
 double table_force(const FieldTable& table, double position, double current) {
-  // F = f * I^2, even in I.
+  // F = g * |I|, even in I.
   const double magnitude = std::fabs(current);
-  return reduced(table, table.force, 2, position, magnitude) * magnitude * magnitude;
+  return interpolated(table, table.force, true, position, magnitude) * magnitude;
 }
 
 double table_flux_linkage(const FieldTable& table, double position, double current) {
-  // Psi = l * I, odd in I.
-  return reduced(table, table.flux_linkage, 1, position, std::fabs(current)) * current;
+  // Psi(-I) = -Psi(I).
+  return interpolated(table, table.flux_linkage, false, position, std::fabs(current)) *
+         sgn(current);
 }
 
 std::string table_csv(const FieldTable& table) {

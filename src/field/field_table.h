@@ -3,13 +3,14 @@
 // projectile positions (rising) and currents (rising, above zero), as the finite-element
 // solutions gave them, and their interpolation between the grid points.
 //
-// Interpolation, in the quantities that vary least over the grid:
-//   f = F / I^2   (the force grows as I^2 until the iron saturates)
-//   l = Psi / I   (the secant inductance)
-// cubic Hermite in the position (slopes from three neighbouring points), linear in the current.
-// Below the first current f and l keep their values there, so that F goes as I^2 and Psi as
-// I; above the last current they keep the last current's values. Outside the positions the
-// nearest position's values hold. F is even in I, Psi odd.
+// Interpolation: cubic Hermite (slopes from three neighbouring points) in the position, and in
+// the current over the grid's currents and a node of zero at I = 0, of
+//   g = F / I     (grows as I while the iron is linear, F ~ I^2; nearly constant once it is
+//                 saturated, F ~ I)
+//   Psi
+// so that F starts as I^2 and Psi as I; past the last current both continue along the last
+// node's slope. Outside the positions the nearest position's values hold. F is even in I, Psi
+// odd.
 //
 // Units: positions in m, currents in A, forces in N, flux linkages in Wb.
 

@@ -41,7 +41,7 @@ TableGrid table_grid(const FieldCoil& coil, const FieldProjectile& projectile,
   const double top = kLadderBase * std::exp2(std::ceil(4 * std::log2(wanted / kLadderBase)) / 4);
   const int n = std::max(settings.current_count, 1);
   for (int k = 0; k < n; ++k) {
-    grid.currents.push_back(top * std::pow(static_cast<double>(k + 1) / n, 1.5));
+    grid.currents.push_back(top * std::pow(static_cast<double>(k + 1) / n, 2));
   }
   return grid;
 }

@@ -15,7 +15,7 @@
 // there is no estimate), rounded up to the ladder 100 A * 2^(m/4) (steps of 19 %) so that a
 // circuit edit that moves the estimate a little keeps the grid; denser at the low end where
 // the iron leaves its linear range:
-//   I_k = Itop ((k + 1) / n)^1.5, k = 0..n-1.
+//   I_k = Itop ((k + 1) / n)^2, k = 0..n-1.
 
 #include <vector>
 
@@ -25,7 +25,7 @@ namespace tarvik {
 
 struct GridSettings {
   double spacing = 0.002;  // h, m
-  int current_count = 8;   // n
+  int current_count = 10;  // n
 };
 
 struct TableGrid {

@@ -13,6 +13,7 @@
 #include "field/field_cache.h"
 #include "field/iron_curve.h"
 #include "field/self_test.h"
+#include "field/table_grid.h"
 #include "field/temporary_folder.h"
 #include "sim/magnetization.h"
 
@@ -99,6 +100,29 @@ TEST_F(FieldSolver, RefiningTheMeshChangesTheForceLittle) {
   ASSERT_EQ(fine.force.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_NEAR(coarse.force[i], fine.force[i], 0.01 * fine.force[i]) << x[i];
+  }
+}
+
+// Between the grid points the interpolated table stays close to direct solutions there: on the
+// 2 mm grid with 1 mm steps near the winding's end and the default design's currents, in the
+// tail before the coil and between the grid's currents.
+TEST_F(FieldSolver, TheInterpolatedTableMatchesDirectSolutions) {
+  const std::vector<double> grid = {-0.040, -0.038, -0.036, -0.034, -0.032, -0.031, -0.030,
+                                    -0.029, -0.028, -0.026, -0.024, -0.022, -0.020};
+  const std::vector<double> currents =
+      table_grid(FieldCoil{}, FieldProjectile{}, 0, 249.6, GridSettings{}).currents;
+  const FieldTable table = solved(default_problem(currents), grid);
+  const std::vector<double> between = {-0.037, -0.0305, -0.027, -0.021};
+  const FieldTable direct = solved(default_problem({30, 70, 120, 230}), between);
+  ASSERT_EQ(direct.force.size(), 16u);
+  for (std::size_t i = 0; i < between.size(); ++i) {
+    for (std::size_t j = 0; j < direct.currents.size(); ++j) {
+      const double expected = direct.force[direct.index(i, j)];
+      EXPECT_NEAR(table_force(table, between[i], direct.currents[j]), expected, 0.03 * expected)
+          << between[i] << " m, " << direct.currents[j] << " A";
+      const double flux = direct.flux_linkage[direct.index(i, j)];
+      EXPECT_NEAR(table_flux_linkage(table, between[i], direct.currents[j]), flux, 0.01 * flux);
+    }
   }
 }
 

@@ -7,10 +7,14 @@
 namespace tarvik {
 namespace {
 
-// A table whose reduced force F / I^2 is quadratic in x and falls linearly with I, and whose
-// secant inductance is linear in x: the interpolation reproduces both exactly.
-double reduced_force(double x, double I) {
-  return (1 + 40 * x - 900 * x * x) * (1 - I / 1000);
+// A table whose force per ampere F / I = a(x) I (1 - I / 2000) is quadratic in x and in I,
+// and whose flux linkage l(x) I is linear in both: the interpolation reproduces both exactly
+// from zero current to the last one.
+double a(double x) {
+  return 1 + 40 * x - 900 * x * x;
+}
+double force_per_ampere(double x, double I) {
+  return a(x) * I * (1 - I / 2000);
 }
 double inductance(double x) {
   return 4e-4 + 1e-3 * x;
@@ -22,7 +26,7 @@ FieldTable sample_table() {
   t.currents = {20, 50, 120, 300};
   for (const double x : t.positions) {
     for (const double I : t.currents) {
-      t.force.push_back(reduced_force(x, I) * I * I);
+      t.force.push_back(force_per_ampere(x, I) * I);
       t.flux_linkage.push_back(inductance(x) * I);
     }
   }
@@ -40,9 +44,7 @@ TEST_P(TableInterpolation, ReproducesTheSmoothTable) {
   const FieldTable t = sample_table();
   const PointRow row = GetParam();
   const double magnitude = std::fabs(row.I);
-  // Below the first current the reduced values hold; linear in I between currents.
-  const double I_reduced = std::max(magnitude, 20.0);
-  const double force = reduced_force(row.x, I_reduced) * magnitude * magnitude;
+  const double force = force_per_ampere(row.x, magnitude) * magnitude;
   EXPECT_NEAR(table_force(t, row.x, row.I), force, 1e-9 * std::fabs(force) + 1e-12);
   const double flux = inductance(row.x) * row.I;
   EXPECT_NEAR(table_flux_linkage(t, row.x, row.I), flux, 1e-12);
@@ -53,15 +55,36 @@ INSTANTIATE_TEST_SUITE_P(Points, TableInterpolation,
                                            PointRow{-0.0123, 77}, PointRow{0.002, 299},
                                            PointRow{0.007, 10}, PointRow{-0.017, 5},
                                            PointRow{-0.0123, -77}, PointRow{0.002, -10},
-                                           PointRow{-0.03, 300}));
+                                           PointRow{-0.03, 300}, PointRow{0.004, 0}));
 
 TEST(TableInterpolation, HoldsTheEdgesOutsideTheGrid) {
   const FieldTable t = sample_table();
   EXPECT_EQ(table_force(t, -0.5, 50), table_force(t, -0.03, 50));
   EXPECT_EQ(table_force(t, 0.5, 50), table_force(t, 0.01, 50));
   EXPECT_EQ(table_flux_linkage(t, 0.5, 50), table_flux_linkage(t, 0.01, 50));
-  // Above the last current the last reduced values hold.
-  EXPECT_NEAR(table_force(t, 0, 600), reduced_force(0, 300) * 600 * 600, 1e-9);
+  // Past the last current F / I and Psi continue along their slope there.
+  const double x = -0.01;
+  const double slope = a(x) * (1 - 300.0 / 1000);
+  EXPECT_NEAR(table_force(t, x, 600), (force_per_ampere(x, 300) + slope * 300) * 600, 1e-6);
+  EXPECT_NEAR(table_flux_linkage(t, x, 600), inductance(x) * 600, 1e-12);
+}
+
+// A force that saturates, F = 2 I^2 / (1 + I / 100): F / I rises and then levels off, which
+// the interpolation along the current follows on a coarse grid.
+TEST(TableInterpolation, FollowsASaturatingForce) {
+  const auto force = [](double I) { return 2 * I * I / (1 + I / 100); };
+  FieldTable t;
+  t.positions = {0};
+  t.currents = {25, 60, 110, 180, 270, 400};
+  for (const double I : t.currents) {
+    t.force.push_back(force(I));
+    t.flux_linkage.push_back(0);
+  }
+  for (const double I : {10.0, 40.0, 85.0, 140.0, 220.0, 330.0}) {
+    // Below the first current the curve's shape comes from the first nodes alone.
+    const double tolerance = I < t.currents.front() ? 0.04 : 0.01;
+    EXPECT_NEAR(table_force(t, 0, I), force(I), tolerance * force(I)) << I;
+  }
 }
 
 TEST(TableCsv, ReadsBackWhatItWrites) {
