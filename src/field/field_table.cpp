@@ -1,6 +1,7 @@
 #include "field/field_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -56,13 +57,25 @@ double slope(std::size_t n, const X& x, const Y& y, std::size_t i) {
   return (h0 * h0 * (y(i + 1) - y(i)) + h1 * h1 * (y(i) - y(i - 1))) / (h0 * h1 * (h0 + h1));
 }
 
-// Cubic Hermite interpolation of the values y(i) over the n nodes x(i). Before the first node
-// the first value holds; past the last, the last value, or with `extend` the line of the last
-// node's slope.
-template <typename X, typename Y>
-double hermite(std::size_t n, const X& x, const Y& y, double value, bool extend) {
-  if (n == 1) return y(0);
-  const Bracket b = bracket(n, x, value);
+// Cubic Hermite interpolation of the values y(i) over the n nodes x(i), in the interval `b`
+// that holds `value`. Before the first node the first value holds; past the last, the last
+// value, or with `extend` the line of the last node's slope.
+template <typename X, typename Values>
+double hermite(std::size_t n, const X& x, const Values& values, const Bracket& b, double value,
+               bool extend) {
+  if (n == 1) return values(0);
+  // The interval and its slopes need the values of the nodes k - 1 to k + 2 at most: each is
+  // computed once.
+  std::array<double, 4> known{};
+  std::array<bool, 4> have{};
+  const auto y = [&](std::size_t i) {
+    const std::size_t slot = i + 1 - b.k;
+    if (!have[slot]) {
+      known[slot] = values(i);
+      have[slot] = true;
+    }
+    return known[slot];
+  };
   if (b.t > 1) return extend ? y(n - 1) + slope(n, x, y, n - 1) * (value - x(n - 1)) : y(n - 1);
   const double h = x(b.k + 1) - x(b.k);
   const double t = b.t;
@@ -72,21 +85,34 @@ double hermite(std::size_t n, const X& x, const Y& y, double value, bool extend)
          (-2 * t3 + 3 * t2) * y(b.k + 1) + (t3 - t2) * h * slope(n, x, y, b.k + 1);
 }
 
+// How a quantity runs along the current, over the grid's currents and a node of zero at I = 0.
+enum class AlongCurrent { cubic, linear };
+
 // The value at (x, |I|) of `values`, divided by the current when `per_ampere`: cubic in the
-// position, and cubic in the current over the grid's currents with the node zero at I = 0.
+// position, and along the current as `along`.
 double interpolated(const FieldTable& table, const std::vector<double>& values, bool per_ampere,
-                    double position, double magnitude) {
+                    AlongCurrent along, double position, double magnitude) {
   const std::vector<double>& x = table.positions;
   const std::vector<double>& I = table.currents;
-  const auto along_positions = [&](std::size_t j) {
-    const double scale = per_ampere ? I[j] : 1;
+  const auto position_node = [&](std::size_t i) { return x[i]; };
+  const auto current_node = [&](std::size_t j) { return j == 0 ? 0 : I[j - 1]; };
+  // The same interval of positions serves every current.
+  const Bracket at_position = bracket(x.size(), position_node, position);
+  const auto at_current_node = [&](std::size_t j) {
+    if (j == 0) return 0.0;
+    const double scale = per_ampere ? I[j - 1] : 1;
     return hermite(
-        x.size(), [&](std::size_t i) { return x[i]; },
-        [&](std::size_t i) { return values[table.index(i, j)] / scale; }, position, false);
+        x.size(), position_node,
+        [&](std::size_t i) { return values[table.index(i, j - 1)] / scale; }, at_position, position,
+        false);
   };
-  return hermite(
-      I.size() + 1, [&](std::size_t j) { return j == 0 ? 0 : I[j - 1]; },
-      [&](std::size_t j) { return j == 0 ? 0 : along_positions(j - 1); }, magnitude, true);
+  const std::size_t n = I.size() + 1;
+  const Bracket at_current = bracket(n, current_node, magnitude);
+  if (along == AlongCurrent::linear) {
+    return (1 - at_current.t) * at_current_node(at_current.k) +
+           at_current.t * at_current_node(at_current.k + 1);
+  }
+  return hermite(n, current_node, at_current_node, at_current, magnitude, true);
 }
 
 bool rising(const std::vector<double>& values) {
@@ -107,12 +133,14 @@ std::string table_problem(const FieldTable& t) {
 double table_force(const FieldTable& table, double position, double current) {
   // F = g * |I|, even in I.
   const double magnitude = std::fabs(current);
-  return interpolated(table, table.force, true, position, magnitude) * magnitude;
+  return interpolated(table, table.force, true, AlongCurrent::cubic, position, magnitude) *
+         magnitude;
 }
 
 double table_flux_linkage(const FieldTable& table, double position, double current) {
   // Psi(-I) = -Psi(I).
-  return interpolated(table, table.flux_linkage, false, position, std::fabs(current)) *
+  return interpolated(table, table.flux_linkage, false, AlongCurrent::linear, position,
+                      std::fabs(current)) *
          sgn(current);
 }
 

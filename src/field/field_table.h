@@ -3,14 +3,14 @@
 // projectile positions (rising) and currents (rising, above zero), as the finite-element
 // solutions gave them, and their interpolation between the grid points.
 //
-// Interpolation: cubic Hermite (slopes from three neighbouring points) in the position, and in
-// the current over the grid's currents and a node of zero at I = 0, of
-//   g = F / I     (grows as I while the iron is linear, F ~ I^2; nearly constant once it is
-//                 saturated, F ~ I)
-//   Psi
-// so that F starts as I^2 and Psi as I; past the last current both continue along the last
-// node's slope. Outside the positions the nearest position's values hold. F is even in I, Psi
-// odd.
+// Interpolation: cubic Hermite (slopes from three neighbouring points) in the position; along
+// the current, over the grid's currents and a node of zero at I = 0,
+//   g = F / I   cubic: it grows as I while the iron is linear (F ~ I^2) and levels off once
+//               the iron is saturated (F ~ I);
+//   Psi         linear: the incremental inductance dPsi/dI the run takes from it then stays
+//               between the slopes of the neighbouring grid currents;
+// past the last current both continue along their slope there. Outside the positions the
+// nearest position's values hold. F is even in I, Psi odd.
 //
 // Units: positions in m, currents in A, forces in N, flux linkages in Wb.
 

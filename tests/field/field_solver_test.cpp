@@ -121,7 +121,7 @@ TEST_F(FieldSolver, TheInterpolatedTableMatchesDirectSolutions) {
       EXPECT_NEAR(table_force(table, between[i], direct.currents[j]), expected, 0.03 * expected)
           << between[i] << " m, " << direct.currents[j] << " A";
       const double flux = direct.flux_linkage[direct.index(i, j)];
-      EXPECT_NEAR(table_flux_linkage(table, between[i], direct.currents[j]), flux, 0.01 * flux);
+      EXPECT_NEAR(table_flux_linkage(table, between[i], direct.currents[j]), flux, 0.015 * flux);
     }
   }
 }
