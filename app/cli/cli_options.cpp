@@ -44,6 +44,10 @@ const OwnOption kOwnOptions[] = {
      "the projectile graph as PNG, PDF or SVG"},
     {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
     {"--save", &CliOptions::save, "FILE", "the design after all edits, as a design file"},
+    {"--field-table", &CliOptions::field_table, "FILE.csv",
+     "the field table in use, as CSV; needs --model field-solver"},
+    {"--field-cache", &CliOptions::field_cache, "DIR",
+     "the field tables' cache folder instead of the per-user one"},
     {"--help", &CliOptions::help, "", "this text"},
     {"--version", &CliOptions::version, "", "the program's version"},
 };
@@ -135,6 +139,10 @@ void check_dependencies(const CliOptions& options) {
     check_within_run("--time-off-us", strict_number("--time-off-us", *time_off), design);
   }
   if (options.cursor_us) check_within_run("--cursor-us", *options.cursor_us, design);
+  if (options.field_table &&
+      value_or_default(design, design_keys::kModel) != design_words::kModels[3]) {
+    fail("--field-table", "needs --model field-solver");
+  }
 }
 
 // A design value given on the command line; the curve file is read once all is checked.
@@ -225,7 +233,8 @@ std::vector<OutputFile> output_files(const CliOptions& options) {
       {"--plot-circuit", &options.plot_circuit},
       {"--plot-projectile", &options.plot_projectile},
       {"--report", &options.report},
-      {"--save", &options.save}};
+      {"--save", &options.save},
+      {"--field-table", &options.field_table}};
   std::vector<OutputFile> files;
   for (const auto& [option, file] : outputs) {
     if (*file) files.push_back({option, **file});

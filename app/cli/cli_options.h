@@ -29,6 +29,8 @@ struct CliOptions {
   // Outputs.
   bool json = false;
   std::optional<std::string> samples, plot_circuit, plot_projectile, report, save;
+  // The field solver: the table in use written as CSV, and the cache folder to use.
+  std::optional<std::string> field_table, field_cache;
   bool help = false;
   bool version = false;
 };

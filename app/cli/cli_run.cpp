@@ -107,6 +107,14 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
     outputs.replace_temp(*options.samples, samples_temp);
   }
   SimulationWindows& windows = app.simulation();
+  if (options.field_table) {
+    const TableFieldForce* table = windows.field_table().current(
+        windows.store(), windows.projectile_window().analytic_model());
+    if (table &&
+        !write_text_file(outputs.temp_path(*options.field_table), table_csv(table->table()))) {
+      cannot_write("--field-table", *options.field_table);
+    }
+  }
   if (options.plot_circuit) {
     export_plot("--plot-circuit", windows.grafici(), CursorGraph::circuit,
                 *windows.grafici().Picture1, outputs, *options.plot_circuit);

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "mainwin/design_controls.h"
+#include "settings/dina.h"
+#include "settings/grafici.h"
 
 namespace tarvik::cli {
 namespace {
@@ -16,6 +18,17 @@ void print(CliPrinting& printing, const char* option, const std::string& file,
   }
 }
 
+// With the field solver chosen, its table is computed (or taken from the cache) before the
+// outputs, and the graphs are redrawn from it.
+void compute_field_table(SimulationWindows& windows, const CliOptions& options) {
+  const dina* projectile = windows.existing_projectile_window();
+  if (!projectile || projectile->selected_model() != MagnetizationModel::field_solver) return;
+  const std::string failure = windows.field_table().compute(
+      windows.store(), projectile->analytic_model(), options.field_cache.value_or(""));
+  if (!failure.empty()) throw UsageError("--model field-solver: " + failure);
+  windows.grafici().draw_graph();
+}
+
 }  // namespace
 
 SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options) {
@@ -23,6 +36,7 @@ SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& o
   apply_design(app, options.file_design, Choices::change_only);
   apply_design(app, options.design);
   Grafici& graph = app.simulation().grafici();
+  compute_field_table(app.simulation(), options);
   if (options.cursor_us) result.cursor = graph.cursor_readout_at(*options.cursor_us);
   const bool colour = !options.black_and_white;
   if (options.print_circuit) {

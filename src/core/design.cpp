@@ -45,7 +45,7 @@ constexpr DesignField kDesignFields[] = {
     {"max-speed", text, W::projectile, "Text12", 12, "m/s", "30", O::value, "TEXT", "top of the speed axis, m/s"},
     {"friction", text, W::projectile, "Text14", 14, "m/s^2", "5.6", O::value, "TEXT", "static friction coefficient, m/s^2"},
     {"norm-constant", text, W::projectile, "Text15", 15, "", "1", O::value, "TEXT", "normalisation constant"},
-    {design_keys::kModel, model, W::projectile, "Option1", 0, "", "polynomial", O::value, "MODEL", "polynomial, tanh or custom"},
+    {design_keys::kModel, model, W::projectile, "Option1", 0, "", "polynomial", O::value, "MODEL", "polynomial, tanh, custom or field-solver"},
     {"bh-curve", curve, W::curve_editor, "Hfield", 0, "A/m, T", "", O::value, "FILE", "39 rows \"H, B\" for the B-H curve editor"},
     {design_keys::kTimeOff, time, W::simulation, "Picture1", 0, "us", "", O::value, "T", "place the switch-off time, us (topology 2 to 5)"},
 };

@@ -54,7 +54,8 @@ inline constexpr std::string_view kOff = "off";
 inline constexpr std::string_view kShown = "shown";
 inline constexpr std::string_view kHidden = "hidden";
 // The projectile window's Option1, Option2 and Option3, in that order.
-inline constexpr std::array<std::string_view, 3> kModels = {"polynomial", "tanh", "custom"};
+inline constexpr std::array<std::string_view, 4> kModels = {"polynomial", "tanh", "custom",
+                                                            "field-solver"};
 inline constexpr int kTopologies = 5;
 }  // namespace design_words
 
@@ -73,7 +74,7 @@ inline constexpr std::string_view kTimeOff = "time-off-us";
 
 // The topology's code 0 to 5 of a text; none for another text.
 std::optional<int> topology_code(std::string_view text);
-// The projectile window's model button, 0 to 2, of a model name; none for another name.
+// The projectile window's model button, 0 to 3, of a model name; none for another name.
 std::optional<int> model_index(std::string_view name);
 
 // The design table, in the order the values are applied.

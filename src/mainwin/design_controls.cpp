@@ -154,8 +154,8 @@ void apply_topology(App& app, const Design& design, Choices choices) {
 }
 
 toolkit::OptionButton& model_button(dina& projectile, int index) {
-  toolkit::OptionButton* buttons[] = {&projectile.Option1, &projectile.Option2,
-                                      &projectile.Option3};
+  toolkit::OptionButton* buttons[] = {&projectile.Option1, &projectile.Option2, &projectile.Option3,
+                                      &projectile.Option4};
   return *buttons[index];
 }
 

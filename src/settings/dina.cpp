@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/number_text.h"
+#include "field/field_tools.h"
 #include "settings/bh.h"
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"
@@ -69,6 +70,14 @@ constexpr const char* kTanhCaption = "Hyperbolic tangent";
 constexpr TwipsRect kTanhRect{3840, 2280};
 constexpr const char* kCustomCaption = "Custom B-H curve";
 constexpr TwipsRect kCustomRect{5640, 2160};
+constexpr const char* kFieldSolverCaption = "Field solver";
+constexpr TwipsRect kFieldSolverRect{2640, 2400};
+constexpr const char* kComputeCaption = "Compute";
+constexpr TwipsRect kComputeRect{3840, 2400, 960, 255};
+constexpr TwipsRect kFieldStateRect{4920, 2400};
+constexpr const char* kFieldTableInUse = "Field table in use";
+constexpr const char* kFieldTableMissing = "No field table: analytic model shown";
+constexpr const char* kFieldTableComputing = "Computing the field table...";
 
 // A field copied into the store as its value divided by `divisor`.
 struct StoredField {
@@ -146,7 +155,10 @@ dina::dina(SimulationWindows& windows)
       Text15(field(15)),
       Option1(Frame1, group_, kPolynomialCaption, kPolynomialRect),
       Option2(Frame1, group_, kTanhCaption, kTanhRect),
-      Option3(Frame1, group_, kCustomCaption, kCustomRect) {
+      Option3(Frame1, group_, kCustomCaption, kCustomRect),
+      Option4(Frame1, group_, kFieldSolverCaption, kFieldSolverRect),
+      Command1(Frame1, kComputeCaption, kComputeRect),
+      Label16(Frame1, "", kFieldStateRect) {
   make_room_for_menu_bar(*this);
   tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
@@ -161,13 +173,25 @@ dina::dina(SimulationWindows& windows)
     field(number).on_change([this] { GetProjectileParameters(); });
   }
   for (toolkit::OptionButton* option : {&Option1, &Option2}) {
-    option->on_click([this] {
+    option->on_click([this, option] {
+      analytic_model_ = option == &Option1 ? MagnetizationModel::polynomial
+                                           : MagnetizationModel::hyperbolic_tangent;
       windows_.curve_editor().hide_window();
       choose_model_parameters(true);
       GetProjectileParameters();
     });
   }
+  Option4.on_click([this] { GetProjectileParameters(); });
+  Command1.on_click([this] { compute_field_table(); });
+  if (!FieldTableState::tools_available()) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(Option4.widget()), static_cast<QWidget*>(Command1.widget())}) {
+      control->setEnabled(false);
+      control->setToolTip(kFieldToolsHint);
+    }
+  }
   Option3.on_click([this] {
+    analytic_model_ = MagnetizationModel::custom_curve;
     choose_model_parameters(false);
     windows_.curve_editor().show_window();
     GetProjectileParameters();
@@ -178,7 +202,23 @@ MagnetizationModel dina::selected_model() const {
   if (Option1.value()) return MagnetizationModel::polynomial;
   if (Option2.value()) return MagnetizationModel::hyperbolic_tangent;
   if (Option3.value()) return MagnetizationModel::custom_curve;
+  if (Option4.value()) return MagnetizationModel::field_solver;
   return MagnetizationModel::none;
+}
+
+void dina::show_field_table(bool in_use) {
+  const bool chosen = Option4.value();
+  Label16.set_caption(!chosen ? "" : in_use ? kFieldTableInUse : kFieldTableMissing);
+}
+
+// Computes in the foreground: the window waits for the table (half a minute for the default
+// design on many cores), then the graphs redraw from it.
+void dina::compute_field_table() {
+  Label16.set_caption(kFieldTableComputing);
+  Label16.widget()->repaint();
+  const std::string failure = windows_.field_table().compute(windows_.store(), analytic_model_);
+  windows_.grafici().draw_graph();
+  if (!failure.empty()) Label16.set_caption(failure);
 }
 
 // The custom curve takes the place of the two model parameters; their values stay stored.

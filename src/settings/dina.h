@@ -31,6 +31,11 @@ class dina : public toolkit::Window {
   toolkit::TextField& field(int number) const { return fields_[number - 1]; }
   // The model whose button is selected; none when no button is.
   MagnetizationModel selected_model() const;
+  // The analytic model last selected: the field solver's material law, and the model the
+  // graphs show while the field table is missing or stale.
+  MagnetizationModel analytic_model() const { return analytic_model_; }
+  // Tells whether the field-solver run has its table, or falls back to the analytic model.
+  void show_field_table(bool in_use);
 
  private:
   SimulationWindows& windows_;
@@ -70,6 +75,9 @@ class dina : public toolkit::Window {
   toolkit::OptionButton Option1;  // "Polynomial" model; selected at start
   toolkit::OptionButton Option2;  // "Hyperbolic tangent" model
   toolkit::OptionButton Option3;  // "Custom B-H curve" model: shows the editor
+  toolkit::OptionButton Option4;  // "Field solver": the force from the field table
+  toolkit::Button Command1;       // "Compute": computes the field table of the design
+  toolkit::Label Label16;         // the field table's state
 
  protected:
   void on_load() override;
@@ -80,7 +88,10 @@ class dina : public toolkit::Window {
  private:
   void GetProjectileParameters();
   void choose_model_parameters(bool editable);
+  void compute_field_table();
   void quit();
+
+  MagnetizationModel analytic_model_ = MagnetizationModel::polynomial;
 };
 
 }  // namespace tarvik

@@ -104,6 +104,13 @@ RunInputs Grafici::run_inputs() {
   inputs.timescale_text = Text2.text();
   inputs.static_friction_text = projectile.Text14.text();
   inputs.model = projectile.selected_model();
+  if (inputs.model == MagnetizationModel::field_solver) {
+    // Without a table that fits the design the graphs show the analytic model, and say so.
+    inputs.field_force =
+        windows_.field_table().current(windows_.store(), projectile.analytic_model());
+    if (inputs.field_force == nullptr) inputs.model = projectile.analytic_model();
+  }
+  windows_.projectile_window().show_field_table(inputs.field_force != nullptr);
   return inputs;
 }
 

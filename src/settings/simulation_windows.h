@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/store.h"
+#include "field/field_table_state.h"
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"
@@ -85,6 +86,9 @@ class SimulationWindows {
     if (edit_listener_) edit_listener_();
   }
 
+  // The field solver's table of the session.
+  FieldTableState& field_table() { return field_table_; }
+
  private:
   Store& store_;
   toolkit::WindowSystem& system_;
@@ -98,6 +102,7 @@ class SimulationWindows {
   LongRuns long_runs_;
   CurveTable curve_table_;
   std::optional<double> placed_switch_off_;
+  FieldTableState field_table_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
   std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
   std::unique_ptr<toolkit::WindowSlot<dina>> dina_;

@@ -31,6 +31,7 @@ double Magnetization::operator()(double B) const {
     case MagnetizationModel::custom_curve:
       return of<MagnetizationModel::custom_curve>(B);
     case MagnetizationModel::none:
+    case MagnetizationModel::field_solver:
       break;
   }
   return 0;

@@ -12,6 +12,8 @@
 //                         taken with the sign of B so that a reversed field magnetizes the
 //                         projectile the other way, as in the two other models.
 // - none:                 M = 0.
+// - field solver:         M = 0 here: the run takes the force from a precomputed field table
+//                         (sim/field_force.h) instead of the pole model.
 //
 // The model is chosen once, when the object is built for a run; an evaluation has no side
 // effects. Assumes Mu0 != 0, chi != 0 for the polynomial and Js != 0 for the hyperbolic
@@ -25,7 +27,7 @@
 
 namespace tarvik {
 
-enum class MagnetizationModel { none, polynomial, hyperbolic_tangent, custom_curve };
+enum class MagnetizationModel { none, polynomial, hyperbolic_tangent, custom_curve, field_solver };
 
 // The hyperbolic tangent as the program computes it: 1 above 10, the exponential formula
 // (e^x - e^-x) / (e^-x + e^x) otherwise. 10 is the only threshold of that rule; below -40,

@@ -20,12 +20,17 @@
 // the initial susceptibility's linear law (see Magnetization), which keeps the custom curve's
 // inductance finite as the current dies away.
 //
+// With the field solver the force is kn times the field table's force at the projectile's centre
+// instead, and the circuit's inductance and EMF come from the table's flux linkage
+// (sim/field_force.h) instead of the energy balance, in every run.
+//
 // Units: m, m/s, kg, N, T, A/m; the inductance in uH. Assumes m != 0 (checked by the run).
 // The step is defined here, inline, because it runs inside the run's loop.
 
 #include <cmath>
 
 #include "sim/axial_field.h"
+#include "sim/field_force.h"
 #include "sim/magnetization.h"
 #include "sim/numeric.h"
 #include "sim/run_state.h"
@@ -46,7 +51,7 @@ struct ProjectileParameters {
 class ProjectileStep {
  public:
   ProjectileStep(const AxialField& field, const Magnetization& magnetization,
-                 const ProjectileParameters& parameters);
+                 const ProjectileParameters& parameters, const FieldForce* field_force = nullptr);
 
   // Moves the projectile over one step with the current `s.I` after the circuit update, and
   // updates the force, the EMF, the inductance and the peaks in `s`.
@@ -58,9 +63,11 @@ class ProjectileStep {
 
  private:
   void print_inductance(RunState& s) const;
+  void table_circuit(RunState& s) const;
 
   const AxialField& field_;
   const Magnetization& magnetization_;
+  const FieldForce* field_force_;  // the field solver's table; set for that model only
   ProjectileParameters p_;
   double friction_force_;  // m * mus, N
   double half_mass_;       // m * 0.5, kg
@@ -70,12 +77,17 @@ template <MagnetizationModel M>
 void ProjectileStep::advance(RunState& s, double dt) const {
   const double I = s.I;
 
-  // Pole strengths at the front and rear faces, then the magnetic force.
-  const double B1 = field_(s.position + p_.length / 2, I);
-  const double P1 = B1 * (p_.area * magnetization_.of<M>(B1));
-  const double B2 = field_(s.position - p_.length / 2, I);
-  const double P2 = B2 * (p_.area * magnetization_.of<M>(B2));
-  const double Fm = p_.norm * (P1 - P2);
+  double Fm = 0;
+  if constexpr (M == MagnetizationModel::field_solver) {
+    Fm = p_.norm * field_force_->force(s.position, I);
+  } else {
+    // Pole strengths at the front and rear faces, then the magnetic force.
+    const double B1 = field_(s.position + p_.length / 2, I);
+    const double P1 = B1 * (p_.area * magnetization_.of<M>(B1));
+    const double B2 = field_(s.position - p_.length / 2, I);
+    const double P2 = B2 * (p_.area * magnetization_.of<M>(B2));
+    Fm = p_.norm * (P1 - P2);
+  }
 
   s.force = std::fabs(Fm) < friction_force_ ? 0 : Fm - sgn(Fm) * friction_force_;
   if (s.force > s.peak_force) s.peak_force = s.force;
@@ -93,7 +105,9 @@ void ProjectileStep::advance(RunState& s, double dt) const {
   const double P = dK / dt;
 
   // With no current there is no field to take the power from: EMF and inductance stay.
-  if (I != 0) {
+  if constexpr (M == MagnetizationModel::field_solver) {
+    table_circuit(s);
+  } else if (I != 0) {
     s.emf = -P / I;
     if (p_.print_run) {
       print_inductance(s);

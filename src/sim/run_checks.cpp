@@ -22,6 +22,7 @@ constexpr const char* kCoilTooSmall = "the coil is too small to compute its fiel
 constexpr const char* kMu0Zero = "the vacuum permeability is zero";
 constexpr const char* kSaturationZero = "the saturation magnetization is zero";
 constexpr const char* kSusceptibilityZero = "the initial susceptibility is zero";
+constexpr const char* kNoFieldTable = "the field table has not been computed";
 
 }  // namespace
 
@@ -51,6 +52,9 @@ const char* reason_not_computable(const RunSetup& s, const AxialField& field) {
   if (field.denominator() == 0 || !std::isfinite(field.denominator())) return kCoilTooSmall;
   const MagnetizationModel model = s.inputs.model;
   if (model == MagnetizationModel::none) return nullptr;
+  if (model == MagnetizationModel::field_solver) {
+    return s.inputs.field_force != nullptr ? nullptr : kNoFieldTable;
+  }
   if (m.mu0 == 0) return kMu0Zero;
   if (model == MagnetizationModel::hyperbolic_tangent && m.saturation == 0) {
     return kSaturationZero;

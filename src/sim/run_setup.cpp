@@ -11,6 +11,7 @@ ParsedInputs parse_inputs(const RunInputs& inputs) {
       .static_friction = leading_number(inputs.static_friction_text),
       .model = inputs.model,
       .variant = inputs.variant,
+      .field_force = inputs.field_force,
   };
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/store.h"
 #include "sim/axial_field.h"
+#include "sim/field_force.h"
 #include "sim/magnetization.h"
 #include "sim/topology.h"
 
@@ -24,6 +25,7 @@ struct RunInputs {
   std::string static_friction_text = "5.6";  // projectile window "Static friction coeff", m/s^2
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;
+  const FieldForce* field_force = nullptr;  // the field solver's table, for that model
 };
 
 // The same inputs as numbers, each text read by its leading number.
@@ -33,6 +35,7 @@ struct ParsedInputs {
   double static_friction = 5.6;  // m/s^2
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;
+  const FieldForce* field_force = nullptr;
 };
 
 ParsedInputs parse_inputs(const RunInputs& inputs);

@@ -64,8 +64,8 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   const ProjectileStep projectile(
       field, magnetization,
       ProjectileParameters{setup.proj_length, area, setup.proj_mass, inputs.static_friction,
-                           setup.norm_constant, setup.open_inductance, setup.fzi_factor,
-                           print_run});
+                           setup.norm_constant, setup.open_inductance, setup.fzi_factor, print_run},
+      inputs.field_force);
 
   StepCount count;
   const char* reason = reason_not_computable(setup, field);

@@ -181,6 +181,8 @@ long long run_steps(const LoopChoice& choice, RunState& s, const StepPlan& plan,
       return run_steps<kCode, true, M::hyperbolic_tangent, kPrintRun>(s, plan, outcome, sink, end);
     case M::custom_curve:
       return run_steps<kCode, true, M::custom_curve, kPrintRun>(s, plan, outcome, sink, end);
+    case M::field_solver:
+      return run_steps<kCode, true, M::field_solver, kPrintRun>(s, plan, outcome, sink, end);
     case M::none:
       break;
   }

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PlotOfUnknownKind", {"--plot-circuit", "graph.bmp"}, "--plot-circuit"},
         ErrorCase{"UnwritableSamples", {"--samples", "/nonexistent/folder/s.csv"}, "--samples"},
         ErrorCase{"UnwritableReport", {"--report", "/nonexistent/r.txt"}, "--report"},
-        ErrorCase{"UnwritablePrint", {"--print-circuit", "/nonexistent/p.pdf"}, "--print-circuit"}),
+        ErrorCase{"UnwritablePrint", {"--print-circuit", "/nonexistent/p.pdf"}, "--print-circuit"},
+        ErrorCase{"FieldTableWithoutFieldSolver", {"--field-table", "t.csv"}, "--field-table"},
+        ErrorCase{
+            "UnwritableFieldTable",
+            {"--projectile", "--model", "field-solver", "--field-table", "/nonexistent/t.csv"},
+            "--field-table"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
 TEST(CliErrors, ACurveFileMustHoldThirtyNineRows) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_tools.h"
 #include "settings_fixture.h"
 
 namespace tarvik::testing {
@@ -133,6 +134,35 @@ TEST_F(DinaTest, TheCustomCurveLocksTheModelParametersAndShowsTheEditor) {
   p.Option2.click();
   EXPECT_FALSE(editor().is_shown());
   EXPECT_EQ(p.selected_model(), MagnetizationModel::hyperbolic_tangent);
+}
+
+TEST_F(DinaTest, TheFieldSolverWithoutATableShowsTheAnalyticModelAndSaysSo) {
+  started();
+  grafici().Check1.click();
+  dina& p = projectile();
+  p.Option2.click();
+  const double tanh_speed = windows_->last_redraw().summary.peak_speed;
+  p.Option1.click();
+  const double polynomial_speed = windows_->last_redraw().summary.peak_speed;
+  ASSERT_NE(tanh_speed, polynomial_speed);
+  p.Option2.click();
+  p.Option4.click();
+  EXPECT_EQ(p.Option4.widget()->text().toStdString(), "Field solver");
+  EXPECT_EQ(p.selected_model(), MagnetizationModel::field_solver);
+  EXPECT_EQ(p.analytic_model(), MagnetizationModel::hyperbolic_tangent);
+  EXPECT_EQ(windows_->last_redraw().summary.peak_speed, tanh_speed);
+  EXPECT_EQ(p.Label16.caption(), "No field table: analytic model shown");
+  p.Option1.click();
+  EXPECT_EQ(p.Label16.caption(), "");
+}
+
+TEST_F(DinaTest, TheFieldSolverNeedsItsProgramsInstalled) {
+  dina& p = projectile();
+  EXPECT_EQ(p.Option4.widget()->isEnabled(), FieldTableState::tools_available());
+  EXPECT_EQ(p.Command1.widget()->isEnabled(), FieldTableState::tools_available());
+  if (!FieldTableState::tools_available()) {
+    EXPECT_EQ(p.Option4.widget()->toolTip().toStdString(), kFieldToolsHint);
+  }
 }
 
 TEST_F(DinaTest, QuitHidesAndClearsTheBoxAndTickingAgainKeepsTheEntries) {

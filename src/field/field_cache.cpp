@@ -1,0 +1,76 @@
+#include "field/field_cache.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "core/number_text.h"
+#include "field/field_scripts.h"
+#include "field/run_program.h"
+
+namespace tarvik {
+namespace {
+
+std::filesystem::path table_file(const std::filesystem::path& cache, const std::string& key) {
+  return cache / ("table-" + key + ".csv");
+}
+
+}  // namespace
+
+std::filesystem::path default_field_cache() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && *xdg != '\0') return std::filesystem::path(xdg) / "tarvik-rlc" / "field";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".cache" / "tarvik-rlc" / "field";
+  }
+  return {};
+}
+
+std::string text_hash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[hash & 15];
+  return hex;
+}
+
+std::string table_key(const FieldTools& tools, const FieldProblem& problem,
+                      const std::vector<double>& positions) {
+  std::string text = tools.gmsh_version + "\n" + tools.getdp_version + "\n";
+  for (const double x : positions) {
+    text += shortest_text(x) + "\n" + geometry_script(problem, x) + solver_script(problem, x);
+  }
+  return text_hash(text);
+}
+
+std::optional<FieldTable> load_cached_table(const std::filesystem::path& cache,
+                                            const std::string& key) {
+  const std::filesystem::path file = table_file(cache, key);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  return read_table_csv(read_text_file(file)).table;
+}
+
+bool store_cached_table(const std::filesystem::path& cache, const std::string& key,
+                        const FieldTable& table) {
+  std::error_code error;
+  std::filesystem::create_directories(cache, error);
+  if (error) return false;
+  const std::filesystem::path file = table_file(cache, key);
+  const std::filesystem::path part = file.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::binary);
+    out << table_csv(table);
+    if (!out.flush()) return false;
+  }
+  std::filesystem::rename(part, file, error);
+  return !error;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,58 @@
+#include "field/field_tools.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "field/run_program.h"
+#include "field/temporary_folder.h"
+
+namespace tarvik {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string version_of(const std::filesystem::path& program, const TemporaryFolder& folder) {
+  const std::filesystem::path log = folder.path() / "version.txt";
+  const ProgramResult result = run_program(program, {"--version"}, folder.path(), log, {});
+  if (result.end != ProgramEnd::exited || result.exit_status != 0) return {};
+  return trimmed(read_text_file(log));
+}
+
+}  // namespace
+
+std::filesystem::path find_on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "";
+  while (!rest.empty()) {
+    const auto colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    if (folder.empty()) continue;
+    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+std::optional<FieldTools> find_field_tools() {
+  FieldTools tools;
+  tools.gmsh = find_on_path("gmsh");
+  tools.getdp = find_on_path("getdp-sparskit");
+  if (tools.getdp.empty()) tools.getdp = find_on_path("getdp");
+  if (tools.gmsh.empty() || tools.getdp.empty()) return {};
+  const TemporaryFolder folder;
+  if (folder.path().empty()) return {};
+  tools.gmsh_version = version_of(tools.gmsh, folder);
+  tools.getdp_version = version_of(tools.getdp, folder);
+  if (tools.gmsh_version.empty() || tools.getdp_version.empty()) return {};
+  return tools;
+}
+
+}  // namespace tarvik

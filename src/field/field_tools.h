@@ -1,0 +1,29 @@
+#pragma once
+// The two finite-element programs: Gmsh meshes, GetDP solves. Both are GPL programs that the
+// field solver runs as separate processes; nothing of them is linked. The sparse-direct build
+// of GetDP ("getdp-sparskit") is preferred, the PETSc build ("getdp") works as well.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tarvik {
+
+// What to install when the programs are missing.
+inline constexpr const char* kFieldToolsHint =
+    "The field solver needs Gmsh and GetDP: install the Debian packages gmsh and getdp-sparskit";
+
+struct FieldTools {
+  std::filesystem::path gmsh;
+  std::filesystem::path getdp;
+  std::string gmsh_version;  // as the program prints it, trimmed
+  std::string getdp_version;
+};
+
+// Looks the programs up on PATH and asks each for its version; nothing when one is missing.
+std::optional<FieldTools> find_field_tools();
+
+// The full path of an executable on PATH, or empty.
+std::filesystem::path find_on_path(const std::string& name);
+
+}  // namespace tarvik
