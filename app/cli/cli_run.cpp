@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "cli_options.h"
 #include "cli_printing.h"
@@ -12,6 +13,9 @@
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
 #include "settings/dina.h"
+#include "sweep/worker_pool.h"
+#include "sweep_command.h"
+#include "sweep_worker.h"
 
 namespace tarvik::cli {
 namespace {
@@ -45,7 +49,7 @@ void write_output(const char* option, const std::string& file, const std::string
 
 std::string run_program(const CliOptions& options) {
   CliPrinting printing;
-  App app({.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}});
+  App app(headless_services(printing));
   LastRunSamples samples([&app] { return app.simulation().redraws(); });
   if (options.samples) app.simulation().set_sample_observer(&samples);
   app.start();
@@ -74,16 +78,24 @@ std::string run_program(const CliOptions& options) {
 
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::string& worker_program) {
   try {
-    const CliOptions options = parse_options(args);
+    const SplitCommandLine split = split_sweep_options(args);
+    const CliOptions options = parse_options(split.rest);
     if (options.help) {
-      out << usage_text();
+      out << usage_text() << sweep_usage_text();
       return 0;
     }
     if (options.version) {
       out << "tarvik-rlc-cli " << TARVIK_VERSION << "\n";
       return 0;
+    }
+    if (split.sweep.worker) return run_sweep_worker(options, std::cin, out);
+    if (split.sweep.sweeping() || split.sweep.optimising()) {
+      check_sweep_base(options);
+      if (split.sweep.sweep_out) check_writable({{"--sweep-out", *split.sweep.sweep_out}});
+      return run_sweep_command({split.sweep, options, split.rest, worker_program}, out, err);
     }
     check_writable(output_files(options));
     out << run_program(options);
@@ -91,6 +103,9 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } catch (const UsageError& error) {
     err << "tarvik-rlc-cli: " << error.what() << "\n";
     return 2;
+  } catch (const tarvik::WorkerFailure& failure) {
+    err << "tarvik-rlc-cli: " << failure.what() << "\n";
+    return 1;
   }
 }
 

@@ -18,6 +18,10 @@ void print(CliPrinting& printing, const char* option, const std::string& file,
 
 }  // namespace
 
+AppServices headless_services(CliPrinting& printing) {
+  return {.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}};
+}
+
 SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options) {
   SessionResult result;
   apply_design(app, options.file_design);

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number_text.h"
+
 namespace tarvik::cli {
 
 std::string shortest_number(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
+  return exact_text(value);
 }
 
 void JsonWriter::separate() {

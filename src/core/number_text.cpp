@@ -154,4 +154,10 @@ std::string shortest_text(double value) {
   return std::string(buffer, end);
 }
 
+std::string exact_text(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return shortest_text(value);
+}
+
 }  // namespace tarvik
