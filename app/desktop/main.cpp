@@ -2,10 +2,12 @@
 // printing through the print dialog.
 #include <QApplication>
 #include <QCoreApplication>
+#include <memory>
 
 #include "desktop_printing.h"
 #include "mainwin/app.h"
 #include "mainwin/qt_settings_store.h"
+#include "sweepwin/sweep_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -14,7 +16,21 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   tarvik::QtSettingsStore settings;
   tarvik::DesktopPrinting printing;
+  // The sweep window runs its points in the command line installed beside this program.
+  std::unique_ptr<tarvik::SweepWindow> sweep;
+  const auto open_sweep = [&sweep](tarvik::App& app) {
+    if (!sweep) {
+      const QString worker = QCoreApplication::applicationDirPath() + "/tarvik-rlc-cli";
+      sweep = std::make_unique<tarvik::SweepWindow>(app, worker.toStdString());
+    }
+    sweep->show();
+    sweep->raise();
+    sweep->activateWindow();
+  };
   tarvik::App program({false, &settings, &printing, [] { QCoreApplication::quit(); }});
+  program.set_sweep_window_opener(open_sweep);
   program.start();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  sweep.reset();
+  return status;
 }

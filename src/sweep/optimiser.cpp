@@ -3,6 +3,7 @@
 #include <nlopt.h>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 
@@ -60,11 +61,23 @@ struct Search {
   std::vector<double> last_x;
   Quantities last_quantities;
 
+  // An evaluation that throws stops the search; the exception is thrown again once the
+  // search has returned, never through its C code.
+  nlopt_opt opt = nullptr;
+  std::exception_ptr failure;
+
   const Quantities& at(unsigned n, const double* x) {
     if (last_x.size() != n || !std::equal(last_x.begin(), last_x.end(), x)) {
       last_x.assign(x, x + n);
       const Design point = design_at(problem.vary, x);
-      last_quantities = evaluate({point}).front();
+      try {
+        last_quantities = evaluate({point}).front();
+      } catch (...) {
+        failure = std::current_exception();
+        last_quantities.assign(quantity_table().size(), std::nan(""));
+        nlopt_force_stop(opt);
+        return last_quantities;
+      }
       consider(point, last_quantities);
     }
     return last_quantities;
@@ -130,7 +143,9 @@ void local_stage(Search& search) {
   nlopt_set_maxeval(opt.get(), 60 * static_cast<int>(n) + 60);
   std::vector<double> x = start_of(search);
   double value = 0;
+  search.opt = opt.get();
   nlopt_optimize(opt.get(), x.data(), &value);
+  if (search.failure) std::rethrow_exception(search.failure);
 }
 
 }  // namespace
