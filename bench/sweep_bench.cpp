@@ -9,10 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
-#include <clocale>
-#include <cstdlib>
 #include <thread>
 
 #include "cli_options.h"
@@ -57,13 +54,3 @@ void worker_counts(benchmark::internal::Benchmark* bench) {
 BENCHMARK(sweep_pool)->Apply(worker_counts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::setlocale(LC_ALL, "C");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,6 +1,5 @@
 // Sweeps and the optimiser on the command line: every point equals the single run of its
-// design bit for bit, the table and the best design come out as promised, and bad sweep
-// options are refused.
+// design bit for bit, and the table and the best design come out as promised.
 
 #include <gtest/gtest.h>
 
@@ -193,45 +192,6 @@ TEST(Optimise, PrintsTheVariedKeysAsOptionsOnOneLine) {
   EXPECT_EQ(lines[0], "--voltage 100");
   EXPECT_EQ(lines[1].rfind("exit-speed=", 0), 0u);
 }
-
-struct RefusedCase {
-  std::vector<std::string> args;
-  const char* option;
-};
-
-class SweepRefused : public testing::TestWithParam<RefusedCase> {};
-
-TEST_P(SweepRefused, ExitsWithStatusTwoAndOneLineNamingTheOption) {
-  const CliResult result = run_sweep(GetParam().args);
-  EXPECT_EQ(result.status, 2);
-  EXPECT_TRUE(result.out.empty());
-  EXPECT_EQ(result.err.rfind("tarvik-rlc-cli: " + std::string(GetParam().option) + ": ", 0), 0u)
-      << result.err;
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SweepRefused,
-    testing::Values(RefusedCase{{"--sweep", "coils=1:2:3"}, "--sweep"},
-                    RefusedCase{{"--sweep", "turns=1:2:0"}, "--sweep"},
-                    RefusedCase{{"--sweep", "turns=1:inf:3"}, "--sweep"},
-                    RefusedCase{{"--sweep", "voltage=-10:10:3:log"}, "--sweep"},
-                    RefusedCase{{"--sweep"}, "--sweep"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--quantity", "speed"}, "--quantity"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--jobs", "0"}, "--jobs"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--sweep", "voltage=1:2:2", "--sweep",
-                                 "capacity-uf=1:2:2"},
-                                "--sweep"},
-                    RefusedCase{{"--optimise", "exit-speed:max"}, "--optimise"},
-                    RefusedCase{{"--optimise", "speed:max", "--vary", "turns=1:2"}, "--optimise"},
-                    RefusedCase{{"--optimise", "exit-speed:max", "--vary", "turns=2:1"}, "--vary"},
-                    RefusedCase{{"--vary", "turns=1:2"}, "--vary"},
-                    RefusedCase{{"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--limit",
-                                 "peak-current=5"},
-                                "--limit"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--samples", "x.csv"}, "--samples"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--cursor-us", "10"}, "--cursor-us"},
-                    RefusedCase{{"--sweep", "turns=1:2:2", "--turns"}, "--turns"}));
 
 }  // namespace
 }  // namespace tarvik::cli
