@@ -1,16 +1,19 @@
 #pragma once
-// Printing for the command line: each graph print goes to the PDF file named for it, and a
-// print that fails is remembered for the exit status instead of shown in a message box.
+// Printing for the command line: each graph print goes to the PDF file named for it (first to
+// the temporary file staged for it), and a print that fails is remembered for the exit status
+// instead of shown in a message box.
 
 #include <optional>
 #include <string>
 
 #include "plot/printing.h"
+#include "staged_outputs.h"
 
 namespace tarvik::cli {
 
 class CliPrinting : public Printing {
  public:
+  explicit CliPrinting(const StagedOutputs& outputs) : outputs_(outputs) {}
   // The file the next graph page is written to.
   void set_page_file(std::string path) { page_file_ = std::move(path); }
   std::unique_ptr<PageSurface> open_graph_page() override;
@@ -21,6 +24,7 @@ class CliPrinting : public Printing {
   std::optional<std::string> take_failure();
 
  private:
+  const StagedOutputs& outputs_;
   std::string page_file_;
   std::optional<std::string> failure_;
 };

@@ -35,6 +35,7 @@ std::vector<CoilText> coil_texts(const frmMain& main) {
       {"PeakCurrent", &main.Label40, &main.Text16, &main.Label39, nullptr},
       {"PeakField", &main.Label41, &main.Text20, &main.Label38, nullptr},
       {"FieldEnergy", &main.Label42, &main.Text21, &main.Label30, nullptr},
+      {"BankEnergy", &main.Label43, &main.Text22, &main.Label44, nullptr},
   };
 }
 

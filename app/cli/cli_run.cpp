@@ -1,18 +1,25 @@
 #include "cli_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QString>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "cli_options.h"
 #include "cli_printing.h"
 #include "cli_report.h"
 #include "cli_session.h"
+#include "core/design_file.h"
+#include "error_line.h"
 #include "file_outputs.h"
+#include "mainwin/design_controls.h"
 #include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
+#include "samples_file.h"
 #include "settings/dina.h"
+#include "staged_outputs.h"
 #include "sweep/worker_pool.h"
 #include "sweep_command.h"
 #include "sweep_worker.h"
@@ -20,58 +27,95 @@
 namespace tarvik::cli {
 namespace {
 
-// Fails before any work when an output file cannot be created, leaving nothing behind.
-void check_writable(const std::vector<OutputFile>& files) {
-  for (const auto& [option, file] : files) {
-    const bool existed = std::filesystem::exists(file);
-    bool writable;
-    {
-      std::ofstream probe(file, std::ios::app);
-      writable = static_cast<bool>(probe);
-    }
-    if (!existed && writable) std::filesystem::remove(file);
-    if (!writable) throw UsageError(std::string(option) + ": cannot write '" + file + "'");
+// The libraries write notices of their own straight to descriptor 2 (font lookups, an image
+// encoder's complaints), but standard error is the command line's channel for its one error
+// line. While the program runs, descriptor 2 points at /dev/null; it is back before the
+// outputs are put in place, so that /dev/stderr may be one of them.
+class LibraryNoticesOff {
+ public:
+  LibraryNoticesOff() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ < 0 || nowhere < 0) return;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
   }
+  ~LibraryNoticesOff() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  LibraryNoticesOff(const LibraryNoticesOff&) = delete;
+  LibraryNoticesOff& operator=(const LibraryNoticesOff&) = delete;
+
+ private:
+  int saved_;
+};
+
+void write_standard_output(std::ostream& out, const std::string& text) {
+  out << text << std::flush;
+  if (!out) throw UsageError("standard output: cannot write");
 }
 
-void export_plot(const char* option, DrawingArea& area, const std::string& file) {
+// A design file from a later program opens, but the user hears what it held in vain.
+std::string ignored_keys_line(const CliOptions& options) {
+  std::string keys;
+  for (const std::string& key : options.ignored_keys) keys += (keys.empty() ? "" : ", ") + key;
+  return "tarvik-rlc-cli: --design: '" + *options.design_file +
+         "': ignored unknown keys: " + one_line(keys);
+}
+
+[[noreturn]] void cannot_write(const char* option, const std::string& file) {
+  throw UsageError(std::string(option) + ": cannot write '" + file + "'");
+}
+
+void export_plot(const char* option, DrawingArea& area, const StagedOutputs& outputs,
+                 const std::string& file) {
   if (!export_picture(area.picture(), area.width_twips(), area.height_twips(),
-                      QString::fromStdString(file))) {
-    throw UsageError(std::string(option) + ": cannot write '" + file + "'");
+                      QString::fromStdString(outputs.temp_path(file)))) {
+    cannot_write(option, file);
   }
 }
 
-void write_output(const char* option, const std::string& file, const std::string& contents) {
-  if (!write_file(file, contents)) {
-    throw UsageError(std::string(option) + ": cannot write '" + file + "'");
-  }
-}
-
-std::string run_program(const CliOptions& options) {
-  CliPrinting printing;
+std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
+  CliPrinting printing(outputs);
+  // The samples stream into a temporary file of their own, since a print may write the same
+  // file meanwhile, and take its place once the steps are done. Declared before the program,
+  // which sends them samples for as long as it lives.
+  std::optional<SamplesFile> samples;
+  std::string samples_temp;
   App app(headless_services(printing));
-  LastRunSamples samples([&app] { return app.simulation().redraws(); });
-  if (options.samples) app.simulation().set_sample_observer(&samples);
+  if (options.samples) {
+    samples_temp = outputs.second_temp(*options.samples);
+    samples.emplace(samples_temp, [&app] { return app.simulation().redraws(); });
+    app.simulation().set_sample_observer(&*samples);
+  }
   app.start();
 
   const SessionResult session = apply_options(app, printing, options);
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
   const std::string out =
       options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
-  if (options.samples) write_output("--samples", *options.samples, samples_csv(samples.last_run()));
+  if (samples) {
+    // The report's recalculation below redraws again; its samples are not the output.
+    app.simulation().set_sample_observer(nullptr);
+    if (!samples->finish()) cannot_write("--samples", *options.samples);
+    outputs.replace_temp(*options.samples, samples_temp);
+  }
   SimulationWindows& windows = app.simulation();
   if (options.plot_circuit) {
-    export_plot("--plot-circuit", *windows.grafici().Picture1, *options.plot_circuit);
+    export_plot("--plot-circuit", *windows.grafici().Picture1, outputs, *options.plot_circuit);
   }
   if (options.plot_projectile) {
-    export_plot("--plot-projectile", *windows.projectile_window().Picture1,
+    export_plot("--plot-projectile", *windows.projectile_window().Picture1, outputs,
                 *options.plot_projectile);
   }
+  if (options.save &&
+      !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(app)))) {
+    cannot_write("--save", *options.save);
+  }
   if (options.report) {
-    TextFilePrinter printer(*options.report);
-    if (!app.main_window().print_coil_report(printer)) {
-      throw UsageError("--report: cannot write '" + *options.report + "'");
-    }
+    TextFilePrinter printer(outputs.temp_path(*options.report));
+    if (!app.main_window().print_coil_report(printer)) cannot_write("--report", *options.report);
   }
   return out;
 }
@@ -84,24 +128,44 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const SplitCommandLine split = split_sweep_options(args);
     const CliOptions options = parse_options(split.rest);
     if (options.help) {
-      out << usage_text() << sweep_usage_text();
+      write_standard_output(out, usage_text() + sweep_usage_text());
       return 0;
     }
     if (options.version) {
-      out << "tarvik-rlc-cli " << TARVIK_VERSION << "\n";
+      write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
     }
     if (split.sweep.worker) return run_sweep_worker(options, std::cin, out);
     if (split.sweep.sweeping() || split.sweep.optimising()) {
       check_sweep_base(options);
-      if (split.sweep.sweep_out) check_writable({{"--sweep-out", *split.sweep.sweep_out}});
-      return run_sweep_command({split.sweep, options, split.rest, worker_program}, out, err);
+      std::vector<OutputFile> table;
+      if (split.sweep.sweep_out) table.push_back({"--sweep-out", *split.sweep.sweep_out});
+      StagedOutputs outputs(table);
+      const SweepOutput result = [&] {
+        const LibraryNoticesOff quiet;  // the workers' notices too: they share descriptor 2
+        return run_sweep_command({split.sweep, options, split.rest, worker_program});
+      }();
+      if (split.sweep.sweep_out &&
+          !write_text_file(outputs.temp_path(*split.sweep.sweep_out), result.table_csv)) {
+        cannot_write("--sweep-out", *split.sweep.sweep_out);
+      }
+      outputs.commit([&] { write_standard_output(out, result.out); });
+      if (!result.error_line.empty()) err << result.error_line << "\n";
+      return result.status;
     }
-    check_writable(output_files(options));
-    out << run_program(options);
+    // Every output is written aside first and put in place only once all are complete: a
+    // command line that fails leaves every file as it was.
+    StagedOutputs outputs(output_files(options));
+    const std::string text = [&] {
+      const LibraryNoticesOff quiet;
+      return run_program(options, outputs);
+    }();
+    outputs.commit([&] { write_standard_output(out, text); });
+    if (!options.ignored_keys.empty()) err << ignored_keys_line(options) << "\n";
     return 0;
   } catch (const UsageError& error) {
-    err << "tarvik-rlc-cli: " << error.what() << "\n";
+    // The messages quote values as given; here they become one line of readable text.
+    err << "tarvik-rlc-cli: " << one_line(error.what()) << "\n";
     return 2;
   } catch (const tarvik::WorkerFailure& failure) {
     err << "tarvik-rlc-cli: " << failure.what() << "\n";

@@ -24,7 +24,7 @@ AppServices headless_services(CliPrinting& printing) {
 
 SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options) {
   SessionResult result;
-  apply_design(app, options.file_design);
+  apply_design(app, options.file_design, Choices::change_only);
   apply_design(app, options.design);
   Grafici& graph = app.simulation().grafici();
   if (options.cursor_us) result.cursor = graph.cursor_readout_at(*options.cursor_us);

@@ -1,9 +1,8 @@
 #include "json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "core/json_string.h"
 #include "core/number_text.h"
 
 namespace tarvik::cli {
@@ -68,37 +67,11 @@ void JsonWriter::value(bool flag) {
   out_ += flag ? "true" : "false";
 }
 
+// Any bytes may arrive (a field holds what was typed): each piece that is not UTF-8 becomes
+// U+FFFD, so the document stays valid UTF-8.
 void JsonWriter::value(std::string_view text) {
   separate();
-  out_ += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out_ += "\\\"";
-        break;
-      case '\\':
-        out_ += "\\\\";
-        break;
-      case '\n':
-        out_ += "\\n";
-        break;
-      case '\r':
-        out_ += "\\r";
-        break;
-      case '\t':
-        out_ += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          out_ += escape;
-        } else {
-          out_ += c;
-        }
-    }
-  }
-  out_ += '"';
+  append_json_string(out_, text);
 }
 
 }  // namespace tarvik::cli

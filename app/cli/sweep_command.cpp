@@ -6,7 +6,6 @@
 
 #include "core/number_text.h"
 #include "design_json.h"
-#include "file_outputs.h"
 #include "json_writer.h"
 #include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
@@ -53,7 +52,7 @@ std::string sweep_json(const SweepTable& table) {
   return json.text() + "\n";
 }
 
-int run_sweep(const SweepCommand& command, std::ostream& out) {
+SweepOutput run_sweep(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   SweepTable table;
   for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
@@ -61,16 +60,14 @@ int run_sweep(const SweepCommand& command, std::ostream& out) {
   table.points = sweep_points(sweep.axes);
   WorkerPool pool(worker_command(command), worker_count(sweep, table.points.size()));
   table.values = evaluate_points(pool, table.points);
-  const std::string csv = sweep_csv(table);
-  if (sweep.sweep_out && !write_file(*sweep.sweep_out, csv)) {
-    throw UsageError("--sweep-out: cannot write '" + *sweep.sweep_out + "'");
-  }
+  SweepOutput output;
+  output.table_csv = sweep_csv(table);
   if (command.base.json) {
-    out << sweep_json(table);
+    output.out = sweep_json(table);
   } else if (!sweep.sweep_out) {
-    out << csv;
+    output.out = output.table_csv;
   }
-  return 0;
+  return output;
 }
 
 std::vector<Quantity> every_quantity() {
@@ -111,7 +108,7 @@ std::string optimise_output(App& app, const SweepCommand& command, const Optimis
   return out;
 }
 
-int run_optimise(const SweepCommand& command, std::ostream& out, std::ostream& err) {
+SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
   const auto grid = static_cast<std::size_t>(
@@ -136,10 +133,13 @@ int run_optimise(const SweepCommand& command, std::ostream& out, std::ostream& e
            optimise_output(app, command, best, quantities, kept);
   });
   const auto line_end = answer.find('\n');
-  out << answer.substr(line_end + 1);
-  if (answer.substr(0, line_end) == "kept") return 0;
-  err << "tarvik-rlc-cli: --limit: no design found keeps every limit\n";
-  return 1;
+  SweepOutput output;
+  output.out = answer.substr(line_end + 1);
+  if (answer.substr(0, line_end) != "kept") {
+    output.status = 1;
+    output.error_line = "tarvik-rlc-cli: --limit: no design found keeps every limit";
+  }
+  return output;
 }
 
 }  // namespace
@@ -152,8 +152,8 @@ void check_sweep_base(const CliOptions& base) {
   if (base.cursor_us) throw UsageError("--cursor-us: not with --sweep or --optimise");
 }
 
-int run_sweep_command(const SweepCommand& command, std::ostream& out, std::ostream& err) {
-  return command.sweep.optimising() ? run_optimise(command, out, err) : run_sweep(command, out);
+SweepOutput run_sweep_command(const SweepCommand& command) {
+  return command.sweep.optimising() ? run_optimise(command) : run_sweep(command);
 }
 
 }  // namespace tarvik::cli

@@ -3,7 +3,6 @@
 // started once as this program in its worker mode with the other options, then the table or
 // the best design written out.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,19 @@ struct SweepCommand {
   std::string worker_program;     // the program started in the worker mode
 };
 
-// Returns the exit status: 0, or 1 when the optimiser found no design that keeps every
-// limit (the one that breaks them least is written all the same; one line on `err`).
-// Throws UsageError for an output file that cannot be written, WorkerFailure.
-int run_sweep_command(const SweepCommand& command, std::ostream& out, std::ostream& err);
+// What a sweep or an optimisation writes: standard output, the table for --sweep-out, and
+// the exit status with its line for standard error. The status is 0, or 1 when the optimiser
+// found no design that keeps every limit (the one that breaks them least is written all
+// the same).
+struct SweepOutput {
+  std::string out;
+  std::string table_csv;
+  int status = 0;
+  std::string error_line;
+};
+
+// Throws WorkerFailure.
+SweepOutput run_sweep_command(const SweepCommand& command);
 
 // The options that have no meaning for a sweep: throws UsageError naming the first one.
 void check_sweep_base(const CliOptions& base);

@@ -17,6 +17,7 @@
 #include "cli_options.h"
 #include "cli_printing.h"
 #include "mainwin/app.h"
+#include "staged_outputs.h"
 
 namespace tarvik::cli {
 
@@ -43,7 +44,8 @@ class SweepSession {
 
  private:
   CliOptions base_;
-  CliPrinting printing_;
+  StagedOutputs no_outputs_{{}};  // a sweep writes none of the command line's output files
+  CliPrinting printing_{no_outputs_};
   std::unique_ptr<App> app_;
 };
 

@@ -149,6 +149,11 @@ CoilResult compute_coil(const CoilInputs& in) {
       result.notes = CoilNotes{texts::kNotesLayerIncomplete, colours::kDarkRed, colours::kRed};
     }
   }
+  result.meaningless = peak_current < 0 || Bpk < 0;
+  if (result.meaningless) {
+    const Colour inductance_colour = p == 0 ? colours::kWindowText : colours::kRed;
+    result.notes = CoilNotes{texts::kNotesMeaningless, colours::kDarkRed, inductance_colour};
+  }
   result.valid = true;
   return result;
 }

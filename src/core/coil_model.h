@@ -10,6 +10,9 @@
 // Peak current estimate: V0 / (R + Z0) * (1 + 0.0833 x - 0.000833 x^3), x = R / Z0,
 // Z0 = Sqr(L / C) with L in uH and C in uF.
 //
+// Estimates that turn negative (the bracket of the peak current for x above about 13.7) are
+// shown as computed, with a warning in the notes instead of the layer notes.
+//
 // A coil that has no defined result (a winding shorter than one wire, a negative capacity,
 // a non-positive wire diameter or inductance, or a value that overflows) comes back invalid
 // with the warning to show; the caller then keeps its previous results.
@@ -85,6 +88,9 @@ struct CoilDisplay {
 
 struct CoilResult {
   bool valid = false;
+  // The estimates are shown but mean nothing physically (a negative peak current or field,
+  // as a very poor conductor gives); the notes then carry the warning that says so.
+  bool meaningless = false;
   CoilStoreValues store;
   CoilDisplay display;
   // The layer-completion notes: set for whole layers, and for an incomplete layer when

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/json_reader.h"
+#include "core/json_string.h"
 
 namespace tarvik {
 namespace {
@@ -96,7 +97,9 @@ std::optional<CurveTexts> curve_texts(const Value& value) {
 // The design member's values into `read`; false with `read.error` set at the first fault.
 bool read_values(const json::Object& members, DesignRead& read) {
   Design design;
-  for (const auto& [key, value] : members) {
+  for (std::size_t i = 0; i < members.keys.size(); ++i) {
+    const std::string& key = members.keys[i];
+    const Value& value = members.values[i];
     const DesignField* row = find_design_field(key);
     if (row == nullptr) {
       read.unknown_keys.push_back(key);
@@ -190,6 +193,33 @@ DesignRead read_design_file(const std::string& path) {
     return read;
   }
   return read_design_text(text);
+}
+
+// One key a line, the curve one point a line, so that a person can read and compare files.
+std::string design_file_text(const Design& design) {
+  std::string out = "{\n  \"format\": " + json_string(kDesignFormat) +
+                    ",\n  \"version\": " + std::to_string(kDesignVersion) + ",\n  \"design\": {";
+  const char* separator = "\n    ";
+  for (const DesignField& row : design_fields()) {
+    const std::string* text = design.value(row.key);
+    const bool curve = row.kind == DesignKind::curve && design.bh_curve;
+    if (text == nullptr && !curve) continue;
+    out += separator + json_string(row.key) + ": ";
+    separator = ",\n    ";
+    if (!curve) {
+      out += json_string(*text);
+      continue;
+    }
+    const char* point_separator = "[\n      ";
+    for (const CurvePoint& point : *design.bh_curve) {
+      out += point_separator;
+      out += "[" + json_string(point.h) + ", " + json_string(point.b) + "]";
+      point_separator = ",\n      ";
+    }
+    out += "\n    ]";
+  }
+  out += "\n  }\n}\n";
+  return out;
 }
 
 }  // namespace tarvik

@@ -107,7 +107,8 @@ class Parser {
       skip_space();
       std::optional<Value> value = parse_value(depth);
       if (!value) return std::nullopt;
-      members.emplace_back(std::move(*key), std::move(*value));
+      members.keys.push_back(std::move(*key));
+      members.values.push_back(std::move(*value));
       skip_space();
       if (at_end()) return fail("the document ends inside an object");
       if (peek() == '}') {
@@ -252,8 +253,8 @@ class Parser {
 const Value* Value::member(std::string_view key) const {
   const Object* object = as_object();
   if (object == nullptr) return nullptr;
-  for (const auto& [name, value] : *object) {
-    if (name == key) return &value;
+  for (std::size_t i = 0; i < object->keys.size(); ++i) {
+    if (object->keys[i] == key) return &object->values[i];
   }
   return nullptr;
 }

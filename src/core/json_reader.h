@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,7 +19,12 @@ inline constexpr int kMaxDepth = 64;
 
 struct Value;
 using Array = std::vector<Value>;
-using Object = std::vector<std::pair<std::string, Value>>;
+// Members side by side rather than as pairs: a pair needs a complete Value, which the variant
+// below cannot have yet.
+struct Object {
+  std::vector<std::string> keys;
+  std::vector<Value> values;  // values[i] is the value of keys[i]
+};
 
 struct Value {
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data;

@@ -17,6 +17,8 @@ inline constexpr const char* kNotesCapacityNegative =
     "Notes: Warning!! The capacitor bank capacity must be positive";
 inline constexpr const char* kNotesInductanceNotPositive =
     "Notes: Warning!! The inductance is not positive";
+inline constexpr const char* kNotesMeaningless =
+    "Notes: Warning!! The estimated peak current is negative: the results are meaningless";
 inline constexpr const char* kNotesOutOfRange = "Notes: Warning!! The coil values are out of range";
 
 }  // namespace tarvik::texts

@@ -13,8 +13,11 @@ App::App(AppServices services)
     : services_(std::move(services)),
       system_(services_.headless),
       simulation_(std::make_unique<SimulationWindows>(store_, system_, services_.printing)),
-      main_(std::make_unique<toolkit::WindowSlot<frmMain>>(
-          [this] { return std::make_unique<frmMain>(*this); })),
+      main_(std::make_unique<toolkit::WindowSlot<frmMain>>([this] {
+        auto window = std::make_unique<frmMain>(*this);
+        simulation_->long_runs().show_progress_in(window->sbStatusBar->run_progress());
+        return window;
+      })),
       force_(std::make_unique<toolkit::WindowSlot<Force>>(
           [this] { return std::make_unique<Force>(system_, store_); })),
       about_(std::make_unique<toolkit::WindowSlot<frmAbout>>(

@@ -1,6 +1,7 @@
 #include "mainwin/design_controls.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "core/number_text.h"
@@ -105,34 +106,45 @@ void set_box(toolkit::CheckBox& box, const std::string* value) {
 
 // The measured values: the switch first, then the two texts; afterwards the user returns to
 // the designer window.
-void apply_measured_values(App& app, const Design& design) {
+// Opening a design file, the user returns to the designer window only after a change there.
+void apply_measured_values(App& app, const Design& design, Choices choices) {
   const std::string* measured = design.value(design_keys::kMeasuredValues);
   const bool texts = design.value(design_keys::kMeasuredInductance) ||
                      design.value(design_keys::kMeasuredResistance);
   if (!measured && !texts) return;
   frmMain& main = app.main_window();
+  Force& force = app.forcing_dialog();
+  const auto state = [&] {
+    return std::make_tuple(main.Check1.value(), force.Text1.text(), force.Text2.text());
+  };
+  const auto before = state();
   set_box(main.Check1, measured);
   write_texts(app, design, DesignWindow::forcing);
-  app.windows().activate(main);
+  if (choices == Choices::click_each || state() != before) app.windows().activate(main);
 }
 
-void apply_graph(App& app, const Design& design) {
+void click(toolkit::OptionButton& option, Choices choices) {
+  if (choices == Choices::click_each || !option.value()) option.click();
+}
+
+void apply_graph(App& app, const Design& design, Choices choices) {
   const std::string* shown = design.value(design_keys::kGraph);
   if (!shown) return;
   frmMain& main = app.main_window();
-  (*shown == words::kShown ? main.Option1 : main.Option2).click();
+  click(*shown == words::kShown ? main.Option1 : main.Option2, choices);
 }
 
 // The damped circuit, or the controlled one with the dialog's option; the dialog's values
 // go in only while the controlled circuit is chosen, as only then a user can reach them.
-void apply_topology(App& app, const Design& design) {
+void apply_topology(App& app, const Design& design, Choices choices) {
   SimulationWindows& windows = app.simulation();
   Grafici& graph = windows.grafici();
   if (const std::string* text = design.value(design_keys::kTopology)) {
     if (const std::optional<int> code = topology_code(*text)) {
       if (*code == 0) {
-        graph.Option1.click();
-      } else {
+        click(graph.Option1, choices);
+      } else if (choices == Choices::click_each || !graph.Option2.value() ||
+                 !windows.topology_dialog().option(*code).value()) {
         graph.Option2.click();
         windows.topology_dialog().option(*code).click();
       }
@@ -147,24 +159,16 @@ toolkit::OptionButton& model_button(dina& projectile, int index) {
   return *buttons[index];
 }
 
-void apply_model(App& app, const Design& design) {
+void apply_model(App& app, const Design& design, Choices choices) {
   const std::string* name = design.value(design_keys::kModel);
   if (!name) return;
   if (const std::optional<int> index = model_index(*name)) {
-    model_button(app.simulation().projectile_window(), *index).click();
+    click(model_button(app.simulation().projectile_window(), *index), choices);
   }
 }
 
-// Every H cell, then every B cell, each an edit.
 void apply_curve(App& app, const Design& design) {
-  if (!design.bh_curve) return;
-  bh& editor = app.simulation().curve_editor();
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Hfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].h);
-  }
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Bfield[i].set_text((*design.bh_curve)[static_cast<std::size_t>(i)].b);
-  }
+  if (design.bh_curve) app.simulation().curve_editor().write_curve(*design.bh_curve);
 }
 
 void apply_switch_off(App& app, const Design& design) {
@@ -253,15 +257,15 @@ CurveTexts read_curve(App& app) {
 
 }  // namespace
 
-void apply_design(App& app, const Design& design) {
+void apply_design(App& app, const Design& design, Choices choices) {
   write_texts(app, design, DesignWindow::designer);
-  apply_measured_values(app, design);
-  apply_graph(app, design);
+  apply_measured_values(app, design, choices);
+  apply_graph(app, design, choices);
   write_texts(app, design, DesignWindow::simulation);
-  apply_topology(app, design);
+  apply_topology(app, design, choices);
   set_box(app.simulation().grafici().Check1, design.value(design_keys::kProjectile));
   write_texts(app, design, DesignWindow::projectile);
-  apply_model(app, design);
+  apply_model(app, design, choices);
   apply_curve(app, design);
   apply_switch_off(app, design);
 }

@@ -13,7 +13,12 @@
 
 namespace tarvik {
 
-void apply_design(App& app, const Design& design);
+// How the option buttons of the design's choices are clicked: each one named, as the command
+// line's options click them (a click on a selected button raises its event), or only where
+// the choice differs, as a user opening a design file changes what is not yet so.
+enum class Choices { click_each, change_only };
+
+void apply_design(App& app, const Design& design, Choices choices = Choices::click_each);
 
 Design read_design(App& app);
 

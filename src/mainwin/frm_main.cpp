@@ -1,10 +1,14 @@
 #include "mainwin/frm_main.h"
 
+#include <QDate>
 #include <QEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
+#include "core/bank_energy.h"
 #include "core/coil_model.h"
 #include "core/number_text.h"
 #include "core/texts.h"
@@ -18,6 +22,7 @@
 #include "mainwin/wrapped_caption.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
+#include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
 namespace tarvik {
@@ -45,6 +50,25 @@ const FieldRow& row_with(Member FieldRow::*column, Member member) {
 
 toolkit::TwipsRect field_rect(const FieldRow& row) {
   return {row.rect.left, row.rect.top, row.rect.width, kFieldHeight};
+}
+
+toolkit::TwipsRect caption_rect(const FieldRow& row) {
+  if (row.caption_width == 0) return {row.rect.left, row.rect.top - kCaptionAbove};
+  const double top = row.rect.top - kCaptionAbove - kCaptionLine;
+  return {row.rect.left, top, row.caption_width, row.rect.top - top};
+}
+
+// A control that Tab visits, with the designed place of its group and of itself: the
+// reading order goes frame by frame, and within a frame row by row, left to right.
+struct TabStop {
+  toolkit::TwipsRect group;
+  toolkit::TwipsRect own;
+  QWidget* widget;
+};
+
+bool reads_before(const TabStop& a, const TabStop& b) {
+  return std::tie(a.group.top, a.group.left, a.own.top, a.own.left) <
+         std::tie(b.group.top, b.group.left, b.own.top, b.own.left);
 }
 
 // The client area holds the frames' bottom edge and the clearance below it; the outer
@@ -89,8 +113,13 @@ frmMain::frmMain(App& app)
   }
   wrap_caption(*Check1.widget(), kCheck1Rect);
   for (const FieldRow& row : kFields) {
-    if (row.field && row.rule == FieldRule::result) (this->*row.field).set_locked(true);
+    if (row.caption_width == 0) continue;
+    QLabel* caption = (this->*row.caption_label).widget();
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   }
+  show_results_read_only();
+  set_tab_order();
   Option2.set_value(true);
   connect_events();
   // A press on a control or a frame is theirs, never the background's.
@@ -116,13 +145,48 @@ toolkit::Label frmMain::label(toolkit::Label frmMain::*member) const {
     return toolkit::Label(frame, row.unit,
                           {row.rect.left + row.rect.width + kUnitGap, row.rect.top + 30});
   }
-  return toolkit::Label(frame, row.caption, {row.rect.left, row.rect.top - kCaptionAbove});
+  return toolkit::Label(frame, row.caption, caption_rect(row));
 }
 
 toolkit::ProgressBar frmMain::progress_bar() const {
   const FieldRow& row = row_with(&FieldRow::field, static_cast<Field>(nullptr));
   return toolkit::ProgressBar(frames_[static_cast<std::size_t>(row.frame)], kProgressTip,
                               field_rect(row));
+}
+
+// Results are the calculation's to write: they take the window's background, as a classic
+// locked field does, and neither the focus nor a place in the Tab order.
+void frmMain::show_results_read_only() {
+  for (const FieldRow& row : kFields) {
+    if (!row.field || row.rule != FieldRule::result) continue;
+    toolkit::TextField& result = this->*row.field;
+    result.set_locked(true);
+    QLineEdit* edit = result.widget();
+    edit->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    }
+    edit->setPalette(palette);
+  }
+}
+
+void frmMain::set_tab_order() {
+  std::vector<TabStop> stops;
+  for (const FieldRow& row : kFields) {
+    if (row.field && row.rule != FieldRule::result) {
+      stops.push_back({kFrames[row.frame].rect, row.rect, (this->*row.field).widget()});
+    }
+  }
+  stops.push_back({kCheck1Rect, kCheck1Rect, Check1.widget()});
+  const toolkit::TwipsRect graph_frame = kFrames[5].rect;
+  stops.push_back({graph_frame, kOption1Rect, Option1.widget()});
+  stops.push_back({graph_frame, kOption2Rect, Option2.widget()});
+  std::stable_sort(stops.begin(), stops.end(), reads_before);
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+  }
 }
 
 void frmMain::connect_events() {
@@ -178,6 +242,9 @@ void frmMain::Calculate() {
   Store& store = app_.store();
   store.Pi = kCalculationPi;
   const auto number = [](const toolkit::TextField& field) { return leading_number(field.text()); };
+  if (const auto energy = bank_energy_text(number(Text14), number(Text15))) {
+    Text22.set_text(*energy);
+  }
   const CoilResult result =
       compute_coil({number(Text1), number(Text2), number(Text3), number(Text4), number(Text5),
                     number(Text6), number(Text7), number(Text14), number(Text15), Check1.value(),
@@ -229,8 +296,8 @@ void frmMain::Calculate() {
     force.Text2.set_text(number_text(result.mirrored_resistance));
   }
   app_.simulation().grafici().draw_graph();
-  // An invalid coil keeps its warning visible, forced values or not.
-  if (result.valid && Check1.value()) show_forced_notes();
+  // An invalid coil and meaningless estimates keep their warning visible, forced values or not.
+  if (result.valid && !result.meaningless && Check1.value()) show_forced_notes();
 }
 
 void frmMain::show_forced_notes() {
@@ -282,7 +349,13 @@ void frmMain::on_activate() {
 }
 
 void frmMain::on_unload() {
-  close_other_windows();
+  {
+    // Closing a window may redraw (the simulation window's unload creates the projectile
+    // window again, whose load redraws), and nobody sees those redraws any more: each run
+    // ends after its first block, so that ending the program never waits for a long run.
+    const LongRuns::Closing closing(app_.simulation().long_runs());
+    close_other_windows();
+  }
   if (!is_minimized()) save_closing_placement(app_.services().settings);
   if (app_.services().quit) app_.services().quit();
 }
@@ -312,7 +385,20 @@ void frmMain::printp_click() {
   Printing* printing = app_.services().printing;
   if (!printing) return;
   const std::unique_ptr<TextPrinter> printer = printing->open_text_printer();
+  // Only a printer that makes pages takes the header; a text file gets the report alone.
+  if (auto* pages = dynamic_cast<HeadedPages*>(printer.get())) {
+    pages->set_page_header(report_page_header());
+  }
   if (!printer || !print_coil_report(*printer)) printing->report_failure(kPrintFailed);
+}
+
+std::string frmMain::design_name() const {
+  return kUntitledDesign;
+}
+
+PageHeader frmMain::report_page_header() const {
+  return {design_name(),
+          QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()};
 }
 
 bool frmMain::print_coil_report(TextPrinter& printer) {

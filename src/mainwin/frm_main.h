@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
 #include "plot/printing.h"
 #include "toolkit/controls.h"
@@ -30,6 +31,10 @@ class frmMain : public toolkit::Window {
   bool print_coil_report(TextPrinter& printer);
 
   long calculations() const { return calculations_; }
+  // The name printed at the top of the report's pages.
+  std::string design_name() const;
+  // The top of each printed page of the report: the design's name and today's date.
+  PageHeader report_page_header() const;
 
  private:
   std::array<QGroupBox*, 6> frames_;
@@ -63,6 +68,7 @@ class frmMain : public toolkit::Window {
   toolkit::TextField Text19 = field(&frmMain::Text19);  // coil resistance, mOhm to KOhm (Label26)
   toolkit::TextField Text20 = field(&frmMain::Text20);  // estimated peak magnetic field, T
   toolkit::TextField Text21 = field(&frmMain::Text21);  // energy stored in the magnetic field, J
+  toolkit::TextField Text22 = field(&frmMain::Text22);  // energy stored in the bank, J
   toolkit::ProgressBar ProgressBar1 = progress_bar();   // layer completion, percent
 
   toolkit::Label Label1 = label(&frmMain::Label1);    // "Number of turns"
@@ -105,6 +111,8 @@ class frmMain : public toolkit::Window {
   toolkit::Label Label40 = label(&frmMain::Label40);  // "Estimated Peak Current"
   toolkit::Label Label41 = label(&frmMain::Label41);  // "Estimated peak magnetic field"
   toolkit::Label Label42 = label(&frmMain::Label42);  // "Energy stored in magnetic field"
+  toolkit::Label Label43 = label(&frmMain::Label43);  // "Bank energy"
+  toolkit::Label Label44 = label(&frmMain::Label44);  // "J", unit of Text22
   toolkit::Label Label29;                             // the notes line, "Notes: Ok" or a warning
 
   toolkit::CheckBox Check1;  // use measured inductance and resistance (Force)
@@ -130,6 +138,8 @@ class frmMain : public toolkit::Window {
   toolkit::Label label(toolkit::Label frmMain::*member) const;
   toolkit::ProgressBar progress_bar() const;
 
+  void show_results_read_only();
+  void set_tab_order();
   void connect_events();
   void apply_rule(std::size_t row);
   void check1_click();

@@ -19,6 +19,8 @@ inline constexpr double kFieldHeight = 285;
 // The classic dialog font size, which the designed positions assume.
 inline constexpr int kFontPoints = 8;
 inline constexpr double kCaptionAbove = 240;
+// A wrapped caption keeps its last line where a one-line caption sits and grows upward.
+inline constexpr double kCaptionLine = 225;
 inline constexpr double kUnitGap = 60;
 
 struct FrameRow {
@@ -58,33 +60,35 @@ struct FieldRow {
   FieldRule rule;
   const char* caption;
   const char* unit;
+  double caption_width;  // 0: one line of its natural width; else wrapped to this width
 };
 
 using F = frmMain;
 // clang-format off
 inline constexpr FieldRow kFields[] = {
-    {&F::Text1, &F::Label1, nullptr, 0, {240, 540, 975}, "320", FieldRule::turns, "Number of turns", ""},
-    {&F::Text2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, "0.7", FieldRule::non_zero, "Bare copper diameter", "mm"},
-    {&F::Text3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, "25", FieldRule::none, "Enamel thickness", "um"},
-    {&F::Text4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, "8", FieldRule::none, "Support diameter", "mm"},
-    {&F::Text5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, "3", FieldRule::non_zero, "Winding lenght", "cm"},
-    {&F::Text6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, "8920", FieldRule::none, "Copper density", "Kg/m^3"},
-    {&F::Text7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, "5.8", FieldRule::positive, "Copper conductivity", "x10^7 Siemens/m"},
-    {&F::Text8, &F::Label15, nullptr, 1, {240, 540, 975}, "", FieldRule::result, "Turns per layer", ""},
-    {&F::Text9, &F::Label16, nullptr, 1, {1800, 540, 975}, "", FieldRule::result, "Layers", ""},
-    {nullptr, &F::Label25, nullptr, 1, {3960, 540, 1575}, "", FieldRule::result, "Layer completion", ""},
-    {&F::Text10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, "", FieldRule::result, "External coil diameter", "mm"},
-    {&F::Text11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, "", FieldRule::result, "Wire lenght", "m"},
-    {&F::Text12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, "", FieldRule::result, "Average coil radius", "cm"},
-    {&F::Text13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, "", FieldRule::result, "Coil thickness", "cm"},
-    {&F::Text19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "", FieldRule::result, "Coil resistance", "Ohm"},
-    {&F::Text18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "", FieldRule::result, "Open Coil inductance", "uH"},
-    {&F::Text17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "", FieldRule::result, "Coil copper weight", "g"},
-    {&F::Text14, &F::Label33, &F::Label32, 3, {240, 600, 1200}, "300", FieldRule::none, "Initial capacitor voltage", "V"},
-    {&F::Text15, &F::Label37, &F::Label31, 3, {2640, 600, 1200}, "1000", FieldRule::non_zero, "Capacitor bank capacity", "uF"},
-    {&F::Text16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "", FieldRule::result, "Estimated Peak Current", "A"},
-    {&F::Text20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "", FieldRule::result, "Estimated peak magnetic field", "Tesla"},
-    {&F::Text21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "", FieldRule::result, "Energy stored in magnetic field", "Joules"},
+    {&F::Text1, &F::Label1, nullptr, 0, {240, 540, 975}, "320", FieldRule::turns, "Number of turns", "", 0},
+    {&F::Text2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, "0.7", FieldRule::non_zero, "Bare copper diameter", "mm", 0},
+    {&F::Text3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, "25", FieldRule::none, "Enamel thickness", "um", 0},
+    {&F::Text4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, "8", FieldRule::none, "Support diameter", "mm", 0},
+    {&F::Text5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, "3", FieldRule::non_zero, "Winding lenght", "cm", 0},
+    {&F::Text6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, "8920", FieldRule::none, "Copper density", "Kg/m^3", 0},
+    {&F::Text7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, "5.8", FieldRule::positive, "Copper conductivity", "x10^7 Siemens/m", 0},
+    {&F::Text8, &F::Label15, nullptr, 1, {240, 540, 975}, "", FieldRule::result, "Turns per layer", "", 0},
+    {&F::Text9, &F::Label16, nullptr, 1, {1800, 540, 975}, "", FieldRule::result, "Layers", "", 0},
+    {nullptr, &F::Label25, nullptr, 1, {3960, 540, 1575}, "", FieldRule::result, "Layer completion", "", 0},
+    {&F::Text10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, "", FieldRule::result, "External coil diameter", "mm", 0},
+    {&F::Text11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, "", FieldRule::result, "Wire lenght", "m", 0},
+    {&F::Text12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, "", FieldRule::result, "Average coil radius", "cm", 0},
+    {&F::Text13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, "", FieldRule::result, "Coil thickness", "cm", 0},
+    {&F::Text19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "", FieldRule::result, "Coil resistance", "Ohm", 0},
+    {&F::Text18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "", FieldRule::result, "Open Coil inductance", "uH", 0},
+    {&F::Text17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "", FieldRule::result, "Coil copper weight", "g", 0},
+    {&F::Text14, &F::Label33, &F::Label32, 3, {240, 690, 975}, "300", FieldRule::none, "Initial capacitor voltage", "V", 1380},
+    {&F::Text15, &F::Label37, &F::Label31, 3, {1680, 690, 975}, "1000", FieldRule::non_zero, "Capacitor bank capacity", "uF", 1380},
+    {&F::Text22, &F::Label43, &F::Label44, 3, {3120, 690, 975}, "", FieldRule::result, "Bank energy", "J", 0},
+    {&F::Text16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "", FieldRule::result, "Estimated Peak Current", "A", 0},
+    {&F::Text20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "", FieldRule::result, "Estimated peak magnetic field", "Tesla", 0},
+    {&F::Text21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "", FieldRule::result, "Energy stored in magnetic field", "Joules", 0},
 };
 // clang-format on
 
@@ -118,6 +122,9 @@ inline constexpr double kMostTurns = 5000;
 inline constexpr const char* kMostTurnsText = "5000";
 inline constexpr const char* kNonZeroText = "1";
 inline constexpr const char* kPositiveText = "0.01";
+
+// The design's name until designs are kept in files.
+inline constexpr const char* kUntitledDesign = "Untitled";
 
 inline constexpr const char* kPrintFailed = "The coil calculations report was not printed.";
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "mainwin/line_breaking.h"
 #include "toolkit/twips.h"
 
 namespace tarvik {
@@ -13,15 +14,9 @@ constexpr int kIndicatorRoom = 22;
 constexpr int kSmallestPoints = 6;
 
 QStringList wrapped(const QString& text, const QFontMetrics& metrics, int room) {
-  QStringList lines;
-  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= room) {
-      lines.back() += ' ' + word;
-    } else {
-      lines.append(word);
-    }
-  }
-  return lines;
+  return break_lines(text, room, [&metrics](const QString& line) {
+    return static_cast<double>(metrics.horizontalAdvance(line));
+  });
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ RedrawResult print_page(Store& store, const RunInputs& inputs, PageSurface& page
       circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
   RedrawResult result =
       run_and_annotate(store, parsed, variant, circuit, projectile, scales, window_width, observer);
+  result.printed = graph;
   result.page_ok = page.end_document();
   return result;
 }
@@ -69,6 +70,16 @@ RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& c
                         RunSink* observer) {
   return draw_graph(store, parse_inputs(inputs), circuit, projectile, simulation_window_width,
                     observer);
+}
+
+RedrawResult shown_on_screen(RedrawResult before, RedrawResult latest) {
+  if (latest.printed == PrintedGraph::circuit) {
+    latest.texts.circuit = std::move(before.texts.circuit);
+    latest.texts.header_for_centring = std::move(before.texts.header_for_centring);
+  } else if (latest.printed == PrintedGraph::projectile) {
+    latest.texts.projectile = std::move(before.texts.projectile);
+  }
+  return latest;
 }
 
 RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,

@@ -1,17 +1,29 @@
 #include "settings/bh.h"
 
+#include "core/curve_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <memory>
 
 #include "core/number_text.h"
+#include "settings/curve_csv.h"
 #include "settings/dialog_font.h"
 #include "settings/simulation_windows.h"
+#include "toolkit/qt_text.h"
+#include "toolkit/twips.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kCaption = "Custom B-H Curve";
-constexpr double kClientWidth = 4410;
+// The table's designed width and the picture of the curve beside it.
+constexpr double kClientWidth = 9840;
 constexpr double kClientHeight = 10575;
 
 struct Column {
@@ -24,6 +36,24 @@ constexpr Column kBColumn{"Induction (Field Tesla)", {2160, 120, 2055, 9735}, 18
 
 constexpr const char* kOkCaption = "OK";
 constexpr toolkit::TwipsRect kOkRect{1320, 10080, 1575, 375};
+
+constexpr toolkit::TwipsRect kPictureRect{4320, 120, 5400, 9735};
+constexpr const char* kImportCaption = "Import CSV...";
+constexpr toolkit::TwipsRect kImportRect{4320, 10080, 1575, 375};
+constexpr const char* kExportCaption = "Export CSV...";
+constexpr toolkit::TwipsRect kExportRect{6015, 10080, 1575, 375};
+constexpr const char* kFileFilter = "CSV files (*.csv);;All files (*)";
+constexpr const char* kImportFailed = "The curve was not imported: ";
+constexpr const char* kExportFailed = "The curve was not exported: ";
+
+std::string cannot(const char* what, const QString& path) {
+  return std::string(what) + " '" + path.toStdString() + "'";
+}
+
+// Text that is one value for one cell is left to the field's own paste.
+bool holds_rows(const QString& text) {
+  return text.contains('\n') || text.contains('\t') || text.contains(',');
+}
 
 // Row i sits at 240 + 240 i in its frame; a cell is taller than the pitch, as designed.
 constexpr double kFirstCellTop = 240;
@@ -56,15 +86,27 @@ bh::bh(SimulationWindows& windows, const CurveTable& table)
       Hfield(make_column(with_dialog_font(client()), kHColumn, table.h)),
       Bfield(make_column(client(), kBColumn, table.b)),
       Command1(client(), kOkCaption, kOkRect),
+      Picture1(new BhCurveView(client())),
+      Command2(client(), kImportCaption, kImportRect),
+      Command3(client(), kExportCaption, kExportRect),
       windows_(windows) {
+  toolkit::place(Picture1, kPictureRect);
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   for (int i = 0; i < kCurvePoints; ++i) {
-    Hfield[i].on_change([this] { ConvertCurve(); });
-    Bfield[i].on_change([this] { ConvertCurve(); });
+    for (toolkit::TextField* cell : {&Hfield[i], &Bfield[i]}) {
+      cell->on_change([this] {
+        ConvertCurve();
+        show_curve();
+      });
+      cell->widget()->installEventFilter(this);
+    }
   }
   Command1.on_click([this] { hide_window(); });
+  Command2.on_click([this] { file_command(true); });
+  Command3.on_click([this] { file_command(false); });
+  show_curve();
 }
 
 void bh::ConvertCurve() {
@@ -76,13 +118,97 @@ void bh::ConvertCurve() {
   }
 }
 
-void bh::on_unload() {
-  CurveTable kept;
+void bh::show_curve() {
+  std::vector<QPointF> points;
   for (int i = 0; i < kCurvePoints; ++i) {
-    kept.h[static_cast<std::size_t>(i)] = Hfield[i].text();
-    kept.b[static_cast<std::size_t>(i)] = Bfield[i].text();
+    points.emplace_back(leading_number(Hfield[i].text()), leading_number(Bfield[i].text()));
   }
-  windows_.keep_curve_table(std::move(kept));
+  Picture1->set_points(std::move(points));
+}
+
+CurveTable bh::table() const {
+  CurveTable cells;
+  for (int i = 0; i < kCurvePoints; ++i) {
+    cells.h[static_cast<std::size_t>(i)] = Hfield[i].text();
+    cells.b[static_cast<std::size_t>(i)] = Bfield[i].text();
+  }
+  return cells;
+}
+
+void bh::on_unload() {
+  windows_.keep_curve_table(table());
+}
+
+// In the order the program's start fills the table: every H cell, then every B cell.
+void bh::write_curve(const CurveTexts& curve) {
+  for (int i = 0; i < kCurvePoints; ++i) Hfield[i].set_text(curve[static_cast<std::size_t>(i)].h);
+  for (int i = 0; i < kCurvePoints; ++i) Bfield[i].set_text(curve[static_cast<std::size_t>(i)].b);
+}
+
+std::string bh::import_curve(std::string_view csv) {
+  const CurveParse curve = parse_curve_text(csv, "the file");
+  if (curve.problem.empty()) write_curve(curve.rows);
+  return curve.problem;
+}
+
+std::string bh::import_curve_file(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return cannot("cannot read", path);
+  return import_curve(file.readAll().toStdString());
+}
+
+std::string bh::export_curve_file(const QString& path) const {
+  QFile file(path);
+  const std::string csv = curve_csv(table());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
+    return cannot("cannot write", path);
+  }
+  return {};
+}
+
+void bh::paste_rows(int row, bool b_column, std::string_view text) {
+  for (const std::vector<std::string>& columns : pasted_rows(text)) {
+    if (row >= kCurvePoints) return;
+    if (columns.size() >= 2) {
+      Hfield[row].set_text(columns[0]);
+      Bfield[row].set_text(columns[1]);
+    } else {
+      (b_column ? Bfield[row] : Hfield[row]).set_text(columns[0]);
+    }
+    ++row;
+  }
+}
+
+bool bh::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress ||
+      !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    return Window::eventFilter(watched, event);
+  }
+  const QString pasted = QApplication::clipboard()->text();
+  if (!holds_rows(pasted)) return Window::eventFilter(watched, event);
+  for (int i = 0; i < kCurvePoints; ++i) {
+    for (const bool b_column : {false, true}) {
+      if ((b_column ? Bfield[i] : Hfield[i]).widget() == watched) {
+        paste_rows(i, b_column, pasted.toStdString());
+        return true;
+      }
+    }
+  }
+  return Window::eventFilter(watched, event);
+}
+
+// Asks for the file, runs the command and says what went wrong, if anything.
+void bh::file_command(bool import) {
+  const QString title = toolkit::to_qstring(import ? kImportCaption : kExportCaption);
+  const QString filter = toolkit::to_qstring(kFileFilter);
+  const QString path = import ? QFileDialog::getOpenFileName(this, title, {}, filter)
+                              : QFileDialog::getSaveFileName(this, title, {}, filter);
+  if (path.isEmpty()) return;
+  const std::string problem = import ? import_curve_file(path) : export_curve_file(path);
+  if (problem.empty()) return;
+  QMessageBox::warning(this, windowTitle(),
+                       toolkit::to_qstring((import ? kImportFailed : kExportFailed) + problem));
 }
 
 }  // namespace tarvik

@@ -96,8 +96,6 @@ constexpr int kForceMinField = 11;
 constexpr int kSpeedMaxField = 12;
 constexpr int kSpeedMinField = 13;
 
-// Margins of the layout rule, in twips of the outer size.
-
 ControlArray<toolkit::TextField> make_fields(QWidget* frame,
                                              std::vector<std::unique_ptr<toolkit::Label>>& labels) {
   ControlArray<toolkit::TextField> fields;

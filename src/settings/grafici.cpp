@@ -50,8 +50,6 @@ constexpr TwipsRect kProjectileRect{4800, 480};
 // A time step that reads 0 (empty, not a number, or zero) is replaced by this text.
 constexpr const char* kSmallestTimestep = "0.1";
 
-// Margins of the layout rule, in twips of the outer size.
-
 }  // namespace
 
 Grafici::Grafici(SimulationWindows& windows)
@@ -112,14 +110,35 @@ double Grafici::timescale_us() const {
 }
 
 void Grafici::draw_graph() {
+  if (redraw_put_off()) return;
   draw_graph(parsed_inputs());
 }
 
 void Grafici::draw_graph(const ParsedInputs& inputs) {
+  if (redraw_put_off()) return;
   dina& projectile = windows_.projectile_window();
-  windows_.record_redraw(::tarvik::draw_graph(
-      windows_.store(), inputs, Picture1->surface(), projectile.Picture1->surface(),
-      static_cast<float>(outer_width()), windows_.sample_observer()));
+  LongRun run(windows_.long_runs(), windows_.sample_observer());
+  windows_.record_redraw(::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
+                                              projectile.Picture1->surface(),
+                                              static_cast<float>(outer_width()), &run));
+}
+
+// A redraw asked for while another is under way comes from an event its run took (a graph
+// window's resize): it is done once control is back in the event loop, where that event
+// would have been handled had the run not taken events, and never inside the run.
+bool Grafici::redraw_put_off() {
+  if (!windows_.long_runs().run_in_progress()) return false;
+  if (!redraw_owed_) {
+    redraw_owed_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          redraw_owed_ = false;
+          draw_graph();
+        },
+        Qt::QueuedConnection);
+  }
+  return true;
 }
 
 void Grafici::print_graph(bool colour) {
@@ -139,9 +158,9 @@ void Grafici::print_page(PrintCommand print_command, DrawingSurface& screen, boo
   const RunInputs inputs = run_inputs();
   const auto page = printing->open_graph_page();
   if (!page) return;  // cancelled
-  RedrawResult result =
-      print_command(windows_.store(), inputs, *page, screen, colour,
-                    static_cast<float>(outer_width()), windows_.sample_observer());
+  LongRun run(windows_.long_runs(), windows_.sample_observer());
+  RedrawResult result = print_command(windows_.store(), inputs, *page, screen, colour,
+                                      static_cast<float>(outer_width()), &run);
   const bool printed = result.page_ok;
   windows_.record_redraw(std::move(result));
   if (!printed) printing->report_failure(failure);

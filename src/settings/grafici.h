@@ -85,9 +85,12 @@ class Grafici : public toolkit::Window {
                                         bool, float, RunSink*);
   void print_page(PrintCommand print_command, DrawingSurface& screen, bool colour,
                   const char* failure);
+  bool redraw_put_off();
   void timestep_changed();
   void projectile_clicked();
   void quit();
+
+  bool redraw_owed_ = false;
 };
 
 }  // namespace tarvik

@@ -3,7 +3,12 @@
 // size less fixed margins (their absolute values, so that a window smaller than its margins
 // still gives a drawing area of non-negative size), and the settings frame keeps its width,
 // is centred and follows the bottom edge.
+//
+// The window manager keeps the user from making a graph window smaller than
+// graph_minimum_size: there the settings frame is wholly inside the window and the graph
+// still has a usable height. A size set by code is taken as it is; the rule copes with any.
 
+#include <QSize>
 #include <QWidget>
 
 #include "toolkit/window.h"
@@ -16,7 +21,16 @@ struct GraphLayout {
   bool frame_top_absolute;       // the frame's top as an absolute value too
 };
 
-void apply_graph_layout(const toolkit::Window& window, QWidget& picture, QWidget& frame,
+// The least height the drawing area keeps, in twips: three inches, room for the result
+// texts of either graph above its time axis.
+inline constexpr double kLeastGraphHeight = 4320;
+
+// The smallest size, in pixels, of the window's geometry (without the window manager's frame).
+QSize graph_minimum_size(const toolkit::Window& window, double frame_width,
+                         const GraphLayout& layout);
+
+// Applies the rule and hands the minimum size to the window manager.
+void apply_graph_layout(toolkit::Window& window, QWidget& picture, QWidget& frame,
                         double frame_width, const GraphLayout& layout);
 
 }  // namespace tarvik

@@ -12,6 +12,7 @@ SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system
     : store_(store),
       system_(system),
       printing_(printing),
+      long_runs_(!system.headless()),
       grafici_(std::make_unique<toolkit::WindowSlot<Grafici>>(
           [this] { return std::make_unique<Grafici>(*this); })),
       ctrl_(std::make_unique<toolkit::WindowSlot<ctrl>>(
@@ -51,7 +52,7 @@ bh* SimulationWindows::existing_curve_editor() const {
 
 void SimulationWindows::record_redraw(RedrawResult result) {
   ++redraws_;
-  last_redraw_ = std::move(result);
+  last_redraw_ = shown_on_screen(std::move(last_redraw_), std::move(result));
 }
 
 }  // namespace tarvik

@@ -10,6 +10,7 @@
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"
+#include "settings/long_runs.h"
 #include "toolkit/window.h"
 #include "toolkit/window_slot.h"
 
@@ -40,10 +41,15 @@ class SimulationWindows {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
-  // Complete redraws since start, and what the last one produced.
+  // Complete redraws since start, and what the screen shows after the last one: its run's
+  // summary, and per graph the texts drawn there last (a print does not touch the screen's
+  // copy of the graph it printed).
   long redraws() const { return redraws_; }
   const RedrawResult& last_redraw() const { return last_redraw_; }
   void record_redraw(RedrawResult result);
+
+  // The runs that take long: their progress, their cancel and what they let happen meanwhile.
+  LongRuns& long_runs() { return long_runs_; }
 
   // Receives every sample of every run, as the traces do (the command line's --samples).
   void set_sample_observer(RunSink* observer) { sample_observer_ = observer; }
@@ -66,6 +72,7 @@ class SimulationWindows {
   long redraws_ = 0;
   RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
+  LongRuns long_runs_;
   CurveTable curve_table_;
   std::optional<double> placed_switch_off_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;

@@ -6,9 +6,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -49,22 +46,6 @@ void fill_quantities(QComboBox* box) {
 
 Quantity quantity_of(const QComboBox* box) {
   return static_cast<Quantity>(box->currentData().toInt());
-}
-
-// The design as a design file for the workers' --design, written with Qt's JSON writer.
-QByteArray design_document(const Design& design) {
-  QJsonObject values;
-  for (const auto& [key, text] : design.values) values.insert(text_of(key), text_of(text));
-  if (design.bh_curve) {
-    QJsonArray curve;
-    for (const CurvePoint& point : *design.bh_curve) {
-      curve.append(QJsonArray{text_of(point.h), text_of(point.b)});
-    }
-    values.insert("bh-curve", curve);
-  }
-  QJsonObject document{{"format", text_of(kDesignFormat)}, {"version", kDesignVersion}};
-  document.insert("design", values);
-  return QJsonDocument(document).toJson();
 }
 
 // "turns = 224, voltage = 360".
@@ -247,7 +228,8 @@ void SweepWindow::start(SweepJob::Work work, std::size_t workers,
     status_->setText("Cannot write the design for the workers.");
     return;
   }
-  design_file_->write(design_document(base_));
+  const std::string text = design_file_text(base_);
+  design_file_->write(text.data(), static_cast<qint64>(text.size()));
   design_file_->flush();
   const WorkerCommand command{
       worker_program_, {"--sweep-worker", "--design", design_file_->fileName().toStdString()}};

@@ -7,12 +7,6 @@
 namespace tarvik::cli {
 namespace {
 
-struct ErrorCase {
-  const char* name;
-  std::vector<std::string> args;
-  const char* names_option;
-};
-
 class CliErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliErrors, PrintOneLineNameTheOptionAndExitWithTwo) {

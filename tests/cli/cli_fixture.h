@@ -1,9 +1,15 @@
 #pragma once
 // Runs the command line in process and reads what it printed.
 
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +28,13 @@ struct CliResult {
   }
 };
 
+// A bad command line and the option its error line must name.
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* names_option;
+};
+
 inline CliResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
@@ -32,16 +45,42 @@ inline CliResult run(const std::vector<std::string>& args) {
   return result;
 }
 
-// A folder of its own for each test's files, removed afterwards.
+inline bool is_utf8(const std::string& text) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString decoded = decoder(QByteArray::fromStdString(text));
+  return !decoder.hasError();
+}
+
+inline std::string file_contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void write_text_file(const std::string& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary);
+  file << contents;
+}
+
+// A folder of its own for each test's files, removed afterwards. Named by the process too:
+// the tests run in parallel processes, whose objects may stand at the same address.
 class ScratchFolder {
  public:
   ScratchFolder()
       : path_(std::filesystem::temp_directory_path() /
-              ("tarvik-cli-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+              ("tarvik-cli-" + std::to_string(getpid()) + "-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
     std::filesystem::create_directories(path_);
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // The names of everything in the folder, hidden files included.
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      found.insert(entry.path().filename().string());
+    }
+    return found;
+  }
 
  private:
   std::filesystem::path path_;

@@ -225,5 +225,53 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"HugeSupport", 3, 0.7, 1000, 1e308, 320, texts::kNotesOutOfRange}),
     [](const testing::TestParamInfo<InvalidCase>& row) { return row.param.name; });
 
+struct EstimateCase {
+  const char* name;
+  double conductivity;
+  bool forced;
+  double forced_resistance;
+  double turns;
+  bool meaningless;
+  const char* notes;
+};
+
+class PeakEstimate : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(PeakEstimate, WarnsWhenTheEstimatesTurnNegative) {
+  const EstimateCase& c = GetParam();
+  CoilInputs in = default_inputs();
+  in.conductivity = c.conductivity;
+  in.turns = c.turns;
+  in.forced = c.forced;
+  in.forced_inductance = 424.824;
+  in.forced_resistance = c.forced_resistance;
+  const CoilResult r = compute_coil(in);
+  ASSERT_TRUE(r.valid);
+  EXPECT_EQ(r.meaningless, c.meaningless);
+  EXPECT_EQ(r.meaningless, r.store.PeakCurrent < 0);
+  ASSERT_EQ(r.notes.has_value(), c.notes != nullptr);
+  if (c.notes) {
+    EXPECT_EQ(r.notes->text, c.notes);
+  }
+  if (c.meaningless) {
+    EXPECT_EQ(r.notes->colour, colours::kDarkRed);
+    EXPECT_EQ(r.display.peak_current.front(), '-');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeakEstimate,
+    testing::Values(
+        EstimateCase{"DefaultCoil", 5.8, false, 0, 320, false, texts::kNotesOk},
+        EstimateCase{"PoorConductor", 0.01, false, 0, 320, true, texts::kNotesMeaningless},
+        EstimateCase{"PoorConductorIncompleteLayer", 0.01, false, 0, 330, true,
+                     texts::kNotesMeaningless},
+        EstimateCase{"ForcedHighResistance", 5.8, true, 0.65179 * 20, 320, true,
+                     texts::kNotesMeaningless},
+        // rejected: just below the bracket's zero the estimate is small but positive
+        EstimateCase{"ForcedBelowTheZero", 5.8, true, 0.65179 * 13, 320, false, texts::kNotesOk},
+        EstimateCase{"ForcedIncompleteLayer", 5.8, true, 0.65179 * 13, 330, false, nullptr}),
+    [](const testing::TestParamInfo<EstimateCase>& row) { return row.param.name; });
+
 }  // namespace
 }  // namespace tarvik

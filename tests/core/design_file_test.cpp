@@ -101,5 +101,29 @@ TEST(ReadDesignFile, RefusesWhatCannotBeReadAndStopsPastTheLimit) {
   EXPECT_EQ(*read.design->value("turns"), "330");
 }
 
+TEST(DesignFileText, ReadsBackAsTheSameDesignWithEveryKey) {
+  Design design = default_design();
+  design.set("turns", " 3\"30\\\n\t");
+  design.set("time-off-us", "1234.5");
+  CurveTexts curve;
+  for (std::size_t i = 0; i < curve.size(); ++i)
+    curve[i] = {std::to_string(i), "\u00e9" + std::to_string(i)};
+  design.bh_curve = curve;
+  const std::string text = design_file_text(design);
+  const DesignRead read = read_design_text(text);
+  ASSERT_TRUE(read.design) << read.error << "\n" << text;
+  EXPECT_EQ(*read.design, design);
+  EXPECT_TRUE(read.unknown_keys.empty());
+  EXPECT_NE(text.find("\n    \"turns\": \" 3\\\"30\\\\\\n\\t\",\n"), std::string::npos) << text;
+}
+
+TEST(DesignFileText, WritesValidUtf8WhateverAFieldHolds) {
+  Design design;
+  design.set("turns", "5\xff");
+  const DesignRead read = read_design_text(design_file_text(design));
+  ASSERT_TRUE(read.design) << read.error;
+  EXPECT_EQ(*read.design->value("turns"), "5\xEF\xBF\xBD");
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -55,14 +55,14 @@ TEST(ReadText, KeepsMembersInOrderWithTheirValues) {
   const ReadResult result = read(R"({"z": "t\"\\\/\n", "a": [2, {"k": -0.5}], "m": null})");
   ASSERT_TRUE(result.value);
   const Object& object = *result.value->as_object();
-  ASSERT_EQ(object.size(), 3u);
-  EXPECT_EQ(object[0].first, "z");
-  EXPECT_EQ(*object[0].second.as_string(), "t\"\\/\n");
+  ASSERT_EQ(object.keys.size(), 3u);
+  EXPECT_EQ(object.keys[0], "z");
+  EXPECT_EQ(*object.values[0].as_string(), "t\"\\/\n");
   const Array& array = *result.value->member("a")->as_array();
   EXPECT_EQ(*array[0].as_number(), 2);
   EXPECT_EQ(*array[1].member("k")->as_number(), -0.5);
   EXPECT_EQ(result.value->member("missing"), nullptr);
-  EXPECT_STREQ(kind_name(object[2].second), "null");
+  EXPECT_STREQ(kind_name(object.values[2]), "null");
   EXPECT_EQ(read(R"("\ud83d\ude00")").value->as_string()->size(), 4u);  // one code point
 }
 

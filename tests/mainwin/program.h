@@ -2,14 +2,17 @@
 // A fresh program for each test: headless windows, an in-memory settings store and a
 // recording printer, started as the desktop program starts.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwin/app.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/page_header.h"
 #include "plot/printing.h"
 
 namespace tarvik::testing {
@@ -35,8 +38,12 @@ class MemorySettings final : public SettingsStore {
   int reads = 0;
 };
 
-class RecordingTextPrinter final : public TextPrinter {
+class RecordingTextPrinter final : public TextPrinter, public HeadedPages {
  public:
+  void set_page_header(const PageHeader& given) override {
+    header = given;
+    if (on_header) on_header(given);
+  }
   double font_size() const override { return size; }
   void set_font_size(double points) override {
     size = points;
@@ -57,6 +64,8 @@ class RecordingTextPrinter final : public TextPrinter {
   std::vector<double> line_sizes;
   int ended = 0;
   bool succeed = true;
+  std::optional<PageHeader> header;
+  std::function<void(const PageHeader&)> on_header;
 };
 
 class RecordingPrinting final : public Printing {
@@ -65,6 +74,7 @@ class RecordingPrinting final : public Printing {
   std::unique_ptr<TextPrinter> open_text_printer() override {
     if (!give_printer) return nullptr;
     auto printer = std::make_unique<RecordingTextPrinter>();
+    printer->on_header = [this](const PageHeader& header) { headers.push_back(header); };
     last = printer.get();
     return printer;
   }
@@ -73,6 +83,7 @@ class RecordingPrinting final : public Printing {
   bool give_printer = true;
   RecordingTextPrinter* last = nullptr;  // valid while the print runs
   std::vector<std::string> failures;
+  std::vector<PageHeader> headers;  // given to the printers of the menu command
 };
 
 struct Program {

@@ -188,28 +188,28 @@ const GoldenCase kCases[] = {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0x4a5e01b2215a1192ULL, 0xd53d27fa84ceca11ULL},
+     0xad35f71e9cfd4486ULL, 0x755e811417e74a4bULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xeb6c0907a21f06faULL, 0xc3bf7cab890599a2ULL},
+     0xf58a48231b1b112cULL, 0x8ea7c3e822c38b73ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0x7df0a0e39bc4ad4fULL, 0xf8588621b525230fULL},
+     0x4eacb569e163552ULL, 0xf8588621b525230fULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xe58a04872043a985ULL, 0xd0e33a60acd32a1eULL},
+     0xc82ca00ec7665c76ULL, 0x46c2a9ec2a7fbbfcULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xf713cb3c4a7aaff8ULL, 0x54d4e691e7070396ULL},
+     0xa4c00d58b768a052ULL, 0xbf55adcd7df37df7ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

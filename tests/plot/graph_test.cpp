@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graph_store.h"
+#include "line_texts.h"
 #include "recording_surface.h"
 
 namespace tarvik {
 namespace {
+
+using testing::line_texts;
 
 template <class Surface>
 bool has_text(const Surface& s, std::string_view prefix) {
@@ -160,6 +165,65 @@ TEST_P(CodeOutsideTheTable, IsDrawnAsTheDampedCircuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeOutsideTheTable, ::testing::Values(6, 7, -1));
+
+struct ScreenRecordCase {
+  int topology;
+  bool projectile_on;
+  PrintedGraph printed;
+};
+
+class ScreenRecord : public ::testing::TestWithParam<ScreenRecordCase> {};
+
+// After a print each screen graph shows the texts drawn on it last: the printed graph those of
+// the redraw before, the other one those of the print run.
+TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
+  const auto& c = GetParam();
+  Store store = testing::graph_store(c.topology);
+  store.NoProjectile = !c.projectile_on;
+  store.TimeOff = 400;
+  RecordingSurface circuit, projectile(6000, 5000);
+  const RedrawResult screen = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  RecordingPage page;
+  const bool circuit_page = c.printed == PrintedGraph::circuit;
+  RecordingSurface& kept = circuit_page ? circuit : projectile;
+  const std::size_t kept_texts = kept.texts().size();
+  RedrawResult print = circuit_page
+                           ? print_graph(store, RunInputs{}, page, projectile, true, 7320)
+                           : print_graph_dina(store, RunInputs{}, page, circuit, true, 7320);
+  ASSERT_EQ(print.printed, std::optional(c.printed));
+  ASSERT_EQ(kept.texts().size(), kept_texts);
+  const RedrawResult shown = shown_on_screen(screen, print);
+
+  const SummaryTexts& kept_record = screen.texts;
+  const SummaryTexts& redrawn_record = print.texts;
+  const auto& [expected_circuit, expected_projectile] =
+      circuit_page ? std::pair(&kept_record.circuit, &redrawn_record.projectile)
+                   : std::pair(&redrawn_record.circuit, &kept_record.projectile);
+  EXPECT_EQ(line_texts(shown.texts.circuit), line_texts(*expected_circuit));
+  EXPECT_EQ(line_texts(shown.texts.projectile), line_texts(*expected_projectile));
+  EXPECT_EQ(shown.texts.header_for_centring,
+            (circuit_page ? kept_record : redrawn_record).header_for_centring);
+  for (const auto& line : shown.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
+  for (const auto& line : shown.texts.projectile) EXPECT_TRUE(has_text(projectile, line.text));
+  EXPECT_EQ(shown.summary.steps, print.summary.steps);
+  EXPECT_EQ(shown.summary.last_drive_voltage, print.summary.last_drive_voltage);
+  EXPECT_EQ(shown.printed, print.printed);
+
+  // A screen redraw after the print replaces both graphs' texts.
+  const RedrawResult again = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.circuit),
+            line_texts(again.texts.circuit));
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.projectile),
+            line_texts(again.texts.projectile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prints, ScreenRecord,
+                         ::testing::Values(ScreenRecordCase{0, false, PrintedGraph::circuit},
+                                           ScreenRecordCase{2, false, PrintedGraph::circuit},
+                                           ScreenRecordCase{2, true, PrintedGraph::projectile},
+                                           ScreenRecordCase{3, true, PrintedGraph::circuit},
+                                           ScreenRecordCase{4, false, PrintedGraph::projectile},
+                                           ScreenRecordCase{5, true, PrintedGraph::circuit}));
 
 TEST(Print, FailedPageIsReported) {
   Store store = testing::graph_store(0);

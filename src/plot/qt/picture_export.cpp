@@ -1,16 +1,18 @@
 #include "plot/qt/picture_export.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "plot/qt/file_bytes.h"
+
 namespace tarvik {
 namespace {
 
-bool export_pdf(const QImage& picture, double width_twips, double height_twips,
-                const QString& path) {
-  QPdfWriter writer(path);
+bool encode_pdf(const QImage& picture, double width_twips, double height_twips, QIODevice& device) {
+  QPdfWriter writer(&device);
   writer.setPageLayout(
       QPageLayout(QPageSize(QSizeF(width_twips / 1440, height_twips / 1440), QPageSize::Inch),
                   QPageLayout::Portrait, QMarginsF()));
@@ -25,13 +27,16 @@ bool export_pdf(const QImage& picture, double width_twips, double height_twips,
 bool export_picture(const QImage& picture, double width_twips, double height_twips,
                     const QString& path) {
   if (picture.isNull()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool encoded = false;
   if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-    return export_pdf(picture, width_twips, height_twips, path);
+    encoded = encode_pdf(picture, width_twips, height_twips, buffer);
+  } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    encoded = picture.save(&buffer, "PNG");
   }
-  if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-    return picture.save(path, "PNG");
-  }
-  return false;
+  return encoded && write_file_bytes(path, bytes);
 }
 
 }  // namespace tarvik

@@ -1,9 +1,12 @@
 #include "plot/qt/printer_page.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include "plot/qt/file_bytes.h"
 
 namespace tarvik {
 namespace {
@@ -30,10 +33,15 @@ std::unique_ptr<PrinterPage> PrinterPage::owning(std::unique_ptr<QPagedPaintDevi
 }
 
 std::unique_ptr<PrinterPage> PrinterPage::pdf_file(const QString& path) {
-  auto writer = std::make_unique<QPdfWriter>(path);
+  auto document = std::make_unique<QBuffer>();
+  document->open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(document.get());
   writer->setPageSize(QPageSize(QPageSize::A4));
   writer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  return owning(std::move(writer));
+  auto page = owning(std::move(writer));
+  page->document_ = std::move(document);
+  page->document_file_ = path;
+  return page;
 }
 
 void PrinterPage::set_colour_mode(bool colour) {
@@ -47,6 +55,7 @@ bool PrinterPage::end_document() {
   if (const auto* printer = dynamic_cast<const QPrinter*>(&device_)) {
     return painted && printer->printerState() != QPrinter::Error;
   }
+  if (document_) return painted && write_file_bytes(document_file_, document_->data());
   return painted;
 }
 

@@ -6,6 +6,7 @@
 // end_document() sends the page (false when printing failed or the file could not be
 // written).
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QString>
 #include <memory>
@@ -42,6 +43,10 @@ class PrinterPage final : public PageSurface {
  private:
   PrinterPage(std::unique_ptr<QPagedPaintDevice> owned, QPagedPaintDevice& device);
 
+  // A PDF file's page is encoded in memory and written whole by end_document, checked;
+  // declared first, so that the writer over it goes first.
+  std::unique_ptr<QBuffer> document_;
+  QString document_file_;
   std::unique_ptr<QPagedPaintDevice> owned_;
   QPagedPaintDevice& device_;
   PainterCanvas canvas_;

@@ -1,13 +1,13 @@
-// The B-H curve file: 39 rows of two texts, or the problem with it.
+// The B-H curve as text: 39 rows of two texts, or the problem with it.
 
-#include "curve_file.h"
+#include "core/curve_text.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace tarvik::cli {
+namespace tarvik {
 namespace {
 
 std::string rows(int count, const std::string& end = "\n") {
@@ -25,7 +25,7 @@ struct CurveCase {
 class CurveText : public testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveText, GivesTheRowsOrTheProblem) {
-  const CurveParse parse = parse_curve(GetParam().text, "c.csv");
+  const CurveParse parse = parse_curve_text(GetParam().text, "'c.csv'");
   EXPECT_EQ(parse.problem, GetParam().problem);
   if (!parse.problem.empty()) return;
   EXPECT_EQ(parse.rows[0].h, "0");
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CurveCase>& c) { return std::string(c.param.name); });
 
 TEST(CurveText, KeepsEachTextAsWrittenBetweenItsBlanks) {
-  const CurveParse parse = parse_curve(" 0.7 ,\t a b c \n , \n" + rows(37), "c.csv");
+  const CurveParse parse = parse_curve_text(" 0.7 ,\t a b c \n , \n" + rows(37), "'c.csv'");
   ASSERT_EQ(parse.problem, "");
   EXPECT_EQ(parse.rows[0].h, "0.7");
   EXPECT_EQ(parse.rows[0].b, "a b c");
@@ -76,7 +76,7 @@ TEST(CurveFuzz, AnyTextGivesACurveOrAProblem) {
         text += c;
       }
     }
-    const CurveParse parse = parse_curve(text, "f");
+    const CurveParse parse = parse_curve_text(text, "'f'");
     if (parse.problem.empty()) {
       ++curves;
       for (const CurvePoint& point : parse.rows) {
@@ -92,4 +92,4 @@ TEST(CurveFuzz, AnyTextGivesACurveOrAProblem) {
 }
 
 }  // namespace
-}  // namespace tarvik::cli
+}  // namespace tarvik

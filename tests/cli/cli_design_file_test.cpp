@@ -1,0 +1,161 @@
+// Design files on the command line: --save writes the design the options left, --design
+// applies one before every other option, and a refused file is a bad command line.
+
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+
+namespace tarvik::cli {
+namespace {
+
+struct SavedSession {
+  std::vector<std::string> options;
+  // A text that a field's rule replaced is saved as the replacement, which opens in fewer
+  // events than typing the first text took.
+  bool same_redraws;
+};
+
+class CliDesignFile : public testing::TestWithParam<SavedSession> {};
+
+QJsonObject without_redraws(QJsonObject json) {
+  json.remove("redraws");
+  return json;
+}
+
+// The whole JSON, store, texts and redraw count included, as the session that saved it.
+TEST_P(CliDesignFile, OpensToExactlyWhatTheSavingSessionShowed) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("d.tarvik");
+  std::vector<std::string> saving = GetParam().options;
+  saving.insert(saving.end(), {"--json", "--save", file});
+  const CliResult saved = run(saving);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const CliResult opened = run({"--design", file, "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.err, "");
+  if (GetParam().same_redraws) {
+    EXPECT_EQ(opened.out, saved.out);
+  } else {
+    EXPECT_EQ(without_redraws(opened.json()), without_redraws(saved.json()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, CliDesignFile,
+    testing::Values(SavedSession{{}, true},
+                    SavedSession{{"--turns", "350", "--topology", "2", "--projectile",
+                                  "--time-off-us", "900"},
+                                 true},
+                    SavedSession{{"--topology", "4", "--projectile", "--model", "tanh",
+                                  "--measured-inductance-uh", "500"},
+                                 true},
+                    SavedSession{{"--projectile", "--model", "custom", "--topology", "5",
+                                  "--snubber-mohm", "7", "--diode-mv", "900"},
+                                 true},
+                    SavedSession{{"--voltage", "0,7", "--timestep-us", "0", "--wire-diameter-mm",
+                                  "abc", "--max-force", "-3"},
+                                 false}));
+
+TEST(CliDesignFile, OptionsEditOnTopOfTheFile) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("d.tarvik");
+  ASSERT_EQ(run({"--turns", "350", "--topology", "2", "--save", file}).status, 0);
+  const CliResult edited =
+      run({"--design", file, "--switch", "20", "--time-off-us", "800", "--json"});
+  ASSERT_EQ(edited.status, 0) << edited.err;
+  const CliResult typed = run(
+      {"--turns", "350", "--topology", "2", "--switch", "20", "--time-off-us", "800", "--json"});
+  EXPECT_EQ(edited.json().value("store"), typed.json().value("store"));
+  EXPECT_EQ(edited.json().value("design"), typed.json().value("design"));
+}
+
+// A file of the first version, committed as it was written: it must always open to the same
+// design and results, so that the format can never change unnoticed.
+TEST(CliDesignFile, AFrozenFirstVersionFileOpensToItsKnownResults) {
+  const CliResult opened = run({"--design", TARVIK_TEST_DATA "/frozen-v1.tarvik", "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  const QJsonObject store = opened.json().value("store").toObject();
+  EXPECT_EQ(store.value("Turns").toDouble(), 350);
+  EXPECT_EQ(store.value("Topology").toInt(), 2);
+  EXPECT_EQ(store.value("SwitchDrop").toDouble(), 0.012);
+  EXPECT_EQ(store.value("TimeOff").toDouble(), 900);
+  EXPECT_FALSE(store.value("NoProjectile").toBool());
+  const QJsonObject run_summary = opened.json().value("run").toObject();
+  EXPECT_EQ(run_summary.value("PeakCurrent").toDouble(), 218.0554567726486);
+  EXPECT_EQ(run_summary.value("PeakSpeed").toDouble(), 17.651520933738436);
+  EXPECT_EQ(opened.json().value("design").toObject().value("model").toString(), "tanh");
+  EXPECT_EQ(opened.json().value("redraws").toInt(), 12);
+  // Saved again, it is the same text.
+  const ScratchFolder folder;
+  ASSERT_EQ(
+      run({"--design", TARVIK_TEST_DATA "/frozen-v1.tarvik", "--save", folder.file("again.tarvik")})
+          .status,
+      0);
+  EXPECT_EQ(file_contents(folder.file("again.tarvik")),
+            file_contents(TARVIK_TEST_DATA "/frozen-v1.tarvik"));
+}
+
+struct HostileFile {
+  const char* name;
+  std::string contents;
+  const char* problem;
+};
+
+class CliHostileDesignFile : public testing::TestWithParam<HostileFile> {};
+
+TEST_P(CliHostileDesignFile, IsRefusedInOneLineNamingTheFile) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("hostile.tarvik");
+  write_text_file(file, GetParam().contents);
+  const CliResult result = run({"--design", file, "--json"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tarvik-rlc-cli: --design: '" + file + "': " + GetParam().problem + "\n");
+}
+
+const std::string kEnvelope = R"({"format": "tarvik-rlc design", "version": 1, "design": )";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliHostileDesignFile,
+    testing::Values(
+        HostileFile{"Empty", "", "it is empty"},
+        HostileFile{"NotJson", "turns = 330", "not a JSON value (line 1)"},
+        HostileFile{"WrongShape", "[1, 2]", "it is an array, not a design file's object"},
+        HostileFile{"WrongKind", kEnvelope + R"({"turns": 330}})",
+                    "the value of \"turns\" is a number, not a text"},
+        HostileFile{"TwoMebibytes", kEnvelope + "{}}" + std::string(2 << 20, ' '),
+                    "it is larger than 1 MiB"},
+        HostileFile{"NewerVersion",
+                    R"({"format": "tarvik-rlc design", "version": 2, "design": {}})",
+                    "its version 2 is newer than this program's 1"},
+        HostileFile{"NotUtf8", kEnvelope + "{\"turns\": \"3\xFF\"}}", "it is not valid UTF-8"},
+        HostileFile{"ByteOrderMark", "\xEF\xBB\xBF" + kEnvelope + "{}}",
+                    "it starts with a byte-order mark"},
+        HostileFile{"RepeatedKey", kEnvelope + R"({"turns": "1", "turns": "2"}})",
+                    "the key \"turns\" is repeated (line 1)"}),
+    [](const testing::TestParamInfo<HostileFile>& row) { return row.param.name; });
+
+TEST(CliDesignFile, NamesUnknownKeysInOneLineAndStillOpens) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("later.tarvik");
+  write_text_file(file, kEnvelope + R"({"turns": "330", "coil-colour": "red", "rings": 3}})");
+  const CliResult result = run({"--design", file, "--json"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "tarvik-rlc-cli: --design: '" + file + "': ignored unknown keys: coil-colour, rings\n");
+  EXPECT_EQ(result.json().value("design").toObject().value("turns").toString(), "330");
+}
+
+TEST(CliDesignFile, AMissingFileIsABadCommandLineAndASaveFailureLeavesNothing) {
+  const ScratchFolder folder;
+  const CliResult missing = run({"--design", folder.file("none.tarvik")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err,
+            "tarvik-rlc-cli: --design: '" + folder.file("none.tarvik") + "': it cannot be read\n");
+  const CliResult full = run({"--save", folder.file("d.tarvik"), "--report", "/dev/full"});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(folder.names(), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarvik::cli
