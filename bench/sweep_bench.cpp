@@ -4,6 +4,9 @@
 // - sweep_point/default_projectile: the default design with the projectile on, one point
 //   (a new turn count typed into a copy of the program at the base state, its run, its
 //   quantities) at a time in this process;
+// - sweep_parts/edit_in_place: the same edit typed into the program itself, no copy (not a
+//   sweep point: the program does not return to the base state);
+// - sweep_parts/copy_and_end: a copy of the program made and ended with no edit;
 // - sweep_pool/N: batches of 64 such points spread over N worker processes of the command
 //   line, started once before timing; items_per_second is the throughput.
 
@@ -13,6 +16,7 @@
 #include <thread>
 
 #include "cli_options.h"
+#include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
 #include "sweep_options.h"
 #include "sweep_session.h"
@@ -36,6 +40,21 @@ void sweep_point(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(sweep_point)->Name("sweep_point/default_projectile")->Unit(benchmark::kMillisecond);
+
+void edit_in_place(benchmark::State& state) {
+  tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
+  int i = 0;
+  for (auto _ : state) tarvik::apply_design(session.app(), turns_point(i++));
+}
+BENCHMARK(edit_in_place)->Name("sweep_parts/edit_in_place")->Unit(benchmark::kMillisecond);
+
+void copy_and_end(benchmark::State& state) {
+  tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(session.run_point({}, tarvik::cli::point_answer_of));
+  }
+}
+BENCHMARK(copy_and_end)->Name("sweep_parts/copy_and_end")->Unit(benchmark::kMillisecond);
 
 void sweep_pool(benchmark::State& state) {
   const auto workers = static_cast<int>(state.range(0));
