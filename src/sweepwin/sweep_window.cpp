@@ -193,7 +193,8 @@ QWidget* SweepWindow::make_optimiser_panel() {
 // From half to one and a half times the field's present value.
 void SweepWindow::fill_range(AxisRow& row) {
   const std::string key = row.key->currentText().toStdString();
-  const std::string* text = read_design(app_).value(key);
+  const Design shown = read_design(app_);
+  const std::string* text = shown.value(key);
   const double value = text ? leading_number(*text) : 0;
   const double low = value == 0 ? 0 : value * 0.5;
   const double high = value == 0 ? 1 : value * 1.5;
