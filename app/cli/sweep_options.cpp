@@ -113,9 +113,18 @@ std::vector<std::string> worker_args(const std::vector<std::string>& rest) {
 }
 
 std::string sweep_usage_text() {
-  std::string text = "\nSweeps and optimisation (KEY a design key holding a number; NAME one of";
-  for (const QuantityRow& row : quantity_table()) text += " " + std::string(row.name);
-  text += "):\n";
+  std::string text =
+      "\nSweeps and optimisation: KEY is a design key holding a number, NAME a quantity:\n ";
+  std::size_t line = 1;
+  for (const QuantityRow& row : quantity_table()) {
+    if (line + row.name.size() + 1 > 88) {
+      text += "\n ";
+      line = 1;
+    }
+    text += " " + std::string(row.name);
+    line += row.name.size() + 1;
+  }
+  text += "\n";
   for (const SweepOptionRow& row : sweep_option_table()) {
     std::string usage = "  " + std::string(row.name) + " " + std::string(row.value);
     usage.resize(std::max<size_t>(usage.size() + 1, 36), ' ');
