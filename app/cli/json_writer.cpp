@@ -8,7 +8,7 @@
 namespace tarvik::cli {
 
 std::string shortest_number(double value) {
-  return exact_text(value);
+  return shortest_text(value);
 }
 
 void JsonWriter::separate() {

@@ -103,7 +103,7 @@ std::string optimise_output(App& app, const SweepCommand& command, const Optimis
   std::string out = line + "\n";
   for (Quantity quantity : every_quantity()) {
     out += std::string(quantity_row(quantity).name) + "=" +
-           exact_text(quantities[static_cast<std::size_t>(quantity)]) + "\n";
+           shortest_text(quantities[static_cast<std::size_t>(quantity)]) + "\n";
   }
   return out;
 }

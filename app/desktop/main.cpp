@@ -1,12 +1,16 @@
-// The desktop program: the designer window on screen, placement kept in the user's settings,
-// printing through the print dialog.
+// The desktop program: the designer window on screen, placement and recent designs kept in
+// the user's settings, printing through the print dialog. `tarvik-rlc FILE` opens the design
+// file FILE once the program has started.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStringList>
 #include <memory>
 
 #include "desktop_printing.h"
 #include "mainwin/app.h"
+#include "mainwin/design_document.h"
 #include "mainwin/qt_settings_store.h"
+#include "qt_user_dialogs.h"
 #include "sweepwin/sweep_window.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   tarvik::QtSettingsStore settings;
   tarvik::DesktopPrinting printing;
+  tarvik::QtUserDialogs dialogs;
   // The sweep window runs its points in the command line installed beside this program.
   std::unique_ptr<tarvik::SweepWindow> sweep;
   const auto open_sweep = [&sweep](tarvik::App& app) {
@@ -27,9 +32,15 @@ int main(int argc, char** argv) {
     sweep->raise();
     sweep->activateWindow();
   };
-  tarvik::App program({false, &settings, &printing, [] { QCoreApplication::quit(); }});
+  tarvik::App program({.headless = false,
+                       .settings = &settings,
+                       .printing = &printing,
+                       .quit = [] { QCoreApplication::quit(); },
+                       .dialogs = &dialogs});
   program.set_sweep_window_opener(open_sweep);
   program.start();
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) program.document().open_path(arguments.at(1).toStdString());
   const int status = QApplication::exec();
   sweep.reset();
   return status;

@@ -16,8 +16,8 @@
 //   has no value (an infinity or NaN) shows as " n/a" in its place, so that no infinity or
 //   NaN is ever shown.
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
-// - shortest_text: the shortest decimal text that reads back to the same finite double.
-// - exact_text: shortest_text, with "nan", "inf" and "-inf" for the values that are not finite.
+// - shortest_text: the shortest decimal text that reads back to the same double; a value
+//   that is not finite gives "nan", "inf" or "-inf".
 // - exact_number: the value of a text that is one finite number in that form and nothing
 //   else (a value the user gives outside a field); none for any other text.
 
@@ -42,7 +42,6 @@ std::string number_item_or_na(double value);
 double floor_to(double value, double k);
 
 std::string shortest_text(double value);
-std::string exact_text(double value);
 std::optional<double> exact_number(std::string_view text);
 
 }  // namespace tarvik

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "plot/annotations.h"
 #include "plot/drawing_surface.h"
 #include "plot/paper.h"
 #include "sim/run_simulation.h"
@@ -15,14 +16,15 @@ namespace tarvik {
 
 struct RedrawResult {
   RunSummary summary;
-  SummaryTexts texts;  // the run's texts as drawn: for a print, on the page and on the screen
+  SummaryTexts texts;       // the run's texts as drawn: for a print, on the page and on the screen
+  AnnotationLayout layout;  // where those texts were drawn
   std::optional<PrintedGraph> printed;  // the graph a print drew on its page, not the screen
   bool page_ok = true;                  // false when a print's page could not be produced
 };
 
 // What the screen shows after `latest`, given what it showed before: the summary and the
 // texts of the latest run, except that a print leaves the screen's copy of the graph it
-// printed, texts included, as the earlier redraw drew it.
+// printed, texts and their places included, as the earlier redraw drew it.
 RedrawResult shown_on_screen(RedrawResult before, RedrawResult latest);
 
 // `simulation_window_width`: the simulation window's outer width in twips, which sizes the

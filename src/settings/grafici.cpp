@@ -1,6 +1,7 @@
 #include "settings/grafici.h"
 
 #include "core/number_text.h"
+#include "plot/qt/picture_export.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
@@ -56,6 +57,7 @@ Grafici::Grafici(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
       file(add_menu(*this, kFileMenu)),
+      exports(add_graph_file_items(file, windows, CursorGraph::circuit)),
       exit(add_menu_item(file, kQuitItem, [this] { quit(); })),
       print(add_menu(*this, kPrintMenu)),
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
@@ -117,6 +119,7 @@ void Grafici::draw_graph() {
 void Grafici::draw_graph(const ParsedInputs& inputs) {
   if (redraw_put_off()) return;
   dina& projectile = windows_.projectile_window();
+  windows_.keep_store_before_redraw();
   LongRun run(windows_.long_runs(), windows_.sample_observer());
   windows_.record_redraw(::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
                                               projectile.Picture1->surface(),
@@ -139,6 +142,18 @@ bool Grafici::redraw_put_off() {
         Qt::QueuedConnection);
   }
   return true;
+}
+
+void Grafici::draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples) {
+  const ParsedInputs inputs = parsed_inputs();
+  DrawingArea& other =
+      *(graph == CursorGraph::circuit ? windows_.projectile_window().Picture1 : Picture1);
+  // The other graph is drawn as well, where nobody sees it.
+  PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
+  const bool circuit = graph == CursorGraph::circuit;
+  Store store = windows_.store_before_redraw();
+  ::tarvik::draw_graph(store, inputs, circuit ? target : unseen, circuit ? unseen : target,
+                       static_cast<float>(outer_width()), samples);
 }
 
 void Grafici::print_graph(bool colour) {

@@ -8,10 +8,11 @@
 namespace tarvik {
 
 SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system,
-                                     Printing* printing)
+                                     Printing* printing, UserDialogs* dialogs)
     : store_(store),
       system_(system),
       printing_(printing),
+      dialogs_(dialogs),
       long_runs_(!system.headless()),
       grafici_(std::make_unique<toolkit::WindowSlot<Grafici>>(
           [this] { return std::make_unique<Grafici>(*this); })),
@@ -53,6 +54,7 @@ bh* SimulationWindows::existing_curve_editor() const {
 void SimulationWindows::record_redraw(RedrawResult result) {
   ++redraws_;
   last_redraw_ = shown_on_screen(std::move(last_redraw_), std::move(result));
+  note_design_edit();
 }
 
 }  // namespace tarvik

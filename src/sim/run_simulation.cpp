@@ -105,6 +105,7 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   summary.peak_speed = s.peak_speed;
   summary.peak_inductance = s.peak_inductance;
   summary.conduction_loss = s.conduction_loss;
+  summary.coil_heat = setup.resistance * s.current_squared_time;
   if (reason != nullptr) summary.stop_reason = reason;
   return result;
 }

@@ -36,6 +36,7 @@ struct RunSummary {
   double peak_speed = 0;           // m/s
   double peak_inductance = 0;      // uH
   double conduction_loss = 0;      // J, accumulated by the print runs only
+  double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
   // Why the run ended early (a value that cannot be computed, a diverging state, or the
   // sink cancelling it); empty for a complete run. Shown after "Run stopped: ".
   std::string stop_reason;

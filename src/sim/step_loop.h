@@ -119,6 +119,8 @@ long long step_loop(RunState& state, const StepPlan& shared_plan, long long step
     }
 
     circuit_update<kCode, kPrintRun>(s, plan.circuit, dt);
+    // The coil's heating, I^2 R integrated over the run: R is constant, so only I^2 dt adds up.
+    s.current_squared_time += s.I * s.I * dt;
     if constexpr (kProjectile) plan.projectile.advance<M>(s, dt);
 
     if (!is_finite<kProjectile, kPrintRun>(s)) {

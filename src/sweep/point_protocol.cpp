@@ -52,7 +52,7 @@ std::string point_answer(const ResultFigures& figures) {
   std::string line;
   for (const QuantityRow& row : quantity_table()) {
     if (!line.empty()) line += kTab;
-    line += exact_text(quantity_value(figures, row.quantity));
+    line += shortest_text(quantity_value(figures, row.quantity));
   }
   return line;
 }

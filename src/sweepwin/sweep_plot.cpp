@@ -97,7 +97,7 @@ std::string SweepPlot::point_text(std::size_t point) const {
   const std::size_t rows = std::max<std::size_t>(data_.y.size(), 1);
   std::string text = data_.keys[0] + " = " + shortest_text(data_.x[point / rows]);
   if (!data_.y.empty()) text += "\n" + data_.keys[1] + " = " + shortest_text(data_.y[point % rows]);
-  return text + "\n" + data_.quantity + " = " + exact_text(data_.values[point]);
+  return text + "\n" + data_.quantity + " = " + shortest_text(data_.values[point]);
 }
 
 void SweepPlot::paint_line(QPainter& painter) const {

@@ -319,7 +319,7 @@ void SweepWindow::run_optimiser() {
     const Quantities& values = result.values.front();
     for (const QuantityRow& row : quantity_table()) {
       text += std::string(row.name) + " = " +
-              exact_text(values[static_cast<std::size_t>(row.quantity)]) + "   ";
+              shortest_text(values[static_cast<std::size_t>(row.quantity)]) + "   ";
     }
     best_->setText(text_of(text));
     apply_->setEnabled(true);

@@ -93,7 +93,9 @@ TEST(CliJson, DefaultsShowTheWorkedCoil) {
   ASSERT_FALSE(circuit.empty());
   EXPECT_TRUE(circuit.front().starts_with("V= 300 V   C= 1000 uF   R= 657.3 mOhm   L= 424.824 uH"))
       << circuit.front();
-  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 8u);
+  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 9u);
+  EXPECT_NEAR(store.value("CopperWeight").toDouble(), 0.0503, 1e-4);
+  EXPECT_TRUE(has_line_starting(texts_of(json, "projectile_texts"), "Coil temperature rise= "));
   EXPECT_FALSE(json.contains("cursor"));
 }
 
@@ -170,6 +172,66 @@ TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
     }
   }
 }
+
+// Every line of both graphs comes with the box it was drawn in on the design-size surface, in
+// the program's own font: the boxes lie apart and within the surface, but for the projectile
+// line, which is wider than the graph even at the smallest size and starts at its left edge.
+struct BoxCase {
+  std::vector<std::string> args;
+};
+
+class CliTextBoxes : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(CliTextBoxes, LieApartWithinTheirSurface) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("--json");
+  const CliResult result = run(args);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject json = result.json();
+  for (const char* graph : {"circuit", "projectile"}) {
+    SCOPED_TRACE(graph);
+    const QJsonObject surface =
+        json.value(QString::fromStdString(std::string(graph) + "_surface")).toObject();
+    const double w = surface.value("width").toDouble();
+    const double h = surface.value("height").toDouble();
+    EXPECT_NEAR(w, 7095, 15);
+    EXPECT_NEAR(h, 6015, 15);
+    const QJsonArray lines =
+        json.value(QString::fromStdString(std::string(graph) + "_texts")).toArray();
+    ASSERT_FALSE(lines.isEmpty());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QJsonObject a = lines[i].toObject();
+      const std::string text_a = text(a, "text");
+      const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
+      const double width = a.value("width").toDouble(), height = a.value("height").toDouble();
+      EXPECT_GT(width, 0) << text_a;
+      EXPECT_GT(height, 0) << text_a;
+      if (text(a, "group") == "projectile_data" && width > w) {
+        EXPECT_EQ(x, 0);
+      } else {
+        EXPECT_GE(x, 0) << text_a;
+        EXPECT_LE(x + width, w) << text_a;
+      }
+      EXPECT_GE(y, 0) << text_a;
+      EXPECT_LE(y + height, h) << text_a;
+      for (qsizetype j = i + 1; j < lines.size(); ++j) {
+        const QJsonObject b = lines[j].toObject();
+        const bool apart = x + width <= b.value("x").toDouble() ||
+                           b.value("x").toDouble() + b.value("width").toDouble() <= x ||
+                           y + height <= b.value("y").toDouble() ||
+                           b.value("y").toDouble() + b.value("height").toDouble() <= y;
+        EXPECT_TRUE(apart) << text_a << " | " << text(b, "text");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CliTextBoxes,
+    ::testing::Values(BoxCase{{}}, BoxCase{{"--projectile"}},
+                      BoxCase{{"--topology", "2", "--time-off-us", "400", "--voltage", "3000"}},
+                      BoxCase{{"--topology", "4", "--time-off-us", "300", "--projectile"}},
+                      BoxCase{{"--topology", "5", "--time-off-us", "300", "--cursor-us", "200"}}));
 
 TEST(CliReport, WritesTheDefaultReportLineByLine) {
   ScratchFolder folder;

@@ -106,7 +106,7 @@ TEST(SweepTable, OneRowPerPointWithTheSingleRunsNumbers) {
     const double speed = store_number(single, "ProjSpeed");
     const double peak = single.json().value("run").toObject().value("PeakSpeed").toDouble();
     EXPECT_EQ(lines[static_cast<std::size_t>(i) + 1],
-              std::string(positions[i]) + "," + exact_text(speed) + "," + exact_text(peak));
+              std::string(positions[i]) + "," + shortest_text(speed) + "," + shortest_text(peak));
   }
 }
 
@@ -131,7 +131,7 @@ TEST(SweepTable, TwoSweepsAsJsonRowsAndTheSameCsvInTheFile) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "turns,voltage,peak-current");
   EXPECT_EQ(lines[2],
-            "300,1000," + exact_text(rows[1].toObject().value("peak-current").toDouble()));
+            "300,1000," + shortest_text(rows[1].toObject().value("peak-current").toDouble()));
 }
 
 double column(const std::vector<std::string>& cells, std::size_t at) {

@@ -33,6 +33,8 @@ constexpr long long kShortSteps = 200000;
 struct OnScreen {
   explicit OnScreen(bool on_screen = true) : program(nullptr, !on_screen) {
     program.app.simulation().long_runs().set_pacing({0ms, 0ms});
+    // The long timescales typed here are unsaved edits: a close discards them.
+    program.dialogs.unsaved_answer = UnsavedAnswer::discard;
     program.start();
     settle();
   }

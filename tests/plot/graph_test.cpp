@@ -94,7 +94,7 @@ TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
     EXPECT_EQ(page.circles().size(), switched ? 4u : 0u);
     EXPECT_EQ(page.find_text("V=")->colour, colours::kBlack);
     EXPECT_EQ(page.find_text("Conduction Losses=")->colour,
-              c.colour ? colours::kLightGreen : colours::kBlack);
+              c.colour ? colours::kPaperLightGreen : colours::kBlack);
     EXPECT_EQ(lines_in(page, c.colour ? colours::kRed : colours::kBlack) >= 5000, true);
     EXPECT_TRUE(has_text(screen, "Peak force="));
     EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u);
@@ -208,6 +208,14 @@ TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
   EXPECT_EQ(shown.summary.steps, print.summary.steps);
   EXPECT_EQ(shown.summary.last_drive_voltage, print.summary.last_drive_voltage);
   EXPECT_EQ(shown.printed, print.printed);
+  // and the places of those texts, on the screen's surfaces
+  const TextLayout& shown_circuit = shown.layout.circuit;
+  const TextLayout& shown_projectile = shown.layout.projectile;
+  EXPECT_EQ(shown_circuit.boxes.size(), shown.texts.circuit.size());
+  EXPECT_EQ(shown_projectile.boxes.size(), shown.texts.projectile.size());
+  EXPECT_EQ(shown_circuit.surface_width, circuit.width());
+  EXPECT_EQ(shown_projectile.surface_width, projectile.width());
+  EXPECT_EQ(shown_projectile.surface_height, projectile.height());
 
   // A screen redraw after the print replaces both graphs' texts.
   const RedrawResult again = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
@@ -231,6 +239,28 @@ TEST(Print, FailedPageIsReported) {
   RecordingSurface screen;
   EXPECT_FALSE(print_graph(store, RunInputs{}, page, screen, true, 7320).page_ok);
   EXPECT_FALSE(print_graph_dina(store, RunInputs{}, page, screen, true, 7320).page_ok);
+}
+
+// In black and white the two traces of a page differ by their line: voltage and speed dashed,
+// current and force solid, the frame solid; in colour every line is solid.
+TEST(Print, BlackAndWhitePagesDashTheSecondTrace) {
+  for (const bool circuit_page : {true, false}) {
+    for (const bool colour : {true, false}) {
+      Store store = testing::graph_store(2);
+      RecordingPage page;
+      RecordingSurface screen;
+      if (circuit_page) {
+        print_graph(store, RunInputs{}, page, screen, colour, 7320);
+      } else {
+        print_graph_dina(store, RunInputs{}, page, screen, colour, 7320);
+      }
+      std::size_t dashed = 0;
+      for (const auto& l : page.lines()) dashed += l.style == LineStyle::dashed ? 1 : 0;
+      EXPECT_EQ(dashed, colour ? 0u : 5000u) << circuit_page << colour;
+      EXPECT_EQ(page.lines()[0].style, LineStyle::solid);
+      for (const auto& l : screen.lines()) EXPECT_EQ(l.style, LineStyle::solid);
+    }
+  }
 }
 
 TEST(Print, CircuitPageUsesThePagesSize) {
