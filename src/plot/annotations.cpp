@@ -70,6 +70,8 @@ Placement placement_of(SummaryLineKind kind) {
   return below(0.55, colours::kWhite);
 }
 
+constexpr double kCentredLineRoom = 0.98;  // of the surface's width
+
 struct PlacedLine {
   TextBox box;
   float font_size;
@@ -81,10 +83,12 @@ struct PlacedLine {
 // at the left edge, so that only its end is cut.
 PlacedLine place_centred(DrawingSurface& s, std::string_view text, std::string_view centring_text) {
   const double w = s.width();
-  const float size = largest_fitting_size(s, [&] { return s.text_width(text) <= w; });
+  // A raster draws hinted glyphs a little wider than the font measures them.
+  const double room = w * kCentredLineRoom;
+  const float size = largest_fitting_size(s, [&] { return s.text_width(text) <= room; });
   const double width = s.text_width(text);
   const double centred = (w - s.text_width(centring_text)) / 2;
-  const double x = width <= w ? std::clamp(centred, 0.0, w - width) : 0;
+  const double x = width <= room ? std::clamp(centred, (w - room) / 2, (w + room) / 2 - width) : 0;
   const PlacedLine placed{text_box(s, x, 0, text), size};
   s.set_font_size(kGraphFontPoints);
   return placed;

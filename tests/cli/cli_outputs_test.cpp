@@ -463,5 +463,22 @@ TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   EXPECT_FALSE(has_line_starting(texts_of(result.json(), "circuit_texts"), "Peak Switch"));
 }
 
+// SVG is drawn again as vectors from the last redraw's start: the same size as the picture on
+// screen, the same texts, and the program's state untouched.
+TEST(CliPictures, WriteSvgPlotsOfTheGraphAsShown) {
+  ScratchFolder folder;
+  const std::string svg = folder.file("projectile.svg");
+  const CliResult plain = run({"--json", "--projectile"});
+  const CliResult result = run({"--json", "--projectile", "--plot-projectile", svg});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, plain.out);
+  const std::string picture = read_file(svg);
+  EXPECT_NE(picture.find("<svg width=\"473\" height=\"401\""), std::string::npos);
+  EXPECT_NE(picture.find("Exit speed="), std::string::npos);
+  EXPECT_EQ(run({"--plot-circuit", folder.file("c.gif")}).err,
+            "tarvik-rlc-cli: --plot-circuit: '" + folder.file("c.gif") +
+                "' must end in .png, .pdf or .svg\n");
+}
+
 }  // namespace
 }  // namespace tarvik::cli

@@ -142,16 +142,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x271c556859123423ULL, 0xd5e5bf3de1f92ed0ULL},
+     0x271c556859123423ULL, 0xa45702f4d49649cdULL},
     {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x4e79f37ec25e7f40ULL,
-     0xb597c349eb7a6fccULL},
+     0x9038717a120d7eb1ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xb15dc480188bb6feULL, 0x3c5da9a9ee9ea8d8ULL},
+     0xb15dc480188bb6feULL, 0x45481d4908a35d31ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -159,13 +159,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x38fd912a3553f06bULL, 0x625e9cc9ca5a212aULL},
+     0x38fd912a3553f06bULL, 0x3087b7c8ccc7f307ULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0x9379180d88cc7da0ULL, 0x44e4d5501f1e1f3dULL},
+     0x9379180d88cc7da0ULL, 0xd79a8447e7253514ULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -173,7 +173,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x603b0bfb041ce174ULL, 0x2552c9ec3623025aULL},
+     0x603b0bfb041ce174ULL, 0x45e8199e56037533ULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -195,7 +195,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x45f14c54a82cc353ULL, 0xa5be045defc0a152ULL},
+     0x45f14c54a82cc353ULL, 0xe622a5f576305717ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
@@ -209,7 +209,7 @@ const GoldenCase kCases[] = {
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x8ba6256e7a3902f7ULL, 0x4317326171200e47ULL},
+     0x8ba6256e7a3902f7ULL, 0x5f92d17495bc0992ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
      0x6b5e0cc7da094a63ULL, 0x20f4eaa0ec33b76bULL},
@@ -225,7 +225,7 @@ const GoldenCase kCases[] = {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x40518b1ac22772ddULL, 0xf2806201b2099dc1ULL},
+     0x40518b1ac22772ddULL, 0xccbc95dfc473bdecULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xde12212b4d7c1444ULL, 0x13047d27dbad34e4ULL},
+     0xde12212b4d7c1444ULL, 0x57f40bb3ee721670ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
