@@ -9,10 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <clocale>
-#include <cstdlib>
-
 #include "mainwin/app.h"
 #include "mainwin/frm_main.h"
 #include "settings/dina.h"
@@ -47,13 +43,3 @@ BENCHMARK_CAPTURE(keystroke, default, "1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keystroke, fine_step, "0.01")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::setlocale(LC_ALL, "C");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <iostream>
 #include <optional>
 
 #include "cli_options.h"
@@ -20,6 +21,9 @@
 #include "settings/dina.h"
 #include "settings/graph_cursor.h"
 #include "staged_outputs.h"
+#include "sweep/worker_pool.h"
+#include "sweep_command.h"
+#include "sweep_worker.h"
 
 namespace tarvik::cli {
 namespace {
@@ -88,7 +92,7 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
   // which sends them samples for as long as it lives.
   std::optional<SamplesFile> samples;
   std::string samples_temp;
-  App app({.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}});
+  App app(headless_services(printing));
   if (options.samples) {
     samples_temp = outputs.second_temp(*options.samples);
     samples.emplace(samples_temp, [&app] { return app.simulation().redraws(); });
@@ -136,16 +140,36 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
 
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::string& worker_program) {
   try {
-    const CliOptions options = parse_options(args);
+    const SplitCommandLine split = split_sweep_options(args);
+    const CliOptions options = parse_options(split.rest);
     if (options.help) {
-      write_standard_output(out, usage_text());
+      write_standard_output(out, usage_text() + sweep_usage_text());
       return 0;
     }
     if (options.version) {
       write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
+    }
+    if (split.sweep.worker) return run_sweep_worker(options, std::cin, out);
+    if (split.sweep.sweeping() || split.sweep.optimising()) {
+      check_sweep_base(options);
+      std::vector<OutputFile> table;
+      if (split.sweep.sweep_out) table.push_back({"--sweep-out", *split.sweep.sweep_out});
+      StagedOutputs outputs(table);
+      const SweepOutput result = [&] {
+        const LibraryNoticesOff quiet;  // the workers' notices too: they share descriptor 2
+        return run_sweep_command({split.sweep, options, split.rest, worker_program});
+      }();
+      if (split.sweep.sweep_out &&
+          !write_text_file(outputs.temp_path(*split.sweep.sweep_out), result.table_csv)) {
+        cannot_write("--sweep-out", *split.sweep.sweep_out);
+      }
+      outputs.commit([&] { write_standard_output(out, result.out); });
+      if (!result.error_line.empty()) err << result.error_line << "\n";
+      return result.status;
     }
     // Every output is written aside first and put in place only once all are complete: a
     // command line that fails leaves every file as it was.
@@ -161,6 +185,9 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // The messages quote values as given; here they become one line of readable text.
     err << "tarvik-rlc-cli: " << one_line(error.what()) << "\n";
     return 2;
+  } catch (const tarvik::WorkerFailure& failure) {
+    err << "tarvik-rlc-cli: " << failure.what() << "\n";
+    return 1;
   }
 }
 

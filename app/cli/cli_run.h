@@ -10,6 +10,8 @@
 
 namespace tarvik::cli {
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `worker_program`: the program a sweep starts in its worker mode, this one by default.
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::string& worker_program = "/proc/self/exe");
 
 }  // namespace tarvik::cli

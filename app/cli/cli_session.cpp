@@ -31,6 +31,10 @@ void compute_field_table(SimulationWindows& windows, const CliOptions& options) 
 
 }  // namespace
 
+AppServices headless_services(CliPrinting& printing) {
+  return {.headless = true, .settings = nullptr, .printing = &printing, .quit = [] {}};
+}
+
 SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options) {
   SessionResult result;
   apply_design(app, options.file_design, Choices::change_only);

@@ -15,6 +15,9 @@ struct SessionResult {
   std::optional<CursorReadout> cursor;
 };
 
+// The services of the command line's program: no window on screen, no settings.
+AppServices headless_services(CliPrinting& printing);
+
 // Throws UsageError when a print cannot be written.
 SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options);
 

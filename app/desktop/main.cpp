@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+#include <memory>
 
 #include "desktop_printing.h"
 #include "mainwin/app.h"
 #include "mainwin/design_document.h"
 #include "mainwin/qt_settings_store.h"
 #include "qt_user_dialogs.h"
+#include "sweepwin/sweep_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -19,13 +21,27 @@ int main(int argc, char** argv) {
   tarvik::QtSettingsStore settings;
   tarvik::DesktopPrinting printing;
   tarvik::QtUserDialogs dialogs;
+  // The sweep window runs its points in the command line installed beside this program.
+  std::unique_ptr<tarvik::SweepWindow> sweep;
+  const auto open_sweep = [&sweep](tarvik::App& app) {
+    if (!sweep) {
+      const QString worker = QCoreApplication::applicationDirPath() + "/tarvik-rlc-cli";
+      sweep = std::make_unique<tarvik::SweepWindow>(app, worker.toStdString());
+    }
+    sweep->show();
+    sweep->raise();
+    sweep->activateWindow();
+  };
   tarvik::App program({.headless = false,
                        .settings = &settings,
                        .printing = &printing,
                        .quit = [] { QCoreApplication::quit(); },
                        .dialogs = &dialogs});
+  program.set_sweep_window_opener(open_sweep);
   program.start();
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1) program.document().open_path(arguments.at(1).toStdString());
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  sweep.reset();
+  return status;
 }

@@ -51,6 +51,12 @@ class App {
   Force& forcing_dialog();
   frmAbout& about_box();
   frmMain* existing_main_window() const;
+
+  // What the designer's Tools menu opens; set before start(). None: there is no such menu
+  // (the command line, the tests).
+  using ToolOpener = std::function<void(App&)>;
+  void set_sweep_window_opener(ToolOpener opener) { open_sweep_window_ = std::move(opener); }
+  const ToolOpener& sweep_window_opener() const { return open_sweep_window_; }
   Force* existing_forcing_dialog() const;
 
  private:
@@ -62,6 +68,7 @@ class App {
   std::unique_ptr<toolkit::WindowSlot<frmMain>> main_;
   std::unique_ptr<toolkit::WindowSlot<Force>> force_;
   std::unique_ptr<toolkit::WindowSlot<frmAbout>> about_;
+  ToolOpener open_sweep_window_;
 };
 
 }  // namespace tarvik

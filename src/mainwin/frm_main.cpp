@@ -132,6 +132,12 @@ frmMain::frmMain(App& app)
       sbStatusBar(new StatusBar(this, kStatusText)),
       app_(app) {
   setStatusBar(sbStatusBar);
+  if (const App::ToolOpener& open_sweep = app.sweep_window_opener()) {
+    QMenu* tools = new QMenu(toolkit::to_qstring(kToolsMenu), this);
+    menuBar()->insertMenu(mnuHelp->menuAction(), tools);
+    connect(tools->addAction(toolkit::to_qstring(kSweepItem)), &QAction::triggered, this,
+            [this, open_sweep] { open_sweep(app_); });
+  }
   wrap_caption(*Check1.widget(), kCheck1Rect);
   for (const FieldRow& row : kFields) {
     if (row.caption_width == 0) continue;

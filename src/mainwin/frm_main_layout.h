@@ -114,6 +114,9 @@ inline constexpr const char* kRecentMenu = "Open &Recent";
 inline constexpr const char* kPrintItem = "&Print";
 inline constexpr const char* kQuitItem = "&Quit";
 inline constexpr const char* kHelpMenu = "&?";
+// Only where the program offers the sweep window (the desktop program).
+inline constexpr const char* kToolsMenu = "&Tools";
+inline constexpr const char* kSweepItem = "&Sweep and optimise...";
 inline constexpr const char* kAboutItem = "&About";
 
 inline constexpr const char* kStatusText = "Stato";

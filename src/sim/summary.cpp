@@ -108,11 +108,11 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, 
   }
 }
 
-std::string efficiency_line(const Energies& e) {
-  // The kinetic energy gained over the energy consumed, in percent; with nothing consumed, or
-  // a consumption beyond the range of numbers, there is no share to show.
-  const double consumed = e.E0 - e.Eend;
-  const double percent = std::floor(10000 * ((e.Kend - e.Kstart) / consumed)) / 100;
+std::string efficiency_line(const ResultFigures& figures) {
+  // The share in percent; with nothing consumed, or a consumption beyond the range of
+  // numbers, there is no share to show.
+  const double consumed = figures.energy_consumption;
+  const double percent = std::floor(10000 * figures.efficiency) / 100;
   if (consumed == 0 || !all_finite({consumed, percent})) {
     return std::string("Efficiency=") + kNumberNotAvailable;
   }
@@ -181,9 +181,26 @@ const char* group_name(TextGroup group) {
   return "";
 }
 
+ResultFigures result_figures(const RunSummary& summary, const Store& store) {
+  const Energies e = energies(summary, store);
+  ResultFigures figures;
+  figures.exit_speed = store.ProjSpeed;
+  figures.energy_consumption = e.E0 - e.Eend;
+  const double consumed = figures.energy_consumption;
+  figures.efficiency = consumed == 0 ? std::nan("") : (e.Kend - e.Kstart) / consumed;
+  figures.exit_energy = e.Kexit;
+  figures.peak_current = summary.peak_current;
+  figures.peak_force = summary.peak_force;
+  figures.peak_speed = summary.peak_speed;
+  figures.peak_switch_voltage = summary.peak_switch_voltage;
+  figures.conduction_losses = consumed - std::fabs(e.Kend - e.Kstart);
+  return figures;
+}
+
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run) {
   using K = SummaryLineKind;
   const Energies e = energies(summary, store);
+  const ResultFigures figures = result_figures(summary, store);
   SummaryTexts texts;
 
   auto& circuit = texts.circuit;
@@ -195,24 +212,23 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   // The energy taken from the capacitor less the kinetic energy the projectile gained or
   // lost, floored to 0.01 J and printed floored to 0.1 J; the print run shows the loss it
   // accumulated instead.
-  const double loss =
-      print_run ? summary.conduction_loss : R2((e.E0 - e.Eend) - std::fabs(e.Kend - e.Kstart));
+  const double loss = print_run ? summary.conduction_loss : R2(figures.conduction_losses);
   circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
   if (!summary.stop_reason.empty()) {
     circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});
   }
 
   auto& projectile = texts.projectile;
-  projectile.push_back({K::peak_force, labelled("Peak force=", R1(summary.peak_force), "N")});
-  projectile.push_back({K::peak_speed, labelled("Peak speed=", R2(summary.peak_speed), "m/s")});
+  projectile.push_back({K::peak_force, labelled("Peak force=", R1(figures.peak_force), "N")});
+  projectile.push_back({K::peak_speed, labelled("Peak speed=", R2(figures.peak_speed), "m/s")});
   projectile.push_back(
       {K::peak_inductance, labelled("Peak inductance=", R2(summary.peak_inductance), "uH")});
-  projectile.push_back(
-      {K::exit_kinetic_energy, labelled("Exit kinetic energy=", R2(e.Kexit), "Joules")});
-  projectile.push_back({K::exit_speed, labelled("Exit speed=", R2(store.ProjSpeed), "m/s")});
-  projectile.push_back(
-      {K::energy_consumption, labelled("Energy consumption=", R2(e.E0 - e.Eend), "Joules")});
-  projectile.push_back({K::efficiency, efficiency_line(e)});
+  projectile.push_back({K::exit_kinetic_energy,
+                        labelled("Exit kinetic energy=", R2(figures.exit_energy), "Joules")});
+  projectile.push_back({K::exit_speed, labelled("Exit speed=", R2(figures.exit_speed), "m/s")});
+  projectile.push_back({K::energy_consumption,
+                        labelled("Energy consumption=", R2(figures.energy_consumption), "Joules")});
+  projectile.push_back({K::efficiency, efficiency_line(figures)});
   projectile.push_back(
       {K::coil_temperature_rise,
        labelled("Coil temperature rise=",

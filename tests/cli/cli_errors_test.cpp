@@ -51,6 +51,48 @@ INSTANTIATE_TEST_SUITE_P(
             "--field-table"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
+// Sweeps and the optimiser: each refused before any worker starts.
+INSTANTIATE_TEST_SUITE_P(
+    BadSweepCommandLines, CliErrors,
+    testing::Values(
+        ErrorCase{"SweepOfUnknownKey", {"--sweep", "coils=1:2:3"}, "--sweep: "},
+        ErrorCase{"SweepOfAChoice", {"--sweep", "projectile=0:1:2"}, "--sweep: "},
+        ErrorCase{"SweepOfNoPoints", {"--sweep", "turns=1:2:0"}, "--sweep: "},
+        ErrorCase{"SweepToInfinity", {"--sweep", "turns=1:inf:3"}, "--sweep: "},
+        ErrorCase{"LogSweepThroughZero", {"--sweep", "voltage=-10:10:3:log"}, "--sweep: "},
+        ErrorCase{"SweepWithoutRange", {"--sweep"}, "--sweep: "},
+        ErrorCase{
+            "ThreeSweeps",
+            {"--sweep", "turns=1:2:2", "--sweep", "voltage=1:2:2", "--sweep", "capacity-uf=1:2:2"},
+            "--sweep: "},
+        ErrorCase{
+            "UnknownQuantity", {"--sweep", "turns=1:2:2", "--quantity", "speed"}, "--quantity: "},
+        ErrorCase{"NoJobs", {"--sweep", "turns=1:2:2", "--jobs", "0"}, "--jobs: "},
+        ErrorCase{"OptimiseWithoutVary", {"--optimise", "exit-speed:max"}, "--optimise: "},
+        ErrorCase{"OptimiseUnknownQuantity",
+                  {"--optimise", "speed:max", "--vary", "turns=1:2"},
+                  "--optimise: "},
+        ErrorCase{
+            "VaryUpsideDown", {"--optimise", "exit-speed:max", "--vary", "turns=2:1"}, "--vary: "},
+        ErrorCase{"SevenVaried",
+                  {"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--vary", "voltage=1:2",
+                   "--vary", "capacity-uf=1:2", "--vary", "enamel-um=1:2", "--vary",
+                   "timestep-us=1:2", "--vary", "esr-mohm=1:2", "--vary", "friction=1:2"},
+                  "--vary: "},
+        ErrorCase{"VaryWithoutOptimise", {"--vary", "turns=1:2"}, "--vary: "},
+        ErrorCase{
+            "LimitWithoutComparison",
+            {"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--limit", "peak-current=5"},
+            "--limit: "},
+        ErrorCase{
+            "SweepWithSamples", {"--sweep", "turns=1:2:2", "--samples", "x.csv"}, "--samples: "},
+        ErrorCase{
+            "SweepWithCursor", {"--sweep", "turns=1:2:2", "--cursor-us", "10"}, "--cursor-us: "},
+        ErrorCase{"UnwritableSweepTable",
+                  {"--sweep", "turns=1:2:2", "--sweep-out", "/nonexistent/t.csv"},
+                  "--sweep-out: "}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
+
 TEST(CliErrors, ACurveFileMustHoldThirtyNineRows) {
   ScratchFolder folder;
   const std::string path = folder.file("curve.csv");

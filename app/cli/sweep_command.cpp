@@ -1,0 +1,159 @@
+#include "sweep_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "core/number_text.h"
+#include "design_json.h"
+#include "json_writer.h"
+#include "mainwin/design_controls.h"
+#include "sweep/point_evaluation.h"
+#include "sweep/sweep_table.h"
+#include "sweep_session.h"
+
+namespace tarvik::cli {
+namespace {
+
+int worker_count(const SweepOptions& sweep, std::size_t points) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int wanted = sweep.jobs.value_or(cores);
+  return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), points));
+}
+
+WorkerCommand worker_command(const SweepCommand& command) {
+  return {command.worker_program, worker_args(command.rest)};
+}
+
+void write_quantities(JsonWriter& json, const std::vector<Quantity>& quantities,
+                      const Quantities& values) {
+  for (Quantity quantity : quantities) {
+    json.key(quantity_row(quantity).name);
+    json.value(values[static_cast<std::size_t>(quantity)]);
+  }
+}
+
+std::string sweep_json(const SweepTable& table) {
+  JsonWriter json;
+  json.begin_object();
+  json.key("sweep");
+  json.begin_array();
+  for (std::size_t row = 0; row < table.points.size(); ++row) {
+    json.begin_object();
+    for (const std::string& key : table.keys) {
+      json.key(key);
+      json.value(leading_number(*table.points[row].value(key)));
+    }
+    write_quantities(json, table.quantities, table.values[row]);
+    json.end_object();
+  }
+  json.end_array();
+  json.end_object();
+  return json.text() + "\n";
+}
+
+SweepOutput run_sweep(const SweepCommand& command) {
+  const SweepOptions& sweep = command.sweep;
+  SweepTable table;
+  for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
+  table.quantities = sweep.quantities;
+  table.points = sweep_points(sweep.axes);
+  WorkerPool pool(worker_command(command), worker_count(sweep, table.points.size()));
+  table.values = evaluate_points(pool, table.points);
+  SweepOutput output;
+  output.table_csv = sweep_csv(table);
+  if (command.base.json) {
+    output.out = sweep_json(table);
+  } else if (!sweep.sweep_out) {
+    output.out = output.table_csv;
+  }
+  return output;
+}
+
+std::vector<Quantity> every_quantity() {
+  std::vector<Quantity> all;
+  for (const QuantityRow& row : quantity_table()) all.push_back(row.quantity);
+  return all;
+}
+
+// The best design's output, written from the program that ran it.
+std::string optimise_output(App& app, const SweepCommand& command, const OptimiseResult& best,
+                            const Quantities& quantities, bool kept) {
+  if (command.base.json) {
+    JsonWriter json;
+    json.begin_object();
+    json.key("design");
+    write_design(json, read_design(app));
+    json.key("quantities");
+    json.begin_object();
+    write_quantities(json, every_quantity(), quantities);
+    json.end_object();
+    json.key("limits_kept");
+    json.value(kept);
+    json.key("evaluations");
+    json.value(static_cast<long long>(best.evaluations));
+    json.end_object();
+    return json.text() + "\n";
+  }
+  std::string line;
+  for (const VaryRange& range : command.sweep.vary) {
+    if (!line.empty()) line += ' ';
+    line += "--" + range.key + " " + *best.point.value(range.key);
+  }
+  std::string out = line + "\n";
+  for (Quantity quantity : every_quantity()) {
+    out += std::string(quantity_row(quantity).name) + "=" +
+           shortest_text(quantities[static_cast<std::size_t>(quantity)]) + "\n";
+  }
+  return out;
+}
+
+SweepOutput run_optimise(const SweepCommand& command) {
+  const SweepOptions& sweep = command.sweep;
+  const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
+  const auto grid = static_cast<std::size_t>(
+      std::pow(grid_points_per_key(problem.vary.size()), problem.vary.size()));
+  WorkerPool pool(worker_command(command), worker_count(sweep, grid));
+  const OptimiseResult best = optimise(problem, [&pool](const std::vector<Design>& points) {
+    return evaluate_points(pool, points);
+  });
+
+  // The best design run alone, as a single run of the command line would, and its output
+  // written from there; the first line holds whether it keeps every limit.
+  SweepSession alone(command.base);
+  const std::string answer = alone.run_point(best.point, [&](App& app) {
+    const ResultFigures figures =
+        result_figures(app.simulation().last_redraw().summary, app.store());
+    Quantities quantities;
+    for (Quantity quantity : every_quantity()) {
+      quantities.push_back(quantity_value(figures, quantity));
+    }
+    const bool kept = limit_violation(problem.limits, quantities) == 0;
+    return std::string(kept ? "kept" : "broken") + "\n" +
+           optimise_output(app, command, best, quantities, kept);
+  });
+  const auto line_end = answer.find('\n');
+  SweepOutput output;
+  output.out = answer.substr(line_end + 1);
+  if (answer.substr(0, line_end) != "kept") {
+    output.status = 1;
+    output.error_line = "tarvik-rlc-cli: --limit: no design found keeps every limit";
+  }
+  return output;
+}
+
+}  // namespace
+
+void check_sweep_base(const CliOptions& base) {
+  const std::vector<OutputFile> files = output_files(base);
+  if (!files.empty()) {
+    throw UsageError(std::string(files.front().option) + ": not with --sweep or --optimise");
+  }
+  if (base.cursor_us) throw UsageError("--cursor-us: not with --sweep or --optimise");
+}
+
+SweepOutput run_sweep_command(const SweepCommand& command) {
+  return command.sweep.optimising() ? run_optimise(command) : run_sweep(command);
+}
+
+}  // namespace tarvik::cli

@@ -1,0 +1,136 @@
+#include "sweep_options.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "cli_options.h"
+#include "core/number_text.h"
+
+namespace tarvik::cli {
+namespace {
+
+constexpr std::string_view kWorkerOption = "--sweep-worker";
+
+using Reader = std::function<void(SweepOptions&, const std::string&)>;
+
+struct SweepOptionRow {
+  std::string_view name;
+  std::string_view value;
+  std::string_view help;
+  Reader read;
+};
+
+int job_count(const std::string& text) {
+  const std::optional<double> count = exact_number(text);
+  if (!count || *count < 1 || *count != static_cast<int>(*count)) {
+    throw RangeError("'" + text + "' is not a whole number of at least 1");
+  }
+  return static_cast<int>(*count);
+}
+
+const std::vector<SweepOptionRow>& sweep_option_table() {
+  static const std::vector<SweepOptionRow> rows = {
+      {"--sweep", "KEY=FROM:TO:N[:log]", "run the design for N values of KEY (once or twice)",
+       [](SweepOptions& o, const std::string& v) { o.axes.push_back(parse_sweep_axis(v)); }},
+      {"--quantity", "NAME", "what each point reports (repeatable; default exit-speed)",
+       [](SweepOptions& o, const std::string& v) { o.quantities.push_back(quantity_named(v)); }},
+      {"--jobs", "N", "worker processes (default: the machine's cores)",
+       [](SweepOptions& o, const std::string& v) { o.jobs = job_count(v); }},
+      {"--sweep-out", "FILE.csv", "the sweep's table into FILE instead of standard output",
+       [](SweepOptions& o, const std::string& v) { o.sweep_out = v; }},
+      {"--optimise", "NAME:max|min", "search the design that makes NAME largest or smallest",
+       [](SweepOptions& o, const std::string& v) { o.objective = parse_objective(v); }},
+      {"--vary", "KEY=LOW:HIGH", "a key the optimiser varies (repeatable, up to six)",
+       [](SweepOptions& o, const std::string& v) { o.vary.push_back(parse_vary_range(v)); }},
+      {"--limit", "NAME<=VALUE|NAME>=VALUE", "a limit the optimiser keeps (repeatable)",
+       [](SweepOptions& o, const std::string& v) { o.limits.push_back(parse_limit(v)); }},
+  };
+  return rows;
+}
+
+[[noreturn]] void fail(std::string_view option, std::string_view problem) {
+  throw UsageError(std::string(option) + ": " + std::string(problem));
+}
+
+void check_combination(const SweepOptions& options) {
+  if (options.axes.size() > 2) fail("--sweep", "at most two");
+  if (options.vary.size() > kMostVaried) fail("--vary", "at most six");
+  if (options.optimising() && options.vary.empty()) fail("--optimise", "needs --vary");
+  if (options.sweeping() && options.optimising()) fail("--optimise", "not with --sweep");
+  if (!options.optimising() && !options.vary.empty()) fail("--vary", "needs --optimise");
+  if (!options.optimising() && !options.limits.empty()) fail("--limit", "needs --optimise");
+  if (!options.sweeping() && options.sweep_out) fail("--sweep-out", "needs --sweep");
+  if (!options.sweeping() && !options.optimising() && !options.quantities.empty()) {
+    fail("--quantity", "needs --sweep or --optimise");
+  }
+}
+
+}  // namespace
+
+SplitCommandLine split_sweep_options(const std::vector<std::string>& args) {
+  SplitCommandLine split;
+  SweepOptions& options = split.sweep;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == kWorkerOption) {
+      options.worker = true;
+      continue;
+    }
+    const SweepOptionRow* found = nullptr;
+    std::optional<std::string> value;
+    for (const SweepOptionRow& row : sweep_option_table()) {
+      if (arg == row.name) {
+        found = &row;
+      } else if (arg.starts_with(std::string(row.name) + "=")) {
+        found = &row;
+        value = arg.substr(row.name.size() + 1);
+      }
+    }
+    if (!found) {
+      split.rest.push_back(arg);
+      continue;
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) fail(found->name, "needs a value");
+      value = args[++i];
+    }
+    try {
+      found->read(options, *value);
+    } catch (const RangeError& error) {
+      fail(found->name, error.what());
+    }
+  }
+  check_combination(options);
+  if (options.quantities.empty()) options.quantities.push_back(Quantity::exit_speed);
+  return split;
+}
+
+std::vector<std::string> worker_args(const std::vector<std::string>& rest) {
+  std::vector<std::string> args{std::string(kWorkerOption)};
+  args.insert(args.end(), rest.begin(), rest.end());
+  return args;
+}
+
+std::string sweep_usage_text() {
+  std::string text =
+      "\nSweeps and optimisation: KEY is a design key holding a number, NAME a quantity:\n ";
+  std::size_t line = 1;
+  for (const QuantityRow& row : quantity_table()) {
+    if (line + row.name.size() + 1 > 88) {
+      text += "\n ";
+      line = 1;
+    }
+    text += " " + std::string(row.name);
+    line += row.name.size() + 1;
+  }
+  text += "\n";
+  for (const SweepOptionRow& row : sweep_option_table()) {
+    std::string usage = "  " + std::string(row.name) + " " + std::string(row.value);
+    usage.resize(std::max<size_t>(usage.size() + 1, 36), ' ');
+    text += usage + std::string(row.help) + "\n";
+  }
+  return text;
+}
+
+}  // namespace tarvik::cli

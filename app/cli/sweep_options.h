@@ -1,0 +1,45 @@
+#pragma once
+// The command line's sweep and optimiser options, taken out of the command line before the
+// rest of it is parsed: the rest sets the design that the sweep or the optimiser varies.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sweep/optimiser.h"
+#include "sweep/quantity.h"
+#include "sweep/sweep_axis.h"
+
+namespace tarvik::cli {
+
+struct SweepOptions {
+  std::vector<SweepAxis> axes;
+  std::vector<Quantity> quantities;  // exit-speed when none is named
+  std::optional<int> jobs;
+  std::optional<std::string> sweep_out;
+  std::optional<Objective> objective;
+  std::vector<VaryRange> vary;
+  std::vector<Limit> limits;
+  // Answer points on standard input from the design the rest sets (the workers' mode).
+  bool worker = false;
+
+  bool sweeping() const { return !axes.empty(); }
+  bool optimising() const { return objective.has_value(); }
+};
+
+struct SplitCommandLine {
+  SweepOptions sweep;
+  std::vector<std::string> rest;  // every other argument, in its order
+};
+
+// Throws UsageError naming the option for an unknown key or quantity, a range with N below
+// 1 or ends that are not finite, a logarithmic range through zero, or a combination that
+// does not go together.
+SplitCommandLine split_sweep_options(const std::vector<std::string>& args);
+
+// The worker's command line: the mode, then the design's options.
+std::vector<std::string> worker_args(const std::vector<std::string>& rest);
+
+std::string sweep_usage_text();
+
+}  // namespace tarvik::cli

@@ -1,0 +1,55 @@
+#pragma once
+// The points of a sweep run in one program: the program started once, the command line's
+// design options applied, and then each point typed in afresh from exactly that state.
+//
+// The program's state after an edit depends on more than the texts it ends with (a change
+// event runs only where a text really changes, and some rules leave truncated values behind),
+// so typing the old texts back does not return it to where it was. Instead each point runs in
+// a copy of the process made with fork() at the base state: the copy types the point's texts,
+// reports, and ends; the base itself is never edited. A point therefore sees the memory image
+// a fresh start with the same options leaves, bit for bit, and costs its own run and the copy.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "cli_options.h"
+#include "cli_printing.h"
+#include "mainwin/app.h"
+#include "staged_outputs.h"
+
+namespace tarvik::cli {
+
+// A point whose copy of the program could not be made or did not report.
+struct PointFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class SweepSession {
+ public:
+  // Throws UsageError as the command line would.
+  explicit SweepSession(CliOptions base);
+  ~SweepSession();
+  SweepSession(const SweepSession&) = delete;
+  SweepSession& operator=(const SweepSession&) = delete;
+
+  // What `report` makes of the program once `point`'s texts are typed into the base state.
+  // Throws PointFailure.
+  using Report = std::function<std::string(App&)>;
+  std::string run_point(const Design& point, const Report& report);
+
+  // The program at the base state.
+  App& app() { return *app_; }
+
+ private:
+  CliOptions base_;
+  StagedOutputs no_outputs_{{}};  // a sweep writes none of the command line's output files
+  CliPrinting printing_{no_outputs_};
+  std::unique_ptr<App> app_;
+};
+
+// The quantities of the program's last run, as a worker answers them.
+std::string point_answer_of(App& app);
+
+}  // namespace tarvik::cli

@@ -1,0 +1,202 @@
+#include "sweep/optimiser.h"
+
+#include <nlopt.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <memory>
+
+#include "core/number_text.h"
+
+namespace tarvik {
+namespace {
+
+// A search point within [0, 1] per key, and its design.
+Design design_at(const std::vector<VaryRange>& vary, const double* x) {
+  Design point;
+  for (std::size_t i = 0; i < vary.size(); ++i) {
+    const VaryRange& range = vary[i];
+    const double share = std::clamp(x[i], 0.0, 1.0);
+    const double value = share >= 1 ? range.high : range.low + (range.high - range.low) * share;
+    point.set(range.key, value_text(value));
+  }
+  return point;
+}
+
+// What the local search minimises: the objective, negated to maximise; none is worse than all.
+double minimised(const Objective& objective, const Quantities& quantities) {
+  const double value = quantities[static_cast<std::size_t>(objective.quantity)];
+  if (std::isnan(value)) return std::numeric_limits<double>::max();
+  return objective.maximise ? -value : value;
+}
+
+struct Search {
+  Search(const OptimiseProblem& searched, const EvaluatePoints& evaluator)
+      : problem(searched), evaluate(evaluator) {}
+
+  const OptimiseProblem& problem;
+  const EvaluatePoints& evaluate;
+  OptimiseResult best;
+  double best_violation = std::numeric_limits<double>::infinity();
+  bool any = false;
+
+  void consider(const Design& point, const Quantities& quantities) {
+    ++best.evaluations;
+    const double violation = limit_violation(problem.limits, quantities);
+    const bool better = !any || (violation == 0 && best_violation == 0
+                                     ? minimised(problem.objective, quantities) <
+                                           minimised(problem.objective, best.quantities)
+                                     : violation < best_violation);
+    if (!better) return;
+    any = true;
+    best_violation = violation;
+    best.point = point;
+    best.quantities = quantities;
+    best.feasible = violation == 0;
+  }
+
+  // The last point the local search asked for, evaluated once for the objective and the
+  // constraints alike.
+  std::vector<double> last_x;
+  Quantities last_quantities;
+
+  // An evaluation that throws stops the search; the exception is thrown again once the
+  // search has returned, never through its C code.
+  nlopt_opt opt = nullptr;
+  std::exception_ptr failure;
+
+  const Quantities& at(unsigned n, const double* x) {
+    if (last_x.size() != n || !std::equal(last_x.begin(), last_x.end(), x)) {
+      last_x.assign(x, x + n);
+      const Design point = design_at(problem.vary, x);
+      try {
+        last_quantities = evaluate({point}).front();
+      } catch (...) {
+        failure = std::current_exception();
+        last_quantities.assign(quantity_table().size(), std::nan(""));
+        nlopt_force_stop(opt);
+        return last_quantities;
+      }
+      consider(point, last_quantities);
+    }
+    return last_quantities;
+  }
+};
+
+struct ConstraintContext {
+  Search* search;
+  std::size_t limit;
+};
+
+double objective_function(unsigned n, const double* x, double*, void* data) {
+  Search& search = *static_cast<Search*>(data);
+  return minimised(search.problem.objective, search.at(n, x));
+}
+
+double constraint_function(unsigned n, const double* x, double*, void* data) {
+  const auto& context = *static_cast<ConstraintContext*>(data);
+  const Quantities& quantities = context.search->at(n, x);
+  return limit_violation({context.search->problem.limits[context.limit]}, quantities);
+}
+
+void global_stage(Search& search) {
+  const int count = grid_points_per_key(search.problem.vary.size());
+  std::vector<SweepAxis> axes;
+  for (const VaryRange& range : search.problem.vary) {
+    axes.push_back({range.key, range.low, range.high, count, false});
+  }
+  const std::vector<Design> points = sweep_points(axes);
+  const std::vector<Quantities> answers = search.evaluate(points);
+  for (std::size_t i = 0; i < points.size(); ++i) search.consider(points[i], answers[i]);
+}
+
+// The best point's shares within the bounds, where the local search starts.
+std::vector<double> start_of(const Search& search) {
+  std::vector<double> x;
+  for (const VaryRange& range : search.problem.vary) {
+    const double value = leading_number(*search.best.point.value(range.key));
+    x.push_back(range.high > range.low ? (value - range.low) / (range.high - range.low) : 0.0);
+  }
+  return x;
+}
+
+void local_stage(Search& search) {
+  const auto n = static_cast<unsigned>(search.problem.vary.size());
+  const std::unique_ptr<nlopt_opt_s, decltype(&nlopt_destroy)> opt(nlopt_create(NLOPT_LN_COBYLA, n),
+                                                                   nlopt_destroy);
+  const std::vector<double> lower(n, 0.0);
+  const std::vector<double> upper(n, 1.0);
+  nlopt_set_lower_bounds(opt.get(), lower.data());
+  nlopt_set_upper_bounds(opt.get(), upper.data());
+  nlopt_set_min_objective(opt.get(), objective_function, &search);
+  std::vector<ConstraintContext> contexts;
+  for (std::size_t i = 0; i < search.problem.limits.size(); ++i) contexts.push_back({&search, i});
+  for (ConstraintContext& context : contexts) {
+    nlopt_add_inequality_constraint(opt.get(), constraint_function, &context, 0.0);
+  }
+  // Half a grid cell as the first step; the search ends on a step of a millionth of the range.
+  const int count = grid_points_per_key(n);
+  const std::vector<double> step(n, 0.5 / std::max(count - 1, 1));
+  nlopt_set_initial_step(opt.get(), step.data());
+  nlopt_set_xtol_abs1(opt.get(), 1e-6);
+  nlopt_set_maxeval(opt.get(), 60 * static_cast<int>(n) + 60);
+  std::vector<double> x = start_of(search);
+  double value = 0;
+  search.opt = opt.get();
+  nlopt_optimize(opt.get(), x.data(), &value);
+  if (search.failure) std::rethrow_exception(search.failure);
+}
+
+}  // namespace
+
+Quantity quantity_named(std::string_view name) {
+  const std::optional<Quantity> quantity = find_quantity(name);
+  if (!quantity) throw RangeError("unknown quantity '" + std::string(name) + "'");
+  return *quantity;
+}
+
+Objective parse_objective(std::string_view text) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string_view::npos) throw RangeError("expected NAME:max or NAME:min");
+  const std::string_view direction = text.substr(colon + 1);
+  if (direction != "max" && direction != "min") throw RangeError("expected NAME:max or NAME:min");
+  return {quantity_named(text.substr(0, colon)), direction == "max"};
+}
+
+Limit parse_limit(std::string_view text) {
+  for (const auto& [sign, at_most] : {std::pair{"<=", true}, std::pair{">=", false}}) {
+    const auto at = text.find(sign);
+    if (at == std::string_view::npos) continue;
+    const std::string_view number = text.substr(at + 2);
+    const std::optional<double> value = exact_number(number);
+    if (!value) throw RangeError("'" + std::string(number) + "' is not a number");
+    return {quantity_named(text.substr(0, at)), at_most, *value};
+  }
+  throw RangeError("expected NAME<=VALUE or NAME>=VALUE");
+}
+
+double limit_violation(const std::vector<Limit>& limits, const Quantities& quantities) {
+  double violation = 0;
+  for (const Limit& limit : limits) {
+    const double value = quantities[static_cast<std::size_t>(limit.quantity)];
+    if (std::isnan(value)) return std::numeric_limits<double>::max();
+    violation += std::max(0.0, limit.at_most ? value - limit.value : limit.value - value);
+  }
+  return violation;
+}
+
+int grid_points_per_key(std::size_t keys) {
+  if (keys <= 1) return 100;
+  if (keys == 2) return 10;
+  return keys == 3 ? 5 : 3;
+}
+
+OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate) {
+  Search search(problem, evaluate);
+  global_stage(search);
+  local_stage(search);
+  return search.best;
+}
+
+}  // namespace tarvik

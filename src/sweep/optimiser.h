@@ -1,0 +1,67 @@
+#pragma once
+// The search for the best design: one quantity made as large or as small as it goes, with
+// up to six number fields varied between bounds and any number of limits on quantities.
+//
+// A grid over the bounds comes first, all of its points evaluated at once (in parallel by
+// the caller); from its best point a local derivative-free search (NLopt's COBYLA, which
+// takes the limits as inequality constraints) refines the design one point at a time. The
+// result is the best point evaluated: among those that keep every limit, the best objective;
+// when none does, the one that breaks them least. A quantity that has no value (NaN) is worse
+// than any other and breaks any limit on it.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/design.h"
+#include "sweep/quantity.h"
+#include "sweep/sweep_axis.h"
+
+namespace tarvik {
+
+struct Objective {
+  Quantity quantity = Quantity::exit_speed;
+  bool maximise = true;
+};
+
+struct Limit {
+  Quantity quantity = Quantity::peak_current;
+  bool at_most = true;  // NAME<=VALUE; else NAME>=VALUE
+  double value = 0;
+};
+
+// The quantity of a name. Throws RangeError.
+Quantity quantity_named(std::string_view name);
+// "NAME:max" or "NAME:min". Throws RangeError.
+Objective parse_objective(std::string_view text);
+// "NAME<=VALUE" or "NAME>=VALUE". Throws RangeError.
+Limit parse_limit(std::string_view text);
+
+inline constexpr std::size_t kMostVaried = 6;
+
+struct OptimiseProblem {
+  Objective objective;
+  std::vector<VaryRange> vary;  // 1 to kMostVaried
+  std::vector<Limit> limits;
+};
+
+// The quantities of each point, in the quantity table's order.
+using Quantities = std::vector<double>;
+using EvaluatePoints = std::function<std::vector<Quantities>(const std::vector<Design>&)>;
+
+struct OptimiseResult {
+  Design point;  // the varied keys with their texts
+  Quantities quantities;
+  bool feasible = false;  // every limit kept
+  int evaluations = 0;
+};
+
+// How far `quantities` break the limits, 0 when they keep them all.
+double limit_violation(const std::vector<Limit>& limits, const Quantities& quantities);
+
+// The grid's points per varied key: 10 for two keys, fewer per key for more.
+int grid_points_per_key(std::size_t keys);
+
+OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate);
+
+}  // namespace tarvik

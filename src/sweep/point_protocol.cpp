@@ -1,0 +1,72 @@
+#include "sweep/point_protocol.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/number_text.h"
+#include "sweep/quantity.h"
+
+namespace tarvik {
+namespace {
+
+constexpr char kTab = '\t';
+
+std::vector<std::string_view> fields_of(std::string_view line) {
+  std::vector<std::string_view> fields;
+  if (line.empty()) return fields;
+  while (true) {
+    const auto at = line.find(kTab);
+    fields.push_back(line.substr(0, at));
+    if (at == std::string_view::npos) return fields;
+    line.remove_prefix(at + 1);
+  }
+}
+
+}  // namespace
+
+std::string point_request(const Design& point) {
+  std::string line;
+  for (const auto& [key, text] : point.values) {
+    if (!line.empty()) line += kTab;
+    line += key + kTab + text;
+  }
+  return line;
+}
+
+std::optional<Design> parse_point_request(std::string_view line) {
+  const std::vector<std::string_view> fields = fields_of(line);
+  if (fields.size() % 2 != 0) return {};
+  Design point;
+  for (std::size_t i = 0; i < fields.size(); i += 2) point.set(fields[i], fields[i + 1]);
+  return point;
+}
+
+std::optional<double> exact_value(std::string_view text) {
+  if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+  if (text == "inf") return std::numeric_limits<double>::infinity();
+  if (text == "-inf") return -std::numeric_limits<double>::infinity();
+  return exact_number(text);
+}
+
+std::string point_answer(const ResultFigures& figures) {
+  std::string line;
+  for (const QuantityRow& row : quantity_table()) {
+    if (!line.empty()) line += kTab;
+    line += shortest_text(quantity_value(figures, row.quantity));
+  }
+  return line;
+}
+
+std::optional<std::vector<double>> parse_point_answer(std::string_view line) {
+  const std::vector<std::string_view> fields = fields_of(line);
+  if (fields.size() != quantity_table().size()) return {};
+  std::vector<double> values;
+  for (std::string_view field : fields) {
+    const std::optional<double> value = exact_value(field);
+    if (!value) return {};
+    values.push_back(*value);
+  }
+  return values;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,56 @@
+#pragma once
+// The ranges of a sweep and of the optimiser, each over one design key whose value is a
+// number text, and the texts typed into that field for them.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/design.h"
+
+namespace tarvik {
+
+// A range or a limit that cannot be used; the message says what is wrong with it.
+struct RangeError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+// `count` values from `from` to `to`, both ends included: evenly spaced, or geometrically
+// with `log`.
+struct SweepAxis {
+  std::string key;
+  double from = 0;
+  double to = 0;
+  int count = 1;
+  bool log = false;
+};
+
+// "KEY=FROM:TO:N" or "KEY=FROM:TO:N:log". Throws RangeError.
+SweepAxis parse_sweep_axis(std::string_view text);
+// Throws RangeError for a key that is not a number field of the design, a count below 1,
+// ends that are not finite, or a logarithmic range that reaches or crosses zero.
+void check_sweep_axis(const SweepAxis& axis);
+
+std::vector<double> axis_values(const SweepAxis& axis);
+
+// A key the optimiser varies between two finite bounds.
+struct VaryRange {
+  std::string key;
+  double low = 0;
+  double high = 0;
+};
+
+// "KEY=LOW:HIGH", LOW <= HIGH. Throws RangeError.
+VaryRange parse_vary_range(std::string_view text);
+
+// Whether `key` names a design field that holds a number text.
+bool is_number_key(std::string_view key);
+
+// The text typed into a field for a value: the shortest that reads back to it.
+std::string value_text(double value);
+
+// Every combination of the axes' values, the first axis outermost, as partial designs.
+std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes);
+
+}  // namespace tarvik

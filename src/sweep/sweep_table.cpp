@@ -1,0 +1,33 @@
+#include "sweep/sweep_table.h"
+
+#include "core/number_text.h"
+
+namespace tarvik {
+
+std::string sweep_csv(const SweepTable& table) {
+  std::string csv;
+  auto cell = [&csv](bool first, const std::string& text) {
+    if (!first) csv += ',';
+    csv += text;
+  };
+  for (std::size_t i = 0; i < table.keys.size(); ++i) cell(i == 0, table.keys[i]);
+  for (Quantity quantity : table.quantities) {
+    cell(csv.empty(), std::string(quantity_row(quantity).name));
+  }
+  csv += '\n';
+  for (std::size_t row = 0; row < table.points.size(); ++row) {
+    bool first = true;
+    for (const std::string& key : table.keys) {
+      cell(first, *table.points[row].value(key));
+      first = false;
+    }
+    for (Quantity quantity : table.quantities) {
+      cell(first, shortest_text(table.values[row][static_cast<std::size_t>(quantity)]));
+      first = false;
+    }
+    csv += '\n';
+  }
+  return csv;
+}
+
+}  // namespace tarvik

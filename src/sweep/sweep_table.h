@@ -1,0 +1,25 @@
+#pragma once
+// The results of a sweep: a row per point with the swept keys' texts and the chosen
+// quantities, and the table as CSV.
+
+#include <string>
+#include <vector>
+
+#include "core/design.h"
+#include "sweep/optimiser.h"
+#include "sweep/quantity.h"
+
+namespace tarvik {
+
+struct SweepTable {
+  std::vector<std::string> keys;     // the swept keys, first axis first
+  std::vector<Quantity> quantities;  // the columns after the keys
+  std::vector<Design> points;        // the keys' texts of each row
+  std::vector<Quantities> values;    // every quantity of each row, by the quantity table
+};
+
+// A header of the keys and the quantities' names, then one row per point, each value in the
+// shortest form that reads back to the same double.
+std::string sweep_csv(const SweepTable& table);
+
+}  // namespace tarvik

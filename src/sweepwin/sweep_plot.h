@@ -1,0 +1,50 @@
+#pragma once
+// The sweep's picture: for one swept field a line with a dot per design, for two a heat map
+// with a colour bar. Hovering a point shows its values; a click selects it.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+struct SweepPlotData {
+  std::vector<std::string> keys;  // one or two swept keys
+  std::vector<double> x;          // the first key's values
+  std::vector<double> y;          // the second key's values; empty for one key
+  std::vector<double> values;     // the quantity per point, x outermost; NaN for none
+  std::string quantity;           // its name and unit
+};
+
+class SweepPlot : public QWidget {
+ public:
+  explicit SweepPlot(QWidget* parent);
+
+  void set_data(SweepPlotData shown);
+  std::function<void(std::size_t point)> on_select;
+  std::optional<std::size_t> selected() const { return selected_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QRectF plot_area() const;
+  // The point under `at`; none away from every point.
+  std::optional<std::size_t> point_at(QPointF at) const;
+  QPointF line_position(std::size_t point) const;
+  QRectF cell(std::size_t point) const;
+  std::string point_text(std::size_t point) const;
+  void paint_line(QPainter& painter) const;
+  void paint_heat_map(QPainter& painter) const;
+
+  SweepPlotData data_;
+  double low_ = 0;
+  double high_ = 1;
+  std::optional<std::size_t> selected_;
+};
+
+}  // namespace tarvik

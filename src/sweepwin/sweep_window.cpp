@@ -1,0 +1,383 @@
+#include "sweepwin/sweep_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "core/design_file.h"
+#include "core/number_text.h"
+#include "mainwin/design_controls.h"
+#include "sweep/point_evaluation.h"
+#include "sweepwin/sweep_plot.h"
+
+namespace tarvik {
+namespace {
+
+constexpr const char* kCaption = "Sweep and optimise";
+constexpr int kDefaultPoints = 11;
+
+QString text_of(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t cores() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void fill_quantities(QComboBox* box) {
+  for (const QuantityRow& row : quantity_table()) {
+    box->addItem(text_of(std::string(row.name) + " (" + std::string(row.unit) + ")"),
+                 static_cast<int>(row.quantity));
+  }
+}
+
+Quantity quantity_of(const QComboBox* box) {
+  return static_cast<Quantity>(box->currentData().toInt());
+}
+
+// "turns = 224, voltage = 360".
+std::string point_text(const Design& point) {
+  std::string text;
+  for (const auto& [key, value] : point.values) {
+    if (!text.empty()) text += ", ";
+    text += key + " = " + value;
+  }
+  return text;
+}
+
+std::string remaining_text(double seconds) {
+  return "about " + std::to_string(static_cast<long>(std::ceil(seconds))) + " s left";
+}
+
+}  // namespace
+
+SweepWindow::SweepWindow(App& app, std::string worker_program)
+    : QWidget(nullptr, Qt::Window), app_(app), worker_program_(std::move(worker_program)) {
+  setWindowTitle(kCaption);
+  auto* layout = new QVBoxLayout(this);
+  auto* ranges = new QGroupBox("Fields and ranges", this);
+  auto* ranges_layout = new QVBoxLayout(ranges);
+  ranges_layout->addWidget(make_axis_row(rows_[0], 0));
+  second_ = new QCheckBox("Second field (heat map)", ranges);
+  ranges_layout->addWidget(second_);
+  ranges_layout->addWidget(make_axis_row(rows_[1], 1));
+  auto* quantity_row = new QHBoxLayout;
+  quantity_row->addWidget(new QLabel("Quantity", ranges));
+  quantity_ = new QComboBox(ranges);
+  fill_quantities(quantity_);
+  quantity_row->addWidget(quantity_, 1);
+  ranges_layout->addLayout(quantity_row);
+  layout->addWidget(ranges);
+  layout->addWidget(make_optimiser_panel());
+
+  auto* buttons = new QHBoxLayout;
+  run_ = new QPushButton("Run sweep", this);
+  cancel_ = new QPushButton("Cancel", this);
+  apply_ = new QPushButton("Apply", this);
+  export_ = new QPushButton("Export CSV...", this);
+  for (QPushButton* button : {run_, cancel_, apply_, export_}) buttons->addWidget(button);
+  layout->addLayout(buttons);
+  auto* progress_row = new QHBoxLayout;
+  progress_ = new QProgressBar(this);
+  remaining_ = new QLabel(this);
+  progress_row->addWidget(progress_, 1);
+  progress_row->addWidget(remaining_);
+  layout->addLayout(progress_row);
+  status_ = new QLabel(this);
+  status_->setWordWrap(true);
+  layout->addWidget(status_);
+  plot_ = new SweepPlot(this);
+  layout->addWidget(plot_, 1);
+
+  connect(second_, &QCheckBox::toggled, this, [this](bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(rows_[1].key), static_cast<QWidget*>(rows_[1].from),
+                       static_cast<QWidget*>(rows_[1].to), static_cast<QWidget*>(rows_[1].points),
+                       static_cast<QWidget*>(rows_[1].log)}) {
+      w->setEnabled(on);
+    }
+  });
+  second_->toggled(false);
+  connect(run_, &QPushButton::clicked, this, [this] { run_sweep(); });
+  connect(optimise_, &QPushButton::clicked, this, [this] { run_optimiser(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    if (job_) job_->cancel();
+  });
+  connect(apply_, &QPushButton::clicked, this, [this] { apply_chosen(); });
+  connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
+  connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { show_table(); });
+  plot_->on_select = [this](std::size_t point) {
+    Design chosen = table_.points[point];
+    chosen_ = chosen;
+    apply_->setEnabled(!job_);
+    status_->setText(text_of("Chosen: " + point_text(chosen)));
+  };
+  set_running(false);
+  resize(760, 820);
+}
+
+SweepWindow::~SweepWindow() = default;
+
+QWidget* SweepWindow::make_axis_row(AxisRow& row, int index) {
+  auto* box = new QWidget(this);
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  row.key = new QComboBox(box);
+  for (const DesignField& field : design_fields()) {
+    if (is_number_key(field.key)) row.key->addItem(text_of(field.key));
+  }
+  row.key->setCurrentIndex(index == 0 ? 0 : row.key->findText("voltage"));
+  row.from = new QLineEdit(box);
+  row.to = new QLineEdit(box);
+  row.points = new QSpinBox(box);
+  row.points->setRange(1, 1000);
+  row.points->setValue(kDefaultPoints);
+  row.log = new QCheckBox("log", box);
+  layout->addWidget(row.key, 2);
+  layout->addWidget(new QLabel("from", box));
+  layout->addWidget(row.from, 1);
+  layout->addWidget(new QLabel("to", box));
+  layout->addWidget(row.to, 1);
+  layout->addWidget(new QLabel("points", box));
+  layout->addWidget(row.points);
+  layout->addWidget(row.log);
+  connect(row.key, &QComboBox::currentIndexChanged, this, [this, &row] { fill_range(row); });
+  fill_range(row);
+  return box;
+}
+
+QWidget* SweepWindow::make_optimiser_panel() {
+  auto* panel = new QGroupBox("Optimiser (varies the fields above between from and to)", this);
+  auto* layout = new QFormLayout(panel);
+  auto* goal = new QHBoxLayout;
+  objective_ = new QComboBox(panel);
+  fill_quantities(objective_);
+  direction_ = new QComboBox(panel);
+  direction_->addItems({"max", "min"});
+  goal->addWidget(objective_, 1);
+  goal->addWidget(direction_);
+  layout->addRow("Objective", goal);
+  auto* limit = new QHBoxLayout;
+  limit_quantity_ = new QComboBox(panel);
+  fill_quantities(limit_quantity_);
+  limit_quantity_->setCurrentIndex(static_cast<int>(Quantity::peak_current));
+  limit_sign_ = new QComboBox(panel);
+  limit_sign_->addItems({"no limit", "<=", ">="});
+  limit_value_ = new QLineEdit(panel);
+  limit->addWidget(limit_quantity_, 1);
+  limit->addWidget(limit_sign_);
+  limit->addWidget(limit_value_, 1);
+  layout->addRow("Limit", limit);
+  auto* action = new QHBoxLayout;
+  optimise_ = new QPushButton("Optimise", panel);
+  best_ = new QLabel(panel);
+  best_->setWordWrap(true);
+  action->addWidget(optimise_);
+  action->addWidget(best_, 1);
+  layout->addRow(action);
+  return panel;
+}
+
+// From half to one and a half times the field's present value.
+void SweepWindow::fill_range(AxisRow& row) {
+  const std::string key = row.key->currentText().toStdString();
+  const Design shown = read_design(app_);
+  const std::string* text = shown.value(key);
+  const double value = text ? leading_number(*text) : 0;
+  const double low = value == 0 ? 0 : value * 0.5;
+  const double high = value == 0 ? 1 : value * 1.5;
+  row.from->setText(text_of(shortest_text(std::min(low, high))));
+  row.to->setText(text_of(shortest_text(std::max(low, high))));
+}
+
+std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
+  std::vector<SweepAxis> axes;
+  for (int i = 0; i < (second_->isChecked() ? 2 : 1); ++i) {
+    const AxisRow& row = rows_[i];
+    const std::string text = row.key->currentText().toStdString() + "=" +
+                             row.from->text().toStdString() + ":" + row.to->text().toStdString() +
+                             ":" + std::to_string(row.points->value()) +
+                             (row.log->isChecked() ? ":log" : "");
+    try {
+      axes.push_back(parse_sweep_axis(text));
+    } catch (const RangeError& error) {
+      status_->setText(
+          text_of(std::string("Field ") + std::to_string(i + 1) + ": " + error.what()));
+      return {};
+    }
+  }
+  return axes;
+}
+
+void SweepWindow::start(SweepJob::Work work, std::size_t workers,
+                        std::function<void(const SweepJobResult&)> finished) {
+  base_ = read_design(app_);
+  design_file_ = std::make_unique<QTemporaryFile>();
+  if (!design_file_->open()) {
+    status_->setText("Cannot write the design for the workers.");
+    return;
+  }
+  const std::string text = design_file_text(base_);
+  design_file_->write(text.data(), static_cast<qint64>(text.size()));
+  design_file_->flush();
+  const WorkerCommand command{
+      worker_program_, {"--sweep-worker", "--design", design_file_->fileName().toStdString()}};
+  chosen_.reset();
+  status_->clear();
+  best_->clear();
+  clock_.start();
+  auto progressed = [this](std::size_t done, std::size_t total) { show_progress(done, total); };
+  auto ended = [this, finished = std::move(finished)](const SweepJobResult& result) {
+    job_.reset();
+    set_running(false);
+    if (!result.failure.empty()) {
+      status_->setText(text_of(result.failure));
+      return;
+    }
+    finished(result);
+  };
+  job_ = std::make_unique<SweepJob>(command,
+                                    static_cast<int>(std::clamp<std::size_t>(workers, 1, cores())),
+                                    std::move(work), SweepJob::Callbacks{this, progressed, ended});
+  set_running(true);
+}
+
+void SweepWindow::run_sweep() {
+  const std::optional<std::vector<SweepAxis>> axes = ranges();
+  if (!axes) return;
+  SweepTable table;
+  for (const SweepAxis& axis : *axes) table.keys.push_back(axis.key);
+  for (const QuantityRow& row : quantity_table()) table.quantities.push_back(row.quantity);
+  table.points = sweep_points(*axes);
+  const std::vector<Design> points = table.points;
+  axes_ = *axes;
+  SweepJob::Work work = [points](WorkerPool& pool, const std::atomic<bool>& cancel,
+                                 const SweepJob::Progress& progress) {
+    SweepJobResult result;
+    result.points = points;
+    result.values = evaluate_points(pool, points, &cancel,
+                                    [&](std::size_t done) { progress(done, points.size()); });
+    return result;
+  };
+  start(std::move(work), points.size(), [this, table](const SweepJobResult& result) {
+    table_ = table;
+    table_.values = result.values;
+    show_table();
+  });
+}
+
+void SweepWindow::run_optimiser() {
+  const std::optional<std::vector<SweepAxis>> axes = ranges();
+  if (!axes) return;
+  OptimiseProblem problem;
+  problem.objective = {quantity_of(objective_), direction_->currentIndex() == 0};
+  for (const SweepAxis& axis : *axes) {
+    problem.vary.push_back({axis.key, std::min(axis.from, axis.to), std::max(axis.from, axis.to)});
+  }
+  if (limit_sign_->currentIndex() > 0) {
+    const std::optional<double> value = exact_number(limit_value_->text().toStdString());
+    if (!value) {
+      status_->setText("The limit needs a number.");
+      return;
+    }
+    problem.limits.push_back(
+        {quantity_of(limit_quantity_), limit_sign_->currentIndex() == 1, *value});
+  }
+  const auto grid = static_cast<std::size_t>(
+      std::pow(grid_points_per_key(problem.vary.size()), problem.vary.size()));
+  SweepJob::Work work = [problem, grid](WorkerPool& pool, const std::atomic<bool>& cancel,
+                                        const SweepJob::Progress& progress) {
+    std::size_t evaluated = 0;
+    const OptimiseResult best = optimise(problem, [&](const std::vector<Design>& points) {
+      if (cancel) throw std::runtime_error("Cancelled.");  // the search stops and passes it on
+      std::vector<Quantities> answers = evaluate_points(pool, points, &cancel);
+      evaluated += points.size();
+      progress(std::min(evaluated, grid), grid);
+      return answers;
+    });
+    SweepJobResult result;
+    result.points = {best.point};
+    result.values = {best.quantities};
+    if (!best.feasible) result.failure = "No design found keeps the limit.";
+    return result;
+  };
+  start(std::move(work), grid, [this](const SweepJobResult& result) {
+    chosen_ = result.points.front();
+    std::string text = "Best: " + point_text(*chosen_) + "\n";
+    const Quantities& values = result.values.front();
+    for (const QuantityRow& row : quantity_table()) {
+      text += std::string(row.name) + " = " +
+              shortest_text(values[static_cast<std::size_t>(row.quantity)]) + "   ";
+    }
+    best_->setText(text_of(text));
+    apply_->setEnabled(true);
+  });
+}
+
+void SweepWindow::show_progress(std::size_t done, std::size_t total) {
+  progress_->setRange(0, static_cast<int>(total));
+  progress_->setValue(static_cast<int>(done));
+  if (done == 0) return;
+  const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
+  remaining_->setText(text_of(
+      remaining_text(seconds / static_cast<double>(done) * static_cast<double>(total - done))));
+}
+
+void SweepWindow::set_running(bool running) {
+  run_->setEnabled(!running);
+  optimise_->setEnabled(!running);
+  cancel_->setEnabled(running);
+  apply_->setEnabled(!running && chosen_.has_value());
+  export_->setEnabled(!running && !table_.values.empty());
+  if (!running) remaining_->clear();
+}
+
+void SweepWindow::show_table() {
+  if (table_.values.empty() || axes_.empty()) return;
+  SweepPlotData shown;
+  shown.keys = table_.keys;
+  shown.x = axis_values(axes_[0]);
+  if (axes_.size() > 1) shown.y = axis_values(axes_[1]);
+  const Quantity quantity = quantity_of(quantity_);
+  for (const Quantities& values : table_.values) {
+    shown.values.push_back(values.empty() ? NAN : values[static_cast<std::size_t>(quantity)]);
+  }
+  const QuantityRow& row = quantity_row(quantity);
+  shown.quantity = std::string(row.name) + " (" + std::string(row.unit) + ")";
+  plot_->set_data(std::move(shown));
+  export_->setEnabled(true);
+}
+
+// The design the sweep started from, with the chosen point's texts.
+void SweepWindow::apply_chosen() {
+  if (!chosen_) return;
+  Design design = base_;
+  for (const auto& [key, text] : chosen_->values) design.set(key, text);
+  apply_design(app_, design);
+}
+
+void SweepWindow::export_csv() {
+  const QString path = QFileDialog::getSaveFileName(this, "Export CSV", {}, "CSV (*.csv)");
+  if (path.isEmpty()) return;
+  SweepTable table = table_;
+  for (std::size_t i = 0; i < table.values.size(); ++i) {
+    if (table.values[i].empty()) table.values[i].assign(quantity_table().size(), NAN);
+  }
+  std::ofstream file(path.toStdString());
+  file << sweep_csv(table);
+  if (!file) status_->setText("Cannot write " + path);
+}
+
+}  // namespace tarvik

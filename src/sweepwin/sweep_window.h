@@ -1,0 +1,95 @@
+#pragma once
+// "Sweep and optimise": one or two number fields of the design swept over ranges, or the
+// design searched within bounds and a limit, the points run by worker processes of the
+// command line from the design the windows hold. The other windows stay live meanwhile; a
+// chosen point or the best design goes back into the windows through apply_design.
+
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/design.h"
+#include "mainwin/app.h"
+#include "sweep/sweep_axis.h"
+#include "sweep/sweep_table.h"
+#include "sweepwin/sweep_job.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace tarvik {
+
+class SweepPlot;
+
+class SweepWindow : public QWidget {
+ public:
+  // `worker_program`: the command line, started in its worker mode.
+  SweepWindow(App& app, std::string worker_program);
+  ~SweepWindow() override;
+
+ private:
+  struct AxisRow {
+    QComboBox* key;
+    QLineEdit* from;
+    QLineEdit* to;
+    QSpinBox* points;
+    QCheckBox* log;
+  };
+
+  QWidget* make_axis_row(AxisRow& row, int index);
+  QWidget* make_optimiser_panel();
+  void fill_range(AxisRow& row);
+  // The ranges as typed; none, with the reason shown, when one cannot be used.
+  std::optional<std::vector<SweepAxis>> ranges();
+  void run_sweep();
+  void run_optimiser();
+  // Starts the job from the design the windows hold now; `finished` takes its result.
+  void start(SweepJob::Work work, std::size_t workers,
+             std::function<void(const SweepJobResult&)> finished);
+  void show_progress(std::size_t done, std::size_t total);
+  void set_running(bool running);
+  void show_table();
+  void apply_chosen();
+  void export_csv();
+
+  App& app_;
+  std::string worker_program_;
+  AxisRow rows_[2];
+  QCheckBox* second_;
+  QComboBox* quantity_;
+  QPushButton* run_;
+  QPushButton* cancel_;
+  QPushButton* apply_;
+  QPushButton* export_;
+  QProgressBar* progress_;
+  QLabel* remaining_;
+  QLabel* status_;
+  SweepPlot* plot_;
+  QComboBox* objective_;
+  QComboBox* direction_;
+  QComboBox* limit_quantity_;
+  QComboBox* limit_sign_;
+  QLineEdit* limit_value_;
+  QPushButton* optimise_;
+  QLabel* best_;
+
+  Design base_;
+  std::unique_ptr<QTemporaryFile> design_file_;
+  std::unique_ptr<SweepJob> job_;
+  QElapsedTimer clock_;
+  std::vector<SweepAxis> axes_;
+  SweepTable table_;
+  std::optional<Design> chosen_;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,197 @@
+// Sweeps and the optimiser on the command line: every point equals the single run of its
+// design bit for bit, and the table and the best design come out as promised.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <fstream>
+#include <sstream>
+
+#include "cli_fixture.h"
+#include "cli_report.h"
+#include "core/number_text.h"
+#include "sweep/point_protocol.h"
+#include "sweep_session.h"
+
+namespace tarvik::cli {
+namespace {
+
+CliResult run_sweep(std::vector<std::string> args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CliResult result;
+  result.status = run_cli(args, out, err, TARVIK_SWEEP_WORKER);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+std::string json_of(App& app) {
+  return json_document(app, std::nullopt);
+}
+
+struct PointCase {
+  const char* name;
+  std::vector<std::string> base;
+  // The points typed one after another into the same session; each key comes after every
+  // base option in the fixed order, so the single run types it last too.
+  std::vector<std::vector<std::pair<const char*, const char*>>> points;
+};
+
+class SweepPoints : public testing::TestWithParam<PointCase> {};
+
+TEST_P(SweepPoints, EqualTheSingleRunOfTheirDesignBitForBit) {
+  const PointCase& row = GetParam();
+  SweepSession session(parse_options(row.base));
+  for (const auto& texts : row.points) {
+    Design point;
+    std::vector<std::string> single = row.base;
+    for (const auto& [key, text] : texts) {
+      point.set(key, text);
+      single.push_back("--" + std::string(key));
+      single.push_back(text);
+    }
+    single.push_back("--json");
+    const CliResult fresh = run(single);
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    // The whole document: store, coil and dialog texts, design, run, result texts, redraws.
+    EXPECT_EQ(session.run_point(point, json_of), fresh.out) << point_request(point);
+  }
+  // The base itself is never edited.
+  std::vector<std::string> base = row.base;
+  base.push_back("--json");
+  EXPECT_EQ(json_of(session.app()), run(base).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SweepPoints,
+    testing::Values(
+        PointCase{"turns", {}, {{{"turns", "300"}}, {{"turns", "320"}}, {{"turns", "-5"}}}},
+        PointCase{"capacitor",
+                  {"--turns", "330"},
+                  {{{"voltage", "250"}, {"capacity-uf", "680"}}, {{"voltage", "0"}}}},
+        PointCase{"start_position",
+                  {"--projectile"},
+                  {{{"start-position-mm", "-25"}},
+                   {{"start-position-mm", "-40"}},
+                   {{"start-position-mm", "-30"}}}},
+        PointCase{"projectile_mass",
+                  {"--turns", "280", "--topology", "2", "--projectile"},
+                  {{{"proj-mass-g", "4"}, {"start-speed", "2"}}, {{"proj-mass-g", "0"}}}},
+        PointCase{"measured", {"--measured-inductance-uh", "500"}, {{{"timestep-us", "2"}}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+double store_number(const CliResult& result, const char* name) {
+  return result.json().value("store").toObject().value(name).toDouble();
+}
+
+TEST(SweepTable, OneRowPerPointWithTheSingleRunsNumbers) {
+  const CliResult sweep =
+      run_sweep({"--projectile", "--sweep", "start-position-mm=-40:-20:3", "--quantity",
+                 "exit-speed", "--quantity", "peak-speed", "--jobs", "2"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const std::vector<std::string> lines = lines_of(sweep.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "start-position-mm,exit-speed,peak-speed");
+  const char* positions[] = {"-40", "-30", "-20"};
+  for (int i = 0; i < 3; ++i) {
+    const CliResult single = run({"--projectile", "--start-position-mm", positions[i], "--json"});
+    const double speed = store_number(single, "ProjSpeed");
+    const double peak = single.json().value("run").toObject().value("PeakSpeed").toDouble();
+    EXPECT_EQ(lines[static_cast<std::size_t>(i) + 1],
+              std::string(positions[i]) + "," + shortest_text(speed) + "," + shortest_text(peak));
+  }
+}
+
+TEST(SweepTable, TwoSweepsAsJsonRowsAndTheSameCsvInTheFile) {
+  ScratchFolder folder;
+  const std::string csv = folder.file("table.csv");
+  const CliResult sweep =
+      run_sweep({"--sweep", "turns=300:320:2", "--sweep", "voltage=100:1000:2:log", "--quantity",
+                 "peak-current", "--json", "--sweep-out", csv});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const QJsonArray rows = sweep.json().value("sweep").toArray();
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[1].toObject().value("turns").toDouble(), 300);
+  EXPECT_EQ(rows[1].toObject().value("voltage").toDouble(), 1000);
+  const CliResult single = run({"--turns", "300", "--voltage", "1000", "--json"});
+  EXPECT_EQ(rows[1].toObject().value("peak-current").toDouble(),
+            single.json().value("run").toObject().value("PeakCurrent").toDouble());
+  std::ifstream file(csv);
+  std::stringstream written;
+  written << file.rdbuf();
+  const std::vector<std::string> lines = lines_of(written.str());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "turns,voltage,peak-current");
+  EXPECT_EQ(lines[2],
+            "300,1000," + shortest_text(rows[1].toObject().value("peak-current").toDouble()));
+}
+
+double column(const std::vector<std::string>& cells, std::size_t at) {
+  return std::stod(cells.at(at));
+}
+
+std::vector<std::string> cells_of(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+TEST(Optimise, BestDesignKeepsTheLimitAndBeatsTheGrid) {
+  const std::vector<std::string> base = {"--projectile"};
+  std::vector<std::string> grid = base;
+  for (const char* arg : {"--sweep", "turns=200:400:10", "--sweep", "voltage=100:300:10",
+                          "--quantity", "exit-speed", "--quantity", "peak-current"}) {
+    grid.push_back(arg);
+  }
+  const CliResult table = run_sweep(grid);
+  ASSERT_EQ(table.status, 0) << table.err;
+  double grid_best = -1;
+  const std::vector<std::string> rows = lines_of(table.out);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const std::vector<std::string> cells = cells_of(rows[i]);
+    if (column(cells, 3) <= 150) grid_best = std::max(grid_best, column(cells, 2));
+  }
+  ASSERT_GT(grid_best, 0);
+
+  std::vector<std::string> search = base;
+  for (const char* arg : {"--optimise", "exit-speed:max", "--vary", "turns=200:400", "--vary",
+                          "voltage=100:300", "--limit", "peak-current<=150", "--json"}) {
+    search.push_back(arg);
+  }
+  const CliResult best = run_sweep(search);
+  ASSERT_EQ(best.status, 0) << best.err;
+  const QJsonObject design = best.json().value("design").toObject();
+  std::vector<std::string> alone = base;
+  for (const char* key : {"turns", "voltage"}) {
+    alone.push_back("--" + std::string(key));
+    alone.push_back(design.value(key).toString().toStdString());
+  }
+  alone.push_back("--json");
+  const CliResult single = run(alone);
+  const double peak_current = single.json().value("run").toObject().value("PeakCurrent").toDouble();
+  const double speed = store_number(single, "ProjSpeed");
+  EXPECT_LE(peak_current, 150);
+  EXPECT_GE(speed, grid_best);
+  EXPECT_EQ(best.json().value("quantities").toObject().value("exit-speed").toDouble(), speed);
+}
+
+TEST(Optimise, PrintsTheVariedKeysAsOptionsOnOneLine) {
+  const CliResult best = run_sweep({"--optimise", "peak-current:min", "--vary", "voltage=100:200"});
+  ASSERT_EQ(best.status, 0) << best.err;
+  const std::vector<std::string> lines = lines_of(best.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "--voltage 100");
+  EXPECT_EQ(lines[1].rfind("exit-speed=", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tarvik::cli

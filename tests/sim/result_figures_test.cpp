@@ -1,0 +1,62 @@
+// The figures behind the result texts, against the energies worked out by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sim/summary.h"
+
+namespace tarvik {
+namespace {
+
+struct FiguresCase {
+  const char* name;
+  double end_voltage;  // V, the last drive voltage
+  double speed;        // m/s at the end
+  double start_speed;  // m/s
+  double consumed;     // J: C (V0 |V0| - u |u|) / 2, C in F
+  double gained;       // J: the signed kinetic energies' difference
+};
+
+class ResultFiguresCases : public testing::TestWithParam<FiguresCase> {};
+
+TEST_P(ResultFiguresCases, HoldTheEnergiesOfTheRun) {
+  const FiguresCase& row = GetParam();
+  Store s;
+  s.CapVoltage = 300;
+  s.Capacity = 1000;  // uF
+  s.ProjMass = 0.006;
+  s.ProjSpeed = row.speed;
+  s.StartSpeed = row.start_speed;
+  RunSummary r;
+  r.last_drive_voltage = row.end_voltage;
+  r.peak_current = 250;
+  r.peak_force = 91;
+  r.peak_speed = 21;
+  r.peak_switch_voltage = 300;
+  const ResultFigures f = result_figures(r, s);
+  EXPECT_DOUBLE_EQ(f.energy_consumption, row.consumed);
+  EXPECT_DOUBLE_EQ(f.exit_energy, 0.006 * row.speed * row.speed / 2);
+  EXPECT_DOUBLE_EQ(f.conduction_losses, row.consumed - std::fabs(row.gained));
+  EXPECT_EQ(f.exit_speed, row.speed);
+  EXPECT_EQ(f.peak_current, 250);
+  EXPECT_EQ(f.peak_force, 91);
+  EXPECT_EQ(f.peak_speed, 21);
+  EXPECT_EQ(f.peak_switch_voltage, 300);
+  if (row.consumed == 0) {
+    EXPECT_TRUE(std::isnan(f.efficiency));
+  } else {
+    EXPECT_DOUBLE_EQ(f.efficiency, row.gained / row.consumed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResultFiguresCases,
+                         testing::Values(FiguresCase{"full_discharge", 0, 20, 0, 45, 1.2},
+                                         FiguresCase{"reversed_voltage", -100, 10, 0, 50, 0.3},
+                                         FiguresCase{"moving_start", 100, 10, 5, 40, 0.225},
+                                         FiguresCase{"slowed_down", 100, 5, 10, 40, -0.225},
+                                         FiguresCase{"nothing_consumed", 300, 0, 0, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,110 @@
+// The sweep window driven as a user would: ranges typed, the sweep run by the workers while
+// the event loop goes on, a point clicked on the plot and applied to the designer window.
+
+#include "sweepwin/sweep_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "mainwin/frm_main.h"
+#include "sweepwin/sweep_plot.h"
+
+namespace tarvik {
+namespace {
+
+struct SweepWindowTest : testing::Test {
+  App app{{.headless = true, .settings = nullptr, .printing = nullptr, .quit = [] {}}};
+  std::unique_ptr<SweepWindow> window;
+
+  void SetUp() override {
+    app.start();
+    window = std::make_unique<SweepWindow>(app, TARVIK_SWEEP_WORKER);
+  }
+
+  QPushButton* button(const char* text) const {
+    for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
+      if (candidate->text() == text) return candidate;
+    }
+    return nullptr;
+  }
+
+  // Lets the event loop run until `done` holds, as the window's user waits.
+  template <class Condition>
+  bool wait_for(Condition done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+  }
+
+  // The first range: the field's key, from, to and the number of points.
+  void set_first_range(const char* key, const char* from, const char* to, int points) {
+    auto* keys = window->findChildren<QComboBox*>().front();
+    keys->setCurrentText(key);
+    const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+    edits[0]->setText(from);
+    edits[1]->setText(to);
+    window->findChildren<QSpinBox*>().front()->setValue(points);
+  }
+};
+
+TEST_F(SweepWindowTest, OffersTheFirstFieldFromHalfToOneAndAHalfTimesItsValue) {
+  const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+  EXPECT_EQ(window->findChildren<QComboBox*>().front()->currentText(), "turns");
+  EXPECT_EQ(edits[0]->text(), "160");
+  EXPECT_EQ(edits[1]->text(), "480");
+}
+
+TEST_F(SweepWindowTest, AClickedPointAppliedGoesIntoTheDesignerWindow) {
+  set_first_range("turns", "200", "300", 3);
+  button("Run sweep")->click();
+  ASSERT_TRUE(wait_for([&] { return button("Export CSV...")->isEnabled(); }));
+  EXPECT_FALSE(button("Cancel")->isEnabled());
+
+  // The peak current falls as the turns rise: the last point is the lowest, at the plot
+  // area's bottom right corner.
+  window->findChildren<QComboBox*>()[2]->setCurrentText("peak-current (A)");
+  SweepPlot* plot = nullptr;
+  // The plot has no meta-object of its own, so it is told apart from the other widgets by type.
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (auto* candidate = dynamic_cast<SweepPlot*>(child)) plot = candidate;
+  }
+  ASSERT_NE(plot, nullptr);
+  plot->resize(480, 320);
+  QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(480 - 24, 320 - 48));
+  ASSERT_TRUE(plot->selected().has_value());
+  EXPECT_EQ(*plot->selected(), 2u);
+  ASSERT_TRUE(button("Apply")->isEnabled());
+  button("Apply")->click();
+  EXPECT_EQ(app.main_window().Text1.text(), "300");
+}
+
+TEST_F(SweepWindowTest, ARangeThatCannotBeUsedIsNamedAndNothingRuns) {
+  set_first_range("capacity-uf", "-5", "5", 3);
+  for (QCheckBox* log : window->findChildren<QCheckBox*>()) {
+    if (log->text() == "log") {
+      log->setChecked(true);
+      break;
+    }
+  }
+  button("Run sweep")->click();
+  EXPECT_TRUE(button("Run sweep")->isEnabled());
+  bool named = false;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    named = named || label->text().startsWith("Field 1: a logarithmic range");
+  }
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace tarvik
