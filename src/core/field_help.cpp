@@ -147,7 +147,7 @@ constexpr ResultField kResultFields[] = {
     {"peak-field-estimate", W::designer, "Text20", 20},
     {"field-energy", W::designer, "Text21", 21},
     {"bank-energy", W::designer, "Text22", 22},
-    {"layer-completion", W::designer, "ProgressBar1", 0},
+    {"layer-completion", W::designer, "Label25", 0},  // the bar keeps its own tip
     {"notes", W::designer, "Label29", 0},
     {"circuit-graph", W::simulation, "Picture1", 0},
     {"projectile-graph", W::projectile, "Picture1", 0},
