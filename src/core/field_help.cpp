@@ -87,7 +87,7 @@ constexpr FieldHelp kFieldHelp[] = {
     {"model", "Magnetization model of the projectile: polynomial, hyperbolic tangent or a custom B-H curve", "",
      "polynomial for soft iron, custom with the steel's measured curve",
      "turns the coil's field at each end face into the projectile's magnetization"},
-    {"bh-curve", "The projectile steel's B-H curve, 39 points", "A/m, T", "H 0 to 100000 A/m, B 0 to 2.2 T",
+    {"bh-curve", "The projectile steel's B-H curve, 39 points", "A/m, T", "H from 0 to a few 1e6 A/m; B near 2 T plus mu0 H once the steel saturates",
      "the custom model interpolates the polarisation B - mu0 H between the points"},
     {"time-off-us", "Switch-off time placed by hand on a graph", "us", "100 to 5000, near the current's peak",
      "a switch that can turn off stops the capacitor phase at this time"},
