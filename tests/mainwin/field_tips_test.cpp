@@ -43,8 +43,7 @@ void expect_help(App& app, DesignWindow kind, std::string_view control, int numb
                  std::string_view name) {
   const FieldHelp* help = find_field_help(name);
   ASSERT_NE(help, nullptr) << name;
-  const std::vector<QWidget*> widgets =
-      help_widgets(window_of(app, kind), kind, control, number);
+  const std::vector<QWidget*> widgets = help_widgets(window_of(app, kind), kind, control, number);
   EXPECT_FALSE(widgets.empty()) << name;
   for (const QWidget* widget : widgets) {
     EXPECT_NE(widget->whatsThis().toStdString().find(tooltip_text(*help)), std::string::npos)

@@ -46,8 +46,7 @@ TEST_P(GuidePlaces, TheFirstPlaceHoldingTheGuideWins) {
 
 INSTANTIATE_TEST_SUITE_P(Places, GuidePlaces,
                          ::testing::Values(PlaceCase{true, true, 0}, PlaceCase{true, false, 0},
-                                         PlaceCase{false, true, 1},
-                                         PlaceCase{false, false, -1}));
+                                           PlaceCase{false, true, 1}, PlaceCase{false, false, -1}));
 
 TEST(UserGuide, AFolderOfTheGuidesNameIsNoGuide) {
   QTemporaryDir root;
