@@ -117,7 +117,7 @@ constexpr FieldHelp kFieldHelp[] = {
     {"field-energy", "Estimated peak energy of the coil's field", "Joules", "5 to 100",
      "L I^2 / 2 with the estimated peak current"},
     {"bank-energy", "Energy stored in the charged capacitor bank", "J", "10 to 500",
-     "C V^2 / 2; the efficiency on the projectile graph is measured against it"},
+     "C V^2 / 2, the energy the discharge starts from"},
     {"layer-completion", "How full the last layer is", "%", "100 for whole layers",
      "below 100 the inductance formula is less reliable"},
     {"notes", "Notes on the calculation", "", "\"Notes: Ok\"",

@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "polynomial and hyperbolic tangent models."},
         TooltipCase{"bank-energy",
                     "Energy stored in the charged capacitor bank, J.\nTypical: 10 to 500.\n"
-                    "Model: C V^2 / 2; the efficiency on the projectile graph is measured "
-                    "against it."},
+                    "Model: C V^2 / 2, the energy the discharge starts from."},
         TooltipCase{"Friction", ""}, TooltipCase{"", ""}, TooltipCase{"--turns", ""},
         TooltipCase{"Text8", ""}));
 
