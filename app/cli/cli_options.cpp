@@ -39,9 +39,9 @@ const OwnOption kOwnOptions[] = {
     {"--bw", &CliOptions::black_and_white, "", "print in black and white"},
     {"--json", &CliOptions::json, "", "write one JSON object instead of the summary"},
     {"--samples", &CliOptions::samples, "FILE", "the last run's samples as CSV"},
-    {"--plot-circuit", &CliOptions::plot_circuit, "FILE", "the circuit graph as PNG or PDF"},
+    {"--plot-circuit", &CliOptions::plot_circuit, "FILE", "the circuit graph as PNG, PDF or SVG"},
     {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
-     "the projectile graph as PNG or PDF"},
+     "the projectile graph as PNG, PDF or SVG"},
     {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
     {"--save", &CliOptions::save, "FILE", "the design after all edits, as a design file"},
     {"--help", &CliOptions::help, "", "this text"},
@@ -208,9 +208,10 @@ CliOptions parse_options(const std::vector<std::string>& args) {
   check_dependencies(options);
   if (curve_file) design.bh_curve = read_curve_file(*curve_file);
   for (const auto* plot : {&options.plot_circuit, &options.plot_projectile}) {
-    if (*plot && !plot->value().ends_with(".png") && !plot->value().ends_with(".pdf")) {
+    if (*plot && !plot->value().ends_with(".png") && !plot->value().ends_with(".pdf") &&
+        !plot->value().ends_with(".svg")) {
       fail(plot == &options.plot_circuit ? "--plot-circuit" : "--plot-projectile",
-           "'" + plot->value() + "' must end in .png or .pdf");
+           "'" + plot->value() + "' must end in .png, .pdf or .svg");
     }
   }
   return options;

@@ -83,17 +83,37 @@ void write_run(JsonWriter& json, const RunSummary& run) {
   json.end_object();
 }
 
-void write_texts(JsonWriter& json, const std::vector<SummaryLine>& lines) {
+// Each line with the box it was drawn in (a result that was never drawn has none).
+void write_texts(JsonWriter& json, const std::vector<SummaryLine>& lines,
+                 const TextLayout& layout) {
   json.begin_array();
-  for (const SummaryLine& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     json.begin_object();
     json.key("group");
-    json.value(group_name(group_of(line.kind)));
+    json.value(group_name(group_of(lines[i].kind)));
     json.key("text");
-    json.value(line.text);
+    json.value(lines[i].text);
+    if (i < layout.boxes.size()) {
+      const TextBox& box = layout.boxes[i];
+      const std::pair<const char*, double> values[] = {
+          {"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
+      for (const auto& [key, value] : values) {
+        json.key(key);
+        json.value(value);
+      }
+    }
     json.end_object();
   }
   json.end_array();
+}
+
+void write_surface(JsonWriter& json, const TextLayout& layout) {
+  json.begin_object();
+  json.key("width");
+  json.value(layout.surface_width);
+  json.key("height");
+  json.value(layout.surface_height);
+  json.end_object();
 }
 
 void write_cursor(JsonWriter& json, const CursorReadout& cursor) {
@@ -136,9 +156,13 @@ std::string json_document(App& app, const std::optional<CursorReadout>& cursor) 
   json.key("run");
   write_run(json, last.summary);
   json.key("circuit_texts");
-  write_texts(json, last.texts.circuit);
+  write_texts(json, last.texts.circuit, last.layout.circuit);
   json.key("projectile_texts");
-  write_texts(json, last.texts.projectile);
+  write_texts(json, last.texts.projectile, last.layout.projectile);
+  json.key("circuit_surface");
+  write_surface(json, last.layout.circuit);
+  json.key("projectile_surface");
+  write_surface(json, last.layout.projectile);
   if (cursor) {
     json.key("cursor");
     write_cursor(json, *cursor);

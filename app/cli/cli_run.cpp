@@ -18,6 +18,7 @@
 #include "plot/qt/picture_export.h"
 #include "samples_file.h"
 #include "settings/dina.h"
+#include "settings/graph_cursor.h"
 #include "staged_outputs.h"
 
 namespace tarvik::cli {
@@ -64,12 +65,20 @@ std::string ignored_keys_line(const CliOptions& options) {
   throw UsageError(std::string(option) + ": cannot write '" + file + "'");
 }
 
-void export_plot(const char* option, DrawingArea& area, const StagedOutputs& outputs,
-                 const std::string& file) {
-  if (!export_picture(area.picture(), area.width_twips(), area.height_twips(),
-                      QString::fromStdString(outputs.temp_path(file)))) {
-    cannot_write(option, file);
+// PNG and PDF embed the picture on screen; SVG draws the graph once more as vectors, from
+// the store the last redraw started with, so that it shows the same and changes nothing.
+void export_plot(const char* option, Grafici& grafici, CursorGraph graph, DrawingArea& area,
+                 const StagedOutputs& outputs, const std::string& file) {
+  const QString path = QString::fromStdString(outputs.temp_path(file));
+  bool written = false;
+  if (file.ends_with(".svg")) {
+    PictureFile picture(PictureFormat::svg, area.size(), area.logicalDpiX());
+    grafici.draw_again_on(graph, picture);
+    written = picture.save(path);
+  } else {
+    written = export_picture(area.picture(), area.width_twips(), area.height_twips(), path);
   }
+  if (!written) cannot_write(option, file);
 }
 
 std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
@@ -99,11 +108,12 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
   }
   SimulationWindows& windows = app.simulation();
   if (options.plot_circuit) {
-    export_plot("--plot-circuit", *windows.grafici().Picture1, outputs, *options.plot_circuit);
+    export_plot("--plot-circuit", windows.grafici(), CursorGraph::circuit,
+                *windows.grafici().Picture1, outputs, *options.plot_circuit);
   }
   if (options.plot_projectile) {
-    export_plot("--plot-projectile", *windows.projectile_window().Picture1, outputs,
-                *options.plot_projectile);
+    export_plot("--plot-projectile", windows.grafici(), CursorGraph::projectile,
+                *windows.projectile_window().Picture1, outputs, *options.plot_projectile);
   }
   if (options.save &&
       !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(app)))) {

@@ -8,8 +8,6 @@
 namespace tarvik::cli {
 
 std::string shortest_number(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
   return shortest_text(value);
 }
 

@@ -1,6 +1,6 @@
 #include "samples_file.h"
 
-#include "json_writer.h"
+#include "sim/samples_csv.h"
 
 namespace tarvik::cli {
 
@@ -12,7 +12,7 @@ SamplesFile::SamplesFile(std::string path, std::function<long()> completed_redra
 void SamplesFile::start_afresh() {
   file_.close();
   file_.open(path_, std::ios::binary | std::ios::trunc);
-  file_ << "t_s,current_A,voltage_V,speed_m_s,force_N\n";
+  file_ << kSamplesCsvHeader;
 }
 
 void SamplesFile::on_sample(const RunSample& sample) {
@@ -21,10 +21,7 @@ void SamplesFile::on_sample(const RunSample& sample) {
     run_ = run;
     start_afresh();
   }
-  for (double value : {sample.time, sample.current, sample.voltage, sample.speed}) {
-    file_ << shortest_number(value) << ',';
-  }
-  file_ << shortest_number(sample.force) << '\n';
+  file_ << samples_csv_row(sample);
 }
 
 bool SamplesFile::finish() {

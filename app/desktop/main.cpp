@@ -1,11 +1,15 @@
-// The desktop program: the designer window on screen, placement kept in the user's settings,
-// printing through the print dialog.
+// The desktop program: the designer window on screen, placement and recent designs kept in
+// the user's settings, printing through the print dialog. `tarvik-rlc FILE` opens the design
+// file FILE once the program has started.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "desktop_printing.h"
 #include "mainwin/app.h"
+#include "mainwin/design_document.h"
 #include "mainwin/qt_settings_store.h"
+#include "qt_user_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -14,7 +18,14 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   tarvik::QtSettingsStore settings;
   tarvik::DesktopPrinting printing;
-  tarvik::App program({false, &settings, &printing, [] { QCoreApplication::quit(); }});
+  tarvik::QtUserDialogs dialogs;
+  tarvik::App program({.headless = false,
+                       .settings = &settings,
+                       .printing = &printing,
+                       .quit = [] { QCoreApplication::quit(); },
+                       .dialogs = &dialogs});
   program.start();
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) program.document().open_path(arguments.at(1).toStdString());
   return QApplication::exec();
 }

@@ -76,7 +76,7 @@ CoilResult compute_coil(const CoilInputs& in) {
   const double Ef = L * peak_current * peak_current / 2 / 1000000;
 
   CoilResult result;
-  result.store = {N, Lw, V0, C, turns_per_layer, Dext / 2, Ds / 2, R, L, L, peak_current};
+  result.store = {N, Lw, V0, C, turns_per_layer, Dext / 2, Ds / 2, R, L, L, peak_current, M};
   result.mirrored_inductance = floor_to(L, 1000);
   result.mirrored_resistance = floor_to(R, 1000);
 

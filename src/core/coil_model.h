@@ -63,6 +63,7 @@ struct CoilStoreValues {
   double Inductance = 0;
   double OpenCoilInductance = 0;
   double PeakCurrent = 0;
+  double CopperWeight = 0;  // kg
 };
 
 // The texts of the designer window's result fields and unit captions.

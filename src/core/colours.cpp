@@ -10,4 +10,8 @@ std::string colour_text(Colour colour) {
   return buffer;
 }
 
+Colour on_screen(Colour colour) {
+  return colour == colours::kBlue ? colours::kScreenBlue : colour;
+}
+
 }  // namespace tarvik

@@ -26,7 +26,17 @@ inline constexpr Colour kMagenta{0xFF00FF};
 inline constexpr Colour kAmber{0x00C0F0};
 inline constexpr Colour kDarkRed{0x0000C0};
 inline constexpr Colour kWindowText{0x80000008};
+
+// The graphs' colours as they are shown where the design colour reads poorly: pure blue is
+// dark on the black screen, cyan and the greens are pale on white paper.
+inline constexpr Colour kScreenBlue{0xFF9840};       // the graphs' blue on screen
+inline constexpr Colour kPaperCyan{0x989800};        // cyan on paper
+inline constexpr Colour kPaperGreen{0x008C00};       // green on paper
+inline constexpr Colour kPaperLightGreen{0x509C00};  // light green on paper
 }  // namespace colours
+
+// The colour a graph element drawn in `colour` shows on the black screen.
+Colour on_screen(Colour colour);
 
 // "&H0000C000&" for dark green: eight upper-case hexadecimal digits between "&H" and "&".
 std::string colour_text(Colour colour);

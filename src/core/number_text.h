@@ -16,7 +16,8 @@
 //   has no value (an infinity or NaN) shows as " n/a" in its place, so that no infinity or
 //   NaN is ever shown.
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
-// - shortest_text: the shortest decimal text that reads back to the same finite double.
+// - shortest_text: the shortest decimal text that reads back to the same double; a value
+//   that is not finite gives "nan", "inf" or "-inf".
 // - exact_number: the value of a text that is one finite number in that form and nothing
 //   else (a value the user gives outside a field); none for any other text.
 

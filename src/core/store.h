@@ -28,6 +28,7 @@ struct Store {
   double Inductance = 0;          // uH
   double OpenCoilInductance = 0;  // uH
   double PeakCurrent = 0;         // A: the estimate, then the simulated peak of the last run
+  double CopperWeight = 0;        // kg, the winding's copper
 
   // Measured values, written by the forcing dialog.
   double ForcedInductance = 0;  // uH

@@ -15,6 +15,7 @@ const StoreField kStoreFields[] = {
     {"Inductance", &Store::Inductance},
     {"OpenCoilInductance", &Store::OpenCoilInductance},
     {"PeakCurrent", &Store::PeakCurrent},
+    {"CopperWeight", &Store::CopperWeight},
     {"ForcedInductance", &Store::ForcedInductance},
     {"ForcedResistance", &Store::ForcedResistance},
     {"Topology", &Store::Topology},

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "mainwin/design_document.h"
 #include "mainwin/field_tips.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_about.h"
@@ -13,9 +14,14 @@ namespace tarvik {
 App::App(AppServices services)
     : services_(std::move(services)),
       system_(services_.headless),
-      simulation_(std::make_unique<SimulationWindows>(store_, system_, services_.printing)),
-      main_(std::make_unique<toolkit::WindowSlot<frmMain>>(
-          [this] { return std::make_unique<frmMain>(*this); })),
+      simulation_(std::make_unique<SimulationWindows>(store_, system_, services_.printing,
+                                                      services_.dialogs)),
+      document_(std::make_unique<DesignDocument>(*this)),
+      main_(std::make_unique<toolkit::WindowSlot<frmMain>>([this] {
+        auto window = std::make_unique<frmMain>(*this);
+        simulation_->long_runs().show_progress_in(window->sbStatusBar->run_progress());
+        return window;
+      })),
       force_(std::make_unique<toolkit::WindowSlot<Force>>(
           [this] { return std::make_unique<Force>(system_, store_); })),
       about_(std::make_unique<toolkit::WindowSlot<frmAbout>>(
@@ -24,8 +30,10 @@ App::App(AppServices services)
 }
 
 // The windows go before the hub and the window system they were made with, those discarded
-// by their close box too, which otherwise would wait for the event loop.
+// by their close box too, which otherwise would wait for the event loop. The document stops
+// comparing first: windows going away are no edits.
 App::~App() {
+  simulation_->set_edit_listener(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   about_.reset();
   force_.reset();
@@ -35,6 +43,7 @@ App::~App() {
 
 void App::start() {
   main_window().show_window();
+  if (!services_.headless) document_->start();
 }
 
 frmMain& App::main_window() {

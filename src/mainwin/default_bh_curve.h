@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "core/design.h"
+#include "core/number_text.h"
 #include "core/store.h"
 
 namespace tarvik {
@@ -55,5 +57,14 @@ inline constexpr std::array<BhPoint, kCurvePoints> kDefaultBhCurve{{
     {6305773.3, 10.08406829},
     {7529997.6, 11.62247391},
 }};
+
+// The table as the editor's cells show it after the load sequence.
+inline CurveTexts default_curve_texts() {
+  CurveTexts curve;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    curve[i] = {number_text(kDefaultBhCurve[i].h), number_text(kDefaultBhCurve[i].b)};
+  }
+  return curve;
+}
 
 }  // namespace tarvik

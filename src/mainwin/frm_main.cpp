@@ -1,9 +1,15 @@
 #include "mainwin/frm_main.h"
 
+#include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -15,6 +21,7 @@
 #include "mainwin/app.h"
 #include "mainwin/coil_report.h"
 #include "mainwin/default_bh_curve.h"
+#include "mainwin/design_document.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_about.h"
 #include "mainwin/frm_main_layout.h"
@@ -23,6 +30,7 @@
 #include "mainwin/wrapped_caption.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
+#include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
 namespace tarvik {
@@ -88,6 +96,21 @@ constexpr double kStartTimeOff = 10000;
 
 constexpr int kMostClosings = 64;
 
+// The first local file among what is dragged over the window.
+std::optional<std::string> dragged_file(const QMimeData* data) {
+  if (!data) return std::nullopt;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile().toStdString();
+  }
+  return std::nullopt;
+}
+
+// An entry of the recent designs: its number as the key, then the whole path shown as it is.
+QString recent_caption(int number, const std::string& path) {
+  return QStringLiteral("&%1 ").arg(number) +
+         toolkit::to_qstring(path).replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
 }  // namespace
 
 frmMain::frmMain(App& app)
@@ -98,6 +121,11 @@ frmMain::frmMain(App& app)
       Option1(Frame6, graph_options, kOption1Caption, kOption1Rect),
       Option2(Frame6, graph_options, kOption2Caption, kOption2Rect),
       mnuFile(menuBar()->addMenu(toolkit::to_qstring(kFileMenu))),
+      mnuFileNew(mnuFile->addAction(toolkit::to_qstring(kNewItem))),
+      mnuFileOpen(mnuFile->addAction(toolkit::to_qstring(kOpenItem))),
+      mnuFileSave(mnuFile->addAction(toolkit::to_qstring(kSaveItem))),
+      mnuFileSaveAs(mnuFile->addAction(toolkit::to_qstring(kSaveAsItem))),
+      mnuFileRecent(mnuFile->addMenu(toolkit::to_qstring(kRecentMenu))),
       printp(mnuFile->addAction(toolkit::to_qstring(kPrintItem))),
       mnuFileExit(mnuFile->addAction(toolkit::to_qstring(kQuitItem))),
       mnuHelp(menuBar()->addMenu(toolkit::to_qstring(kHelpMenu))),
@@ -117,6 +145,9 @@ frmMain::frmMain(App& app)
   set_tab_order();
   Option2.set_value(true);
   connect_events();
+  connect_design_menu();
+  setAcceptDrops(true);
+  show_design_title();
   // A press on a control or a frame is theirs, never the background's.
   for (QWidget* child : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     child->setAttribute(Qt::WA_NoMousePropagation);
@@ -194,7 +225,11 @@ void frmMain::connect_events() {
   for (toolkit::Label* caption : {&Label5, &Label7, &Label11, &Label13}) {
     caption->on_click([this] { Calculate(); });
   }
-  Check1.on_click([this] { check1_click(); });
+  // Setting the box and hiding the graph redraw nothing: the design is compared here.
+  Check1.on_click([this] {
+    check1_click();
+    app_.document().check_changes();
+  });
   Option1.on_click([this] {
     app_.simulation().grafici().show_window();
     app_.store().GraphClosed = false;
@@ -202,9 +237,12 @@ void frmMain::connect_events() {
   Option2.on_click([this] {
     app_.simulation().grafici().hide_window();
     app_.store().GraphClosed = false;
+    app_.document().check_changes();
   });
   QObject::connect(printp, &QAction::triggered, this, [this] { printp_click(); });
-  QObject::connect(mnuFileExit, &QAction::triggered, this, [this] { close_window(); });
+  QObject::connect(mnuFileExit, &QAction::triggered, this, [this] {
+    if (app_.document().may_discard()) close_window();
+  });
   QObject::connect(mnuHelpAbout, &QAction::triggered, this,
                    [this] { app_.about_box().show_modal(this); });
 }
@@ -257,6 +295,7 @@ void frmMain::Calculate() {
     store.Inductance = v.Inductance;
     store.OpenCoilInductance = v.OpenCoilInductance;
     store.PeakCurrent = v.PeakCurrent;
+    store.CopperWeight = v.CopperWeight;
 
     const CoilDisplay& shown = result.display;
     Text16.set_text(shown.peak_current);
@@ -344,7 +383,13 @@ void frmMain::on_activate() {
 }
 
 void frmMain::on_unload() {
-  close_other_windows();
+  {
+    // Closing a window may redraw (the simulation window's unload creates the projectile
+    // window again, whose load redraws), and nobody sees those redraws any more: each run
+    // ends after its first block, so that ending the program never waits for a long run.
+    const LongRuns::Closing closing(app_.simulation().long_runs());
+    close_other_windows();
+  }
   if (!is_minimized()) save_closing_placement(app_.services().settings);
   if (app_.services().quit) app_.services().quit();
 }
@@ -382,7 +427,58 @@ void frmMain::printp_click() {
 }
 
 std::string frmMain::design_name() const {
-  return kUntitledDesign;
+  return app_.document().name();
+}
+
+void frmMain::show_design_title() {
+  setWindowTitle(toolkit::to_qstring(app_.document().title()));
+}
+
+void frmMain::connect_design_menu() {
+  mnuFile->insertSeparator(printp);
+  DesignDocument& document = app_.document();
+  const auto command = [this](QAction* item, QKeySequence keys, auto run) {
+    item->setShortcut(keys);
+    QObject::connect(item, &QAction::triggered, this, run);
+  };
+  command(mnuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), [&document] { document.new_design(); });
+  command(mnuFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), [&document] { document.open(); });
+  command(mnuFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), [&document] { document.save(); });
+  command(mnuFileSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+          [&document] { document.save_as(); });
+  // The list is read afresh each time: another copy of the program may have changed it.
+  QObject::connect(mnuFile, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });
+  fill_recent_menu();
+}
+
+void frmMain::fill_recent_menu() {
+  mnuFileRecent->clear();
+  const std::vector<std::string> paths = app_.document().recent().paths();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    QAction* item = mnuFileRecent->addAction(recent_caption(static_cast<int>(i + 1), paths[i]));
+    QObject::connect(item, &QAction::triggered, this,
+                     [this, path = paths[i]] { app_.document().open_path(path); });
+  }
+  mnuFileRecent->setEnabled(!paths.empty());
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (is_shown() && !app_.document().may_discard()) {
+    event->ignore();
+    return;
+  }
+  Window::closeEvent(event);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (dragged_file(event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+  const std::optional<std::string> file = dragged_file(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  app_.document().open_path(*file);
 }
 
 PageHeader frmMain::report_page_header() const {

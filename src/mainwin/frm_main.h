@@ -31,8 +31,10 @@ class frmMain : public toolkit::Window {
   bool print_coil_report(TextPrinter& printer);
 
   long calculations() const { return calculations_; }
-  // The name printed at the top of the report's pages.
+  // The name printed at the top of the report's pages: the design file's name.
   std::string design_name() const;
+  // The title names the design and marks its unsaved changes.
+  void show_design_title();
   // The top of each printed page of the report: the design's name and today's date.
   PageHeader report_page_header() const;
 
@@ -121,6 +123,11 @@ class frmMain : public toolkit::Window {
   toolkit::OptionButton Option2;  // "Hidden": hide it; selected at start
 
   QMenu* mnuFile;          // "&File"
+  QAction* mnuFileNew;     // "&New": the design after start-up
+  QAction* mnuFileOpen;    // "&Open...": a design file
+  QAction* mnuFileSave;    // "&Save": into the design's file, or as a new one
+  QAction* mnuFileSaveAs;  // "Save &As...": into a file the user chooses
+  QMenu* mnuFileRecent;    // "Open &Recent": the last eight design files
   QAction* printp;         // "&Print": the coil report
   QAction* mnuFileExit;    // "&Quit"
   QMenu* mnuHelp;          // "&?"
@@ -132,6 +139,9 @@ class frmMain : public toolkit::Window {
   void on_activate() override;
   void on_unload() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   toolkit::TextField field(toolkit::TextField frmMain::*member) const;
@@ -146,6 +156,8 @@ class frmMain : public toolkit::Window {
   void show_forced_notes();
   void restore_placement();
   void printp_click();
+  void connect_design_menu();
+  void fill_recent_menu();
   void close_other_windows();
 
   App& app_;

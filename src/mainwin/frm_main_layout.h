@@ -106,6 +106,11 @@ inline constexpr toolkit::TwipsRect kOption1Rect{240, 420, 1080, 285};
 inline constexpr toolkit::TwipsRect kOption2Rect{1440, 420, 1080, 285};
 
 inline constexpr const char* kFileMenu = "&File";
+inline constexpr const char* kNewItem = "&New";
+inline constexpr const char* kOpenItem = "&Open...";
+inline constexpr const char* kSaveItem = "&Save";
+inline constexpr const char* kSaveAsItem = "Save &As...";
+inline constexpr const char* kRecentMenu = "Open &Recent";
 inline constexpr const char* kPrintItem = "&Print";
 inline constexpr const char* kQuitItem = "&Quit";
 inline constexpr const char* kHelpMenu = "&?";
@@ -119,9 +124,6 @@ inline constexpr double kMostTurns = 5000;
 inline constexpr const char* kMostTurnsText = "5000";
 inline constexpr const char* kNonZeroText = "1";
 inline constexpr const char* kPositiveText = "0.01";
-
-// The design's name until designs are kept in files.
-inline constexpr const char* kUntitledDesign = "Untitled";
 
 inline constexpr const char* kPrintFailed = "The coil calculations report was not printed.";
 

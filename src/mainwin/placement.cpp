@@ -13,7 +13,6 @@
 namespace tarvik {
 namespace {
 
-constexpr const char* kSection = "Settings";
 constexpr const char* kLeft = "MainLeft";
 constexpr const char* kTop = "MainTop";
 constexpr const char* kWidth = "MainWidth";
@@ -36,8 +35,8 @@ double setting(SettingsStore* settings, const char* key, double default_value) {
   if (!settings) return default_value;
   // The default goes in as text, as the store's contract has it, and is read back like any
   // stored value.
-  const std::string text =
-      settings->get(kProgramTitle, kSection, key, std::to_string(static_cast<long>(default_value)));
+  const std::string text = settings->get(kProgramTitle, kSettingsSection, key,
+                                         std::to_string(static_cast<long>(default_value)));
   double value = 0;
   return parse_setting(text, value) ? value : default_value;
 }
@@ -82,7 +81,7 @@ Placement stored_placement(SettingsStore* settings) {
 void save_closing_placement(SettingsStore* settings) {
   if (!settings) return;
   for (const SavedValue& saved : kClosingValues) {
-    settings->save(kProgramTitle, kSection, saved.key, saved.text);
+    settings->save(kProgramTitle, kSettingsSection, saved.key, saved.text);
   }
 }
 

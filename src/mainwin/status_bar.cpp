@@ -18,11 +18,20 @@ QLabel* panel(QStatusBar& bar, const QString& text, int stretch) {
   return label;
 }
 
+// Added hidden: the status bar shows it only while a run takes long.
+RunProgressPanel* run_progress_panel(QStatusBar& bar) {
+  auto* progress = new RunProgressPanel(&bar);
+  bar.addPermanentWidget(progress, 0);
+  progress->remove_progress();
+  return progress;
+}
+
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent, std::string_view text)
     : QStatusBar(parent),
       text_(panel(*this, toolkit::to_qstring(text), 1)),
+      run_progress_(run_progress_panel(*this)),
       date_(panel(*this, {}, 0)),
       time_(panel(*this, {}, 0)) {
   setSizeGripEnabled(false);

@@ -1,8 +1,10 @@
 #include "plot/annotations.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "plot/clipped.h"
+#include "plot/readout.h"
 #include "sim/topology.h"
 
 namespace tarvik {
@@ -62,23 +64,81 @@ Placement placement_of(SummaryLineKind kind) {
       return below(0.55, c::kGreen);
     case K::efficiency:
       return below(0.55, c::kMagenta);
+    case K::coil_temperature_rise:
+      return below(0.55, c::kOrange);
   }
   return below(0.55, colours::kWhite);
 }
 
-// `centring_text`: the text whose width centres the line, which for the header is not the
-// line as printed.
-void print_placed(DrawingSurface& s, const SummaryLine& line, std::string_view centring_text) {
-  const Placement place = placement_of(line.kind);
-  s.set_colour(place.colour);
-  const double x =
-      place.centred ? (s.width() - s.text_width(centring_text)) / 2 : place.x * s.width();
-  if (place.y) {
-    move_text(s, x, *place.y * s.height());
-  } else {
-    move_text_x(s, x);
+constexpr double kCentredLineRoom = 0.98;  // of the surface's width
+
+struct PlacedLine {
+  TextBox box;
+  float font_size;
+};
+
+// A line centred at the top, in the largest size at which it fits the width; the centring
+// uses `centring_text`, which for the header is not the line as printed, but the line never
+// runs out at the right while it fits. One that is too wide even at the smallest size starts
+// at the left edge, so that only its end is cut.
+PlacedLine place_centred(DrawingSurface& s, std::string_view text, std::string_view centring_text) {
+  const double w = s.width();
+  // A raster draws hinted glyphs a little wider than the font measures them.
+  const double room = w * kCentredLineRoom;
+  const float size = largest_fitting_size(s, [&] { return s.text_width(text) <= room; });
+  const double width = s.text_width(text);
+  const double centred = (w - s.text_width(centring_text)) / 2;
+  const double x = width <= room ? std::clamp(centred, (w - room) / 2, (w + room) / 2 - width) : 0;
+  const PlacedLine placed{text_box(s, x, 0, text), size};
+  s.set_font_size(kGraphFontPoints);
+  return placed;
+}
+
+// The tops of a column's lines at one font size: an explicit height is kept unless the
+// lines above reach below it (the losses line under a long switch-off block), the others
+// follow one line apart.
+std::vector<double> line_tops(const DrawingSurface& s, std::span<const SummaryLine> lines) {
+  std::vector<double> tops;
+  double next = s.text_y();
+  for (const SummaryLine& line : lines) {
+    const Placement place = placement_of(line.kind);
+    const double top = place.y ? std::max(*place.y * s.height(), tops.empty() ? 0 : next) : next;
+    tops.push_back(top);
+    next = top + s.line_height();
   }
-  s.print_line(line.text);
+  return tops;
+}
+
+// The result lines of one graph as one column between the axes, under the readout's room:
+// at their places when they fit, else moved up as a whole, else in a smaller font; and each
+// line made smaller on its own when it would cross the right axis.
+std::vector<PlacedLine> place_column(DrawingSurface& s, std::span<const SummaryLine> lines) {
+  if (lines.empty()) return {};
+  TextRoom room = between_the_axes(s);
+  room.top = readout_bottom(s);
+  double shift = 0;
+  std::vector<double> tops;
+  const float column_size = largest_fitting_size(s, [&] {
+    tops = line_tops(s, lines);
+    const double overflow = tops.back() + s.line_height() - room.bottom;
+    shift = std::clamp(overflow, 0.0, std::max(0.0, tops.front() - room.top));
+    return overflow <= shift;
+  });
+  std::vector<PlacedLine> placed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view text = lines[i].text;
+    const double y = tops[i] - shift;
+    const FittedLine fitted = fit_line(s, text, placement_of(lines[i].kind).x * s.width(),
+                                       room.left, room.right, column_size);
+    placed.push_back({text_box(s, fitted.x, y, text), fitted.font_size});
+  }
+  s.set_font_size(kGraphFontPoints);
+  return placed;
+}
+
+void print_placed(DrawingSurface& s, const SummaryLine& line, const PlacedLine& placed) {
+  s.set_colour(placement_of(line.kind).colour);
+  print_at(s, placed.box.x, placed.box.y, placed.font_size, line.text);
 }
 
 bool has_switch_off(const Store& store) {
@@ -110,34 +170,72 @@ void draw_switch_off_marker(DrawingSurface& s, const Store& store, const GraphSc
   }
 }
 
+// The line centred at the top comes first in drawing order, then the column; a graph's
+// list holds one such line (the circuit's header first, the projectile's data line last).
+std::vector<PlacedLine> place_lines(DrawingSurface& s, const std::vector<SummaryLine>& lines,
+                                    std::string_view centring_text) {
+  std::vector<SummaryLine> column;
+  for (const SummaryLine& line : lines) {
+    if (!placement_of(line.kind).centred) column.push_back(line);
+  }
+  const std::vector<PlacedLine> in_column = place_column(s, column);
+  std::vector<PlacedLine> placed;
+  std::size_t next = 0;
+  for (const SummaryLine& line : lines) {
+    if (placement_of(line.kind).centred) {
+      const bool header = line.kind == SummaryLineKind::header;
+      placed.push_back(place_centred(s, line.text, header ? centring_text : line.text));
+    } else {
+      placed.push_back(in_column[next++]);
+    }
+  }
+  return placed;
+}
+
+TextLayout layout_of(const DrawingSurface& s, const std::vector<PlacedLine>& placed) {
+  TextLayout layout{s.width(), s.height(), {}};
+  for (const PlacedLine& line : placed) layout.boxes.push_back(line.box);
+  return layout;
+}
+
 }  // namespace
 
-void draw_circuit_annotations(DrawingSurface& circuit, const SummaryTexts& texts,
-                              const Store& store, const GraphScales& scales, float window_width) {
-  for (const SummaryLine& line : texts.circuit) {
-    const bool header = line.kind == SummaryLineKind::header;
-    print_placed(circuit, line, header ? std::string_view(texts.header_for_centring) : line.text);
-    if (header && has_switch_off(store)) {
+TextLayout draw_circuit_annotations(DrawingSurface& circuit, const SummaryTexts& texts,
+                                    const Store& store, const GraphScales& scales,
+                                    float window_width) {
+  const std::vector<PlacedLine> placed =
+      place_lines(circuit, texts.circuit, texts.header_for_centring);
+  for (std::size_t i = 0; i < texts.circuit.size(); ++i) {
+    const SummaryLine& line = texts.circuit[i];
+    print_placed(circuit, line, placed[i]);
+    if (line.kind == SummaryLineKind::header && has_switch_off(store)) {
       draw_switch_off_marker(circuit, store, scales, window_width);
     }
   }
+  return layout_of(circuit, placed);
 }
 
-void draw_projectile_annotations(DrawingSurface& projectile, const SummaryTexts& texts,
-                                 const Store& store, const GraphScales& scales) {
+TextLayout draw_projectile_annotations(DrawingSurface& projectile, const SummaryTexts& texts,
+                                       const Store& store, const GraphScales& scales) {
   if (has_switch_off(store)) {
     if (const auto x = switch_off_x(projectile, store, scales)) {
       draw_switch_off_line(projectile, *x);
     }
   }
-  for (const SummaryLine& line : texts.projectile) print_placed(projectile, line, line.text);
+  const std::vector<PlacedLine> placed = place_lines(projectile, texts.projectile, {});
+  for (std::size_t i = 0; i < texts.projectile.size(); ++i) {
+    print_placed(projectile, texts.projectile[i], placed[i]);
+  }
+  return layout_of(projectile, placed);
 }
 
-void draw_annotations(DrawingSurface& circuit, DrawingSurface& projectile,
-                      const SummaryTexts& texts, const Store& store, const GraphScales& scales,
-                      float window_width) {
-  draw_circuit_annotations(circuit, texts, store, scales, window_width);
-  draw_projectile_annotations(projectile, texts, store, scales);
+AnnotationLayout draw_annotations(DrawingSurface& circuit, DrawingSurface& projectile,
+                                  const SummaryTexts& texts, const Store& store,
+                                  const GraphScales& scales, float window_width) {
+  AnnotationLayout layout;
+  layout.circuit = draw_circuit_annotations(circuit, texts, store, scales, window_width);
+  layout.projectile = draw_projectile_annotations(projectile, texts, store, scales);
+  return layout;
 }
 
 }  // namespace tarvik

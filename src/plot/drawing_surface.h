@@ -6,6 +6,11 @@
 // position, which print_line then moves to x = 0 and one line height down; the vertical
 // axis titles rely on that, setting only x before each letter. Drawing outside the surface
 // is clipped by the surface.
+//
+// Text uses the graph font at kGraphFontPoints; a line that does not fit its room may be
+// printed smaller, never below kSmallestFontPoints. Text widths and the line height follow
+// the font size in force. Lines are solid unless a dashed style is chosen, which the
+// black-and-white pages use to tell one trace from the other.
 
 #include <string_view>
 
@@ -13,14 +18,22 @@
 
 namespace tarvik {
 
+inline constexpr float kGraphFontPoints = 9.75f;
+inline constexpr float kSmallestFontPoints = 6.0f;
+
+enum class LineStyle { solid, dashed };
+
 class DrawingSurface {
  public:
   virtual ~DrawingSurface() = default;
 
-  // Erases everything and puts the text position back at (0, 0).
+  // Erases everything and puts the text position back at (0, 0), the font at its full size
+  // and the lines back to solid.
   void clear() {
     text_x_ = 0;
     text_y_ = 0;
+    set_font_size(kGraphFontPoints);
+    set_line_style(LineStyle::solid);
     erase();
   }
   virtual float width() const = 0;   // twips
@@ -30,6 +43,9 @@ class DrawingSurface {
   virtual void circle(float cx, float cy, float radius) = 0;
   virtual float text_width(std::string_view text) const = 0;
   virtual float line_height() const = 0;
+  virtual void set_font_size(float points) = 0;
+  virtual float font_size() const = 0;
+  virtual void set_line_style(LineStyle style) = 0;
   // The width in twips of one column of the surface's raster, within which consecutive
   // trace segments may be merged without a visible difference; 0 for a surface that must
   // receive every segment (a recording, a page).

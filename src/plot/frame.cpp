@@ -1,12 +1,16 @@
 #include "plot/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/number_text.h"
 #include "plot/clipped.h"
 #include "plot/graph_texts.h"
+#include "plot/text_fit.h"
 
 namespace tarvik {
 namespace {
@@ -71,14 +75,16 @@ constexpr VerticalScale kForceScale{
 constexpr VerticalScale kSpeedScale{
     colours::kGreen, 0.9, +1, 0.92, graph_texts::kSpeedTitle, 0.97, graph_texts::kSpeedUnit, 0.96};
 
-void draw_label(DrawingSurface& s, Colour colour, double x, double y, double value) {
-  s.set_colour(colour);
-  move_text(s, x, y - 0.0125 * s.height());
-  s.print_line(number_item(value));
-}
+// A value label: its text and the height of its top.
+struct AxisLabel {
+  double y;
+  std::string text;
+};
 
-void draw_side_label(DrawingSurface& s, const VerticalScale& scale, double y, double value) {
-  draw_label(s, scale.colour, scale.label_x * s.width(), y, value);
+void draw_label(DrawingSurface& s, Colour colour, double x, double y, std::string_view text) {
+  s.set_colour(colour);
+  move_text(s, x, y);
+  s.print_line(text);
 }
 
 void draw_side_tick(DrawingSurface& s, const VerticalScale& scale, int k, double y) {
@@ -87,18 +93,77 @@ void draw_side_tick(DrawingSurface& s, const VerticalScale& scale, int k, double
   draw_line(s, scale.axis_x * w, y, (scale.axis_x + scale.direction * tick_length(k)) * w, y);
 }
 
-// The title's letters stand one per line from y down, then an empty line, then the unit.
-void draw_title(DrawingSurface& s, const VerticalScale& scale, double y) {
+// Where an axis's title stands: at its place (moved in from the right edge where it would be
+// cut there), or against the graph's outer edge, which leaves the labels more room.
+enum class TitlePlace { nominal, at_edge };
+
+double title_text_x(const DrawingSurface& s, const VerticalScale& scale, TitlePlace place,
+                    double fraction, std::string_view text) {
   const double w = s.width();
+  if (place == TitlePlace::at_edge) return scale.direction < 0 ? 0 : 0.995 * w - s.text_width(text);
+  return std::min<double>(fraction * w, w - s.text_width(text));
+}
+
+// The boxes of the title's letters, one per line from y down, then an empty line, then the
+// unit.
+std::vector<TextBox> title_boxes(const DrawingSurface& s, const VerticalScale& scale,
+                                 TitlePlace place, double y) {
+  std::vector<TextBox> boxes;
+  for (const char letter : scale.title) {
+    const std::string_view text(&letter, 1);
+    boxes.push_back(ink_box(s, title_text_x(s, scale, place, scale.title_x, text), y, text));
+    y += s.line_height();
+  }
+  y += s.line_height();
+  boxes.push_back(
+      ink_box(s, title_text_x(s, scale, place, scale.unit_x, scale.unit), y, scale.unit));
+  return boxes;
+}
+
+// The labels stay clear of the title and, on the left, of the axis; on the right they end
+// within the surface.
+bool side_fits(const DrawingSurface& s, const VerticalScale& scale,
+               const std::vector<AxisLabel>& labels, TitlePlace place, double title_y) {
+  const double w = s.width();
+  const double limit = scale.direction < 0 ? (scale.axis_x - 0.005) * w : w;
+  const std::vector<TextBox> title = title_boxes(s, scale, place, title_y);
+  for (const AxisLabel& label : labels) {
+    const TextBox box = ink_box(s, scale.label_x * w, label.y, label.text);
+    if (box.right() > limit) return false;
+    for (const TextBox& letter : title) {
+      if (overlap(box, letter)) return false;
+    }
+  }
+  return true;
+}
+
+// The largest font size at which an axis's labels and title stand apart, the title at its
+// place or else against the edge; leaves the surface at that size.
+TitlePlace fit_side(DrawingSurface& s, const VerticalScale& scale,
+                    const std::vector<AxisLabel>& labels, double title_y) {
+  TitlePlace place = TitlePlace::nominal;
+  largest_fitting_size(s, [&] {
+    for (const TitlePlace tried : {TitlePlace::nominal, TitlePlace::at_edge}) {
+      place = tried;
+      if (side_fits(s, scale, labels, tried, title_y)) return true;
+    }
+    return false;
+  });
+  return place;
+}
+
+// The title's letters stand one per line from y down, then an empty line, then the unit.
+void draw_title(DrawingSurface& s, const VerticalScale& scale, TitlePlace place, double y) {
   s.set_colour(scale.colour);
   move_text_y(s, y);
   for (const char letter : scale.title) {
-    move_text_x(s, scale.title_x * w);
-    s.print_line(std::string_view(&letter, 1));
+    const std::string_view text(&letter, 1);
+    move_text_x(s, title_text_x(s, scale, place, scale.title_x, text));
+    s.print_line(text);
   }
-  move_text_x(s, scale.title_x * w);
+  move_text_x(s, scale.title_x * s.width());
   s.print_line("");
-  move_text_x(s, scale.unit_x * w);
+  move_text_x(s, title_text_x(s, scale, place, scale.unit_x, scale.unit));
   s.print_line(scale.unit);
 }
 
@@ -106,37 +171,101 @@ void draw_title(DrawingSurface& s, const VerticalScale& scale, double y) {
 // the top tick to 0 on the time axis, the title beside the middle label.
 void draw_full_scale_axis(DrawingSurface& s, const VerticalScale& scale, double rounded) {
   const double h = s.height();
+  const double title_y = 0.9 * h * 10 / 20 - 0.0125 * h;
+  std::vector<AxisLabel> labels;
+  for (int k = 2; k <= 20; k += 2) {
+    labels.push_back({0.9 * h * k / 20 - 0.0125 * h, number_item((rounded / 20) * (20 - k))});
+  }
+  const TitlePlace place = fit_side(s, scale, labels, title_y);
   for (int k = 1; k <= 20; ++k) {
     const double y = 0.9 * h * k / 20;
-    if (k % 2 == 0) draw_side_label(s, scale, y, (rounded / 20) * (20 - k));
-    if (k == 10) draw_title(s, scale, y - 0.0125 * h);
+    if (k % 2 == 0) {
+      const AxisLabel& label = labels[static_cast<std::size_t>(k / 2 - 1)];
+      draw_label(s, scale.colour, scale.label_x * s.width(), label.y, label.text);
+    }
+    if (k == 10) draw_title(s, scale, place, title_y);
     draw_side_tick(s, scale, k, y);
   }
+  s.set_font_size(kGraphFontPoints);
 }
 
 // One half of a force or speed axis: ticks k = first..last stepping a tenth of the zero
 // line's height away from it (up for side -1, down for side +1), labels (rounded / 10) k.
-void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, double zero, int side, int first,
-                    int last, double extreme) {
-  const double rounded = std::floor(extreme * 10) / 10;
-  for (int k = first; k <= last; ++k) {
-    const double y = zero * (10 + side * k) / 10;
-    if (k % 2 == 0) draw_side_label(s, scale, y, (rounded / 10) * k);
-    draw_side_tick(s, scale, k, y);
+struct HalfAxis {
+  double zero;
+  int side;
+  int first;
+  int last;
+  double extreme;
+  double tick_y(int k) const { return zero * (10 + side * k) / 10; }
+};
+
+std::vector<AxisLabel> half_axis_labels(const DrawingSurface& s, const HalfAxis& half) {
+  const double rounded = std::floor(half.extreme * 10) / 10;
+  std::vector<AxisLabel> labels;
+  for (int k = half.first; k <= half.last; ++k) {
+    if (k % 2 == 0) {
+      labels.push_back({half.tick_y(k) - 0.0125 * s.height(), number_item((rounded / 10) * k)});
+    }
+  }
+  return labels;
+}
+
+void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, const HalfAxis& half) {
+  const std::vector<AxisLabel> labels = half_axis_labels(s, half);
+  std::size_t next = 0;
+  for (int k = half.first; k <= half.last; ++k) {
+    if (k % 2 == 0) {
+      draw_label(s, scale.colour, scale.label_x * s.width(), labels[next].y, labels[next].text);
+      ++next;
+    }
+    draw_side_tick(s, scale, k, half.tick_y(k));
   }
 }
 
+// Force and speed: both halves of the axis, then the title; with an empty range (no zero
+// line) the title alone.
+void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optional<double> zero,
+                       double max, double min, double title_y) {
+  std::vector<HalfAxis> halves;
+  if (zero) {
+    const bool force = scale.direction < 0;
+    // The zero line's tick and label belong to both halves of the force axis, to neither
+    // of the speed axis.
+    const int first = force ? 0 : 1;
+    halves = {{*zero, -1, first, 9, max}, {*zero, +1, first, 10, min}};
+  }
+  std::vector<AxisLabel> labels;
+  for (const HalfAxis& half : halves) {
+    for (AxisLabel& label : half_axis_labels(s, half)) labels.push_back(std::move(label));
+  }
+  const TitlePlace place = fit_side(s, scale, labels, title_y);
+  for (const HalfAxis& half : halves) draw_half_axis(s, scale, half);
+  draw_title(s, scale, place, title_y);
+  s.set_colour(colours::kWhite);
+  s.set_font_size(kGraphFontPoints);
+}
+
 // The time axis of both graphs: labels from the timescale rounded down to a multiple of 20.
+// The labels stand a tenth of the axis apart; they shrink together until the widest leaves a
+// gap to the next.
 void draw_time_scale(DrawingSurface& s, double timescale_us) {
   const double w = s.width();
   const double h = s.height();
   const double rounded = std::floor(timescale_us / 20) * 20;
+  std::vector<std::string> labels;
+  for (int k = 2; k <= 20; k += 2) labels.push_back(number_item((rounded / 20) * k));
+  const float size = largest_fitting_size(s, [&] {
+    for (const std::string& label : labels) {
+      if (ink_box(s, 0, 0, label).width > 0.07 * w) return false;
+    }
+    return true;
+  });
   for (int k = 1; k <= 20; ++k) {
     s.set_colour(colours::kWhite);
     const double x = 0.1 * w + 0.8 * w * k / 20;
     if (k % 2 == 0) {
-      move_text(s, x - 0.03 * w, 0.92 * h);
-      s.print_line(number_item((rounded / 20) * k));
+      print_at(s, x - 0.03 * w, 0.92 * h, size, labels[static_cast<std::size_t>(k / 2 - 1)]);
     }
     if (k == 10) {
       move_text(s, x - 0.03 * w, 0.95 * h);
@@ -185,21 +314,15 @@ void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
 void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
   const double h = projectile.height();
   const auto mapping = projectile_mapping(scales, projectile.width(), h);
-  // An empty range leaves the zero line, and with it every tick and label, undefined.
-  if (mapping.force.defined()) {
-    const double zero = mapping.force.zero();
-    draw_half_axis(projectile, kForceScale, zero, -1, 0, 9, scales.force_max);
-    draw_half_axis(projectile, kForceScale, zero, +1, 0, 10, scales.force_min);
-  }
-  draw_title(projectile, kForceScale, 0.4 * h);
-  projectile.set_colour(colours::kWhite);
+  // An empty range leaves the zero line, and with it every tick and label, undefined; the
+  // speed title then goes too, as it stands 0.4 H above the lowest tick, which lies at 2 y0.
+  draw_centred_axis(projectile, kForceScale,
+                    mapping.force.defined() ? std::optional(mapping.force.zero()) : std::nullopt,
+                    scales.force_max, scales.force_min, 0.4 * h);
   if (mapping.speed.defined()) {
     const double zero = mapping.speed.zero();
-    draw_half_axis(projectile, kSpeedScale, zero, -1, 1, 9, scales.speed_max);
-    draw_half_axis(projectile, kSpeedScale, zero, +1, 1, 10, scales.speed_min);
-    // 0.4 H above the lowest tick of the lower half, which lies at 2 y0
-    draw_title(projectile, kSpeedScale, 2 * zero - 0.4 * h);
-    projectile.set_colour(colours::kWhite);
+    draw_centred_axis(projectile, kSpeedScale, zero, scales.speed_max, scales.speed_min,
+                      2 * zero - 0.4 * h);
   }
   draw_time_scale(projectile, scales.timescale_us);
 }

@@ -25,7 +25,7 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen);
-  draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
+  result.layout = draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
   return result;
 }
 
@@ -49,6 +49,7 @@ RedrawResult print_page(Store& store, const RunInputs& inputs, PageSurface& page
       circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
   RedrawResult result =
       run_and_annotate(store, parsed, variant, circuit, projectile, scales, window_width, observer);
+  result.printed = graph;
   result.page_ok = page.end_document();
   return result;
 }
@@ -69,6 +70,18 @@ RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& c
                         RunSink* observer) {
   return draw_graph(store, parse_inputs(inputs), circuit, projectile, simulation_window_width,
                     observer);
+}
+
+RedrawResult shown_on_screen(RedrawResult before, RedrawResult latest) {
+  if (latest.printed == PrintedGraph::circuit) {
+    latest.texts.circuit = std::move(before.texts.circuit);
+    latest.texts.header_for_centring = std::move(before.texts.header_for_centring);
+    latest.layout.circuit = std::move(before.layout.circuit);
+  } else if (latest.printed == PrintedGraph::projectile) {
+    latest.texts.projectile = std::move(before.texts.projectile);
+    latest.layout.projectile = std::move(before.layout.projectile);
+  }
+  return latest;
 }
 
 RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,

@@ -4,7 +4,11 @@
 // scales, the result texts and the switch-off marker. The print commands are the same with
 // one graph drawn on a printer page from a print run of its own.
 
+#include <optional>
+
+#include "plot/annotations.h"
 #include "plot/drawing_surface.h"
+#include "plot/paper.h"
 #include "sim/run_simulation.h"
 #include "sim/summary.h"
 
@@ -12,9 +16,16 @@ namespace tarvik {
 
 struct RedrawResult {
   RunSummary summary;
-  SummaryTexts texts;   // the texts as drawn: for a print, those of the printed run
-  bool page_ok = true;  // false when a print's page could not be produced
+  SummaryTexts texts;       // the run's texts as drawn: for a print, on the page and on the screen
+  AnnotationLayout layout;  // where those texts were drawn
+  std::optional<PrintedGraph> printed;  // the graph a print drew on its page, not the screen
+  bool page_ok = true;                  // false when a print's page could not be produced
 };
+
+// What the screen shows after `latest`, given what it showed before: the summary and the
+// texts of the latest run, except that a print leaves the screen's copy of the graph it
+// printed, texts and their places included, as the earlier redraw drew it.
+RedrawResult shown_on_screen(RedrawResult before, RedrawResult latest);
 
 // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
 // switch-off circles. `observer`, when given, receives every sample as the traces do.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/number_text.h"
 #include "plot/clipped.h"
 #include "plot/graph_texts.h"
 #include "plot/mapping.h"
+#include "plot/text_fit.h"
 
 namespace tarvik {
 namespace {
@@ -49,18 +51,27 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
       .first = readout_line(first.label, floor_to(first.value, 100), first.unit),
       .second = readout_line(second.label, floor_to(second.value, 100), second.unit),
   };
-  move_text(s, 0.55 * w, 0.5 * h);
-  s.print_line(lines.time);
-  s.set_colour(first.colour);
-  move_text_x(s, 0.55 * w);
-  s.print_line(lines.first);
-  s.set_colour(second.colour);
-  move_text_x(s, 0.55 * w);
-  s.print_line(lines.second);
+  // One below the other from half the height, each at 0.55 W unless it would cross the right
+  // axis, where it is made smaller first.
+  const TextRoom room = between_the_axes(s);
+  const double pitch = s.line_height();
+  const std::pair<const std::string*, Colour> printed[] = {
+      {&lines.time, colours::kAmber}, {&lines.first, first.colour}, {&lines.second, second.colour}};
+  double y = 0.5 * h;
+  for (const auto& [text, colour] : printed) {
+    s.set_colour(colour);
+    const FittedLine fitted = fit_line(s, *text, 0.55 * w, room.left, room.right);
+    print_at(s, fitted.x, y, fitted.font_size, *text);
+    y += pitch;
+  }
   return lines;
 }
 
 }  // namespace
+
+double readout_bottom(const DrawingSurface& surface) {
+  return 0.5 * surface.height() + 3 * surface.line_height();
+}
 
 std::optional<double> time_axis_fraction(double x, double width) {
   const double f = (x - 0.1 * width) / (0.8 * width);

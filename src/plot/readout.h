@@ -23,6 +23,10 @@ struct ReadoutLines {
   std::string second;
 };
 
+// Where the three readout lines end, from half the height down at the graph font's full
+// size: the result texts keep below it.
+double readout_bottom(const DrawingSurface& surface);
+
 // Draws the amber cursor line at x, the circles on the two traces (radii 0.01 and 0.005 of
 // `window_width`, the outer width of the window holding the area) and the readout lines.
 // `fraction` is the click's time-axis fraction and `timescale_us` the timescale.

@@ -18,7 +18,8 @@ class Traces final : public RunSink {
  public:
   // The surfaces' sizes are read here, once per run. The traces start at time 0 from zero
   // current, voltage and force and from `start_speed`. `observer`, when given, receives
-  // every sample after it has been drawn (a run's block of samples after the whole block).
+  // every sample after it has been drawn (a run's block of samples after the whole block),
+  // and decides whether the run goes on after each block.
   Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
          double start_speed, RunSink* observer = nullptr);
   Traces(const Traces&) = delete;
@@ -27,6 +28,9 @@ class Traces final : public RunSink {
   void draw_segments(const RunSample& sample);
   void on_sample(const RunSample& sample) override { draw_segments(sample); }
   void on_samples(std::span<const RunSample> samples) override;
+  bool go_on(const RunProgress& progress) override {
+    return observer_ == nullptr || observer_->go_on(progress);
+  }
   // Draws what the merging still holds; call once after the run's last step.
   void finish();
 

@@ -99,6 +99,7 @@ bh::bh(SimulationWindows& windows, const CurveTable& table)
       cell->on_change([this] {
         ConvertCurve();
         show_curve();
+        windows_.note_design_edit();
       });
       cell->widget()->installEventFilter(this);
     }

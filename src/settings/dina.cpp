@@ -118,6 +118,7 @@ dina::dina(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
       File(add_menu(*this, kFileMenu)),
+      exports(add_graph_file_items(File, windows, CursorGraph::projectile)),
       Esci(add_menu_item(File, kQuitItem, [this] { quit(); })),
       Stampa(add_menu(*this, kPrintMenu)),
       printcolor(add_menu_item(Stampa, kColourItem,

@@ -12,6 +12,7 @@
 
 #include "plot/qt/drawing_area.h"
 #include "settings/control_array.h"
+#include "settings/graph_export.h"
 #include "sim/magnetization.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
@@ -35,13 +36,14 @@ class dina : public toolkit::Window {
   SimulationWindows& windows_;
 
  public:
-  QMenu* File;            // "File"
-  QAction* Esci;          // "Quit": hides the window, projectile off
-  QMenu* Stampa;          // "Print"
-  QAction* printcolor;    // "Color Printer"
-  QAction* printbw;       // "Black & White printer"
-  DrawingArea* Picture1;  // the projectile graph: force and speed against time
-  QGroupBox* Frame1;      // "Settings": every field and the model options
+  QMenu* File;             // "File"
+  GraphFileItems exports;  // "Export Graph...", "Export Samples...", "Copy Graph"
+  QAction* Esci;           // "Quit": hides the window, projectile off
+  QMenu* Stampa;           // "Print"
+  QAction* printcolor;     // "Color Printer"
+  QAction* printbw;        // "Black & White printer"
+  DrawingArea* Picture1;   // the projectile graph: force and speed against time
+  QGroupBox* Frame1;       // "Settings": every field and the model options
 
  private:
   std::vector<std::unique_ptr<toolkit::Label>> labels_;

@@ -1,6 +1,7 @@
 #include "settings/grafici.h"
 
 #include "core/number_text.h"
+#include "plot/qt/picture_export.h"
 #include "settings/ctrl.h"
 #include "settings/dialog_font.h"
 #include "settings/dina.h"
@@ -56,6 +57,7 @@ Grafici::Grafici(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
       file(add_menu(*this, kFileMenu)),
+      exports(add_graph_file_items(file, windows, CursorGraph::circuit)),
       exit(add_menu_item(file, kQuitItem, [this] { quit(); })),
       print(add_menu(*this, kPrintMenu)),
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
@@ -110,14 +112,48 @@ double Grafici::timescale_us() const {
 }
 
 void Grafici::draw_graph() {
+  if (redraw_put_off()) return;
   draw_graph(parsed_inputs());
 }
 
 void Grafici::draw_graph(const ParsedInputs& inputs) {
+  if (redraw_put_off()) return;
   dina& projectile = windows_.projectile_window();
-  windows_.record_redraw(::tarvik::draw_graph(
-      windows_.store(), inputs, Picture1->surface(), projectile.Picture1->surface(),
-      static_cast<float>(outer_width()), windows_.sample_observer()));
+  windows_.keep_store_before_redraw();
+  LongRun run(windows_.long_runs(), windows_.sample_observer());
+  windows_.record_redraw(::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
+                                              projectile.Picture1->surface(),
+                                              static_cast<float>(outer_width()), &run));
+}
+
+// A redraw asked for while another is under way comes from an event its run took (a graph
+// window's resize): it is done once control is back in the event loop, where that event
+// would have been handled had the run not taken events, and never inside the run.
+bool Grafici::redraw_put_off() {
+  if (!windows_.long_runs().run_in_progress()) return false;
+  if (!redraw_owed_) {
+    redraw_owed_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          redraw_owed_ = false;
+          draw_graph();
+        },
+        Qt::QueuedConnection);
+  }
+  return true;
+}
+
+void Grafici::draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples) {
+  const ParsedInputs inputs = parsed_inputs();
+  DrawingArea& other =
+      *(graph == CursorGraph::circuit ? windows_.projectile_window().Picture1 : Picture1);
+  // The other graph is drawn as well, where nobody sees it.
+  PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
+  const bool circuit = graph == CursorGraph::circuit;
+  Store store = windows_.store_before_redraw();
+  ::tarvik::draw_graph(store, inputs, circuit ? target : unseen, circuit ? unseen : target,
+                       static_cast<float>(outer_width()), samples);
 }
 
 void Grafici::print_graph(bool colour) {
@@ -137,9 +173,9 @@ void Grafici::print_page(PrintCommand print_command, DrawingSurface& screen, boo
   const RunInputs inputs = run_inputs();
   const auto page = printing->open_graph_page();
   if (!page) return;  // cancelled
-  RedrawResult result =
-      print_command(windows_.store(), inputs, *page, screen, colour,
-                    static_cast<float>(outer_width()), windows_.sample_observer());
+  LongRun run(windows_.long_runs(), windows_.sample_observer());
+  RedrawResult result = print_command(windows_.store(), inputs, *page, screen, colour,
+                                      static_cast<float>(outer_width()), &run);
   const bool printed = result.page_ok;
   windows_.record_redraw(std::move(result));
   if (!printed) printing->report_failure(failure);

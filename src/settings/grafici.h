@@ -12,6 +12,8 @@
 #include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/readout.h"
+#include "settings/graph_cursor.h"
+#include "settings/graph_export.h"
 #include "sim/run_simulation.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
@@ -39,6 +41,10 @@ class Grafici : public toolkit::Window {
   // What a left click on a graph at `time_us` does: CursorTime := time, one redraw, then the
   // readout drawn on both graphs.
   CursorReadout cursor_readout_at(double time_us);
+  // The last redraw once more with `graph` drawn on `target` and its samples sent to
+  // `samples`, from the store as that redraw found it; the screen and the store are left as
+  // they are (an exported picture, exported samples).
+  void draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples = nullptr);
   // What a click with another button at `time_us` does: the switch-off time placed there for
   // one redraw with ManualOff set.
   void place_switch_off_at(double time_us);
@@ -54,6 +60,7 @@ class Grafici : public toolkit::Window {
 
  public:
   QMenu* file;               // "File"
+  GraphFileItems exports;    // "Export Graph...", "Export Samples...", "Copy Graph"
   QAction* exit;             // "Quit": hides the window, sets GraphClosed
   QMenu* print;              // "Print"
   QAction* printg;           // "Color Printer"
@@ -85,9 +92,12 @@ class Grafici : public toolkit::Window {
                                         bool, float, RunSink*);
   void print_page(PrintCommand print_command, DrawingSurface& screen, bool colour,
                   const char* failure);
+  bool redraw_put_off();
   void timestep_changed();
   void projectile_clicked();
   void quit();
+
+  bool redraw_owed_ = false;
 };
 
 }  // namespace tarvik

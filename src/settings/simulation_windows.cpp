@@ -8,10 +8,12 @@
 namespace tarvik {
 
 SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system,
-                                     Printing* printing)
+                                     Printing* printing, UserDialogs* dialogs)
     : store_(store),
       system_(system),
       printing_(printing),
+      dialogs_(dialogs),
+      long_runs_(!system.headless()),
       grafici_(std::make_unique<toolkit::WindowSlot<Grafici>>(
           [this] { return std::make_unique<Grafici>(*this); })),
       ctrl_(std::make_unique<toolkit::WindowSlot<ctrl>>(
@@ -51,7 +53,8 @@ bh* SimulationWindows::existing_curve_editor() const {
 
 void SimulationWindows::record_redraw(RedrawResult result) {
   ++redraws_;
-  last_redraw_ = std::move(result);
+  last_redraw_ = shown_on_screen(std::move(last_redraw_), std::move(result));
+  note_design_edit();
 }
 
 }  // namespace tarvik

@@ -3,6 +3,7 @@
 // and the B-H curve editor, each created on first use, hidden. They reach one another and the
 // shared store through this hub, never by passing data in calls.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@
 #include "plot/graph.h"
 #include "plot/printing.h"
 #include "settings/curve_table.h"
+#include "settings/long_runs.h"
+#include "toolkit/user_dialogs.h"
 #include "toolkit/window.h"
 #include "toolkit/window_slot.h"
 
@@ -22,7 +25,9 @@ class bh;
 
 class SimulationWindows {
  public:
-  SimulationWindows(Store& store, toolkit::WindowSystem& system, Printing* printing);
+  // `dialogs`: none where nobody can be asked (the command line).
+  SimulationWindows(Store& store, toolkit::WindowSystem& system, Printing* printing,
+                    UserDialogs* dialogs = nullptr);
   ~SimulationWindows();
   SimulationWindows(const SimulationWindows&) = delete;
   SimulationWindows& operator=(const SimulationWindows&) = delete;
@@ -30,6 +35,7 @@ class SimulationWindows {
   Store& store() const { return store_; }
   toolkit::WindowSystem& system() const { return system_; }
   Printing* printing() const { return printing_; }
+  UserDialogs* dialogs() const { return dialogs_; }
 
   Grafici& grafici();
   ctrl& topology_dialog();
@@ -40,10 +46,20 @@ class SimulationWindows {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
-  // Complete redraws since start, and what the last one produced.
+  // The store as the last redraw found it. With the windows' fields, which have not changed
+  // since (every edit of one redraws), it draws that redraw once more, exactly.
+  void keep_store_before_redraw() { store_before_redraw_ = store_; }
+  const Store& store_before_redraw() const { return store_before_redraw_; }
+
+  // Complete redraws since start, and what the screen shows after the last one: its run's
+  // summary, and per graph the texts drawn there last (a print does not touch the screen's
+  // copy of the graph it printed).
   long redraws() const { return redraws_; }
   const RedrawResult& last_redraw() const { return last_redraw_; }
   void record_redraw(RedrawResult result);
+
+  // The runs that take long: their progress, their cancel and what they let happen meanwhile.
+  LongRuns& long_runs() { return long_runs_; }
 
   // Receives every sample of every run, as the traces do (the command line's --samples).
   void set_sample_observer(RunSink* observer) { sample_observer_ = observer; }
@@ -55,17 +71,31 @@ class SimulationWindows {
 
   // The switch-off time last placed by hand (a click with another button than the left one
   // on a graph), until the next choice of topology.
-  void note_switch_off_placed(double time_us) { placed_switch_off_ = time_us; }
+  void note_switch_off_placed(double time_us) {
+    placed_switch_off_ = time_us;
+    note_design_edit();
+  }
   void forget_switch_off_placed() { placed_switch_off_.reset(); }
   std::optional<double> placed_switch_off() const { return placed_switch_off_; }
+
+  // Told after every redraw, every B-H cell change and every switch-off placed: the moments
+  // at which the design a user has typed may have changed.
+  void set_edit_listener(std::function<void()> listener) { edit_listener_ = std::move(listener); }
+  void note_design_edit() {
+    if (edit_listener_) edit_listener_();
+  }
 
  private:
   Store& store_;
   toolkit::WindowSystem& system_;
   Printing* printing_;
+  UserDialogs* dialogs_;
+  std::function<void()> edit_listener_;
+  Store store_before_redraw_;
   long redraws_ = 0;
   RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
+  LongRuns long_runs_;
   CurveTable curve_table_;
   std::optional<double> placed_switch_off_;
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;

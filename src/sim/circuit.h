@@ -27,26 +27,27 @@ struct CircuitParameters {
 
 // The print run's rules (kPrintRun) differ from the screen run's: the capacitor phase whenever
 // t < toff, a free-wheeling diode without snubber and with the drop against the current's
-// sign, the half-bridge recovery through two switch drops and R alone, one clamp level
-// -(S + Vd) for all codes, no switch voltage peak, and the conduction loss accumulated step
-// by step. The rule and the topology code are template parameters: a run's loop is compiled
-// once for each, so that the rules of the topology's row fold into the step.
+// sign, the half-bridge recovery through the two diodes and R alone, no switch voltage peak,
+// and the conduction loss accumulated step by step. The rule and the topology code are template
+// parameters: a run's loop is compiled once for each, so that the rules of the topology's row fold
+// into the step.
 
 namespace circuit_detail {
 
-// The voltage across the conducting semiconductors in the print run's loss: the switches
-// while they conduct, their diodes once the current has stopped.
-inline double conduction_drop(SwitchDropRule rule, double I, bool stopped, double S, double Vd) {
-  if (!stopped) return switch_drop(rule, std::fabs(I), S);
-  switch (rule) {
-    case SwitchDropRule::one_drop:
-    case SwitchDropRule::one_resistance:
+// Where the coil current flows in a step.
+enum class Phase { capacitor, free_wheeling, recovery };
+
+// The voltage across the conducting semiconductors in the print run's loss, for a current of
+// the magnitude `I`: the switches while the capacitor is in the circuit, else the
+// free-wheeling diode or the two recovery diodes.
+inline double conduction_drop(Phase phase, SwitchDropRule rule, double I, double S, double Vd) {
+  switch (phase) {
+    case Phase::capacitor:
+      return switch_drop(rule, I, S);
+    case Phase::free_wheeling:
       return Vd;
-    case SwitchDropRule::two_drops:
-    case SwitchDropRule::two_resistances:
+    case Phase::recovery:
       return 2 * Vd;
-    case SwitchDropRule::none:
-      break;
   }
   return 0;
 }
@@ -96,7 +97,7 @@ inline void free_wheeling(RunState& s, const CircuitParameters& p, double dt, do
 // The half bridges with the capacitor phase over: the coil current flows back into the
 // capacitor through two diodes.
 //   dI/dt = (-Vc - 2 * Vd - I * (R + Resr) + emf) / L
-//   print run: dI/dt = (-Vc - 2 * Sgn(I) * S - I * R + emf) / L
+//   print run: dI/dt = (-Vc - 2 * Vd - I * R + emf) / L
 //   I' = I + dt * dI/dt, Vc' = Vc + dt * (I + I') / 2 / C
 template <bool kPrintRun>
 inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, double L) {
@@ -107,7 +108,7 @@ inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, 
   }
   if (s.stopped) return;
   if constexpr (kPrintRun) {
-    s.dIdt = (-s.Vc - 2 * sgn(s.I) * p.S - s.I * p.R + s.emf) / L;
+    s.dIdt = (-s.Vc - 2 * p.Vd - s.I * p.R + s.emf) / L;
   } else {
     s.dIdt = (-s.Vc - 2 * p.Vd - s.I * (p.R + p.Resr) + s.emf) / L;
   }
@@ -144,11 +145,14 @@ template <int kCode, bool kPrintRun>
 
   const double Vc_at_start = s.Vc;
   const bool charged = kPrintRun || s.Vc > s.clamp;
+  [[maybe_unused]] Phase phase = Phase::capacitor;
   if ((charged && s.t < s.toff) || row.after_off == AfterSwitchOff::capacitor_stays) {
     capacitor_phase(s, p, dt, L);
   } else if (row.after_off == AfterSwitchOff::free_wheeling) {
+    phase = Phase::free_wheeling;
     free_wheeling<kPrintRun>(s, p, dt, L);
   } else {
+    phase = Phase::recovery;
     energy_recovery<kPrintRun>(s, p, dt, L);
   }
 
@@ -159,16 +163,19 @@ template <int kCode, bool kPrintRun>
       s.I = 0;
       s.stopped = true;
     }
-    const bool follows_current = !kPrintRun && row.clamp_follows_current && !s.stopped;
+    const bool follows_current = row.clamp_follows_current && !s.stopped;
     const double k = follows_current ? s.I : 1;
     s.clamp = -(k * p.S + p.Vd);
     if (Vc_at_start < s.clamp) s.Vc = s.clamp;
   }
 
   if constexpr (kPrintRun) {
-    // loss += (I^2 * (R + Resr) + vdrop * I + 2 * emf * I) * dt
-    const double vdrop = conduction_drop(row.drop, s.I, s.stopped, p.S, p.Vd);
-    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * s.I + 2 * s.emf * s.I) * dt;
+    // loss += (I^2 * (R + Resr) + vdrop * |I|) * dt, vdrop the drops the step's current flowed
+    // through (the free-wheeling current may reverse). The projectile's power leaves the
+    // circuit through the EMF and is no conduction loss.
+    const double I = std::fabs(s.I);
+    const double vdrop = conduction_drop(phase, row.drop, I, p.S, p.Vd);
+    s.conduction_loss += (s.I * s.I * (p.R + p.Resr) + vdrop * I) * dt;
   }
 }
 

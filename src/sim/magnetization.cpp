@@ -36,4 +36,11 @@ double Magnetization::operator()(double B) const {
   return 0;
 }
 
+double Magnetization::within_initial_susceptibility(double B) const {
+  const double M = (*this)(B);
+  if (model_ != MagnetizationModel::custom_curve) return M;
+  const double limit = std::fabs(chi_ * B / mu0_);
+  return std::fabs(M) > limit ? std::copysign(limit, M) : M;
+}
+
 }  // namespace tarvik

@@ -47,6 +47,14 @@ class Magnetization {
   // M(B) in A/m.
   double operator()(double B) const;
 
+  // M(B) held within the linear law of the initial susceptibility, |M| <= |chi * B| / Mu0, for
+  // the print run's inductance, which divides B * M by I^2. The polynomial and hyperbolic
+  // tangent laws never exceed that law and come back unchanged. The custom curve's
+  // interpolation does not vanish as B goes to 0 (its guard weighs the points near 0 alike),
+  // so unlimited it would make that inductance grow like 1 / |I| as the current dies away;
+  // the limit acts only in fields below |J| / chi, a fraction of a milli-tesla.
+  double within_initial_susceptibility(double B) const;
+
   // M(B) in A/m by the model M, whatever model the object was built with: for a run's loop,
   // which is compiled once per model.
   template <MagnetizationModel M>

@@ -28,7 +28,7 @@ void ProjectileStep::print_inductance(RunState& s) const {
   if (p_.fzi_factor == 0) return;
   const double I = s.I;
   const double B = field_(s.position, I);
-  const double M = magnetization_(B);
+  const double M = magnetization_.within_initial_susceptibility(B);
   s.inductance =
       p_.open_inductance + 1000000 * B * M * p_.area * p_.length / (I * I * p_.fzi_factor);
 }

@@ -16,7 +16,9 @@
 // inductance grown by dt * P / I^2 (in uH: times 1000000), never below the empty coil's.
 // The print run instead sets the inductance from the field at the projectile's centre,
 //   L = Lopen + 1000000 * B * M * A * Lp / (I^2 * FziFactor),
-// without the lower limit, and leaves it as it is for a zero FziFactor.
+// without the lower limit, and leaves it as it is for a zero FziFactor. M there is held within
+// the initial susceptibility's linear law (see Magnetization), which keeps the custom curve's
+// inductance finite as the current dies away.
 //
 // Units: m, m/s, kg, N, T, A/m; the inductance in uH. Assumes m != 0 (checked by the run).
 // The step is defined here, inline, because it runs inside the run's loop.

@@ -15,6 +15,19 @@ namespace {
 constexpr double kNoSpeedYet = -1e14;
 
 constexpr const char* kDiverged = "the run diverged";
+constexpr const char* kCancelled = "cancelled by the user";
+
+const char* reason_of(LoopEnd end) {
+  switch (end) {
+    case LoopEnd::diverged:
+      return kDiverged;
+    case LoopEnd::cancelled:
+      return kCancelled;
+    case LoopEnd::complete:
+      break;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -72,11 +85,11 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
       .steps = count.steps,
   };
 
-  bool diverged = false;
+  LoopEnd end = LoopEnd::complete;
   RunSummary& summary = result.summary;
   const LoopChoice choice{topology.code, setup.projectile_on, inputs.model, print_run};
-  summary.steps = run_steps(choice, s, plan, outcome, sink, diverged);
-  if (diverged) reason = kDiverged;
+  summary.steps = run_steps(choice, s, plan, outcome, sink, end);
+  if (end != LoopEnd::complete) reason = reason_of(end);
 
   // The projectile's state of the last finite step; the cursor of a switched topology starts
   // at the switch-off time.
@@ -92,6 +105,7 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   summary.peak_speed = s.peak_speed;
   summary.peak_inductance = s.peak_inductance;
   summary.conduction_loss = s.conduction_loss;
+  summary.coil_heat = setup.resistance * s.current_squared_time;
   if (reason != nullptr) summary.stop_reason = reason;
   return result;
 }

@@ -36,9 +36,16 @@ struct RunSummary {
   double peak_speed = 0;           // m/s
   double peak_inductance = 0;      // uH
   double conduction_loss = 0;      // J, accumulated by the print runs only
-  // Why the run ended early (a value that cannot be computed, or a diverging state); empty
-  // for a complete run. Shown after "Run stopped: ".
+  double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
+  // Why the run ended early (a value that cannot be computed, a diverging state, or the
+  // sink cancelling it); empty for a complete run. Shown after "Run stopped: ".
   std::string stop_reason;
+};
+
+// How far a run has come when the sink has received a full block of samples.
+struct RunProgress {
+  long long done = 0;   // steps handed over so far
+  long long steps = 0;  // steps of the whole run
 };
 
 // The run hands its samples over in blocks of consecutive steps, in order; a sink that
@@ -50,6 +57,10 @@ class RunSink {
   virtual void on_samples(std::span<const RunSample> samples) {
     for (const RunSample& sample : samples) on_sample(sample);
   }
+  // Asked after every full block: false ends the run there, cancelled by the user, with the
+  // results of the last step handed over. Asked once a block, it costs the steps nothing; a
+  // sink that does not override it never cancels.
+  virtual bool go_on(const RunProgress&) { return true; }
 };
 
 struct RunResult {

@@ -19,9 +19,10 @@ struct RunState {
   double inductance = 0;  // circuit inductance, uH (the store's unit)
 
   // Peaks and bookkeeping.
-  double peak_current = 0;         // A
-  double peak_switch_voltage = 0;  // V
-  double conduction_loss = 0;      // J, print runs only
+  double peak_current = 0;          // A
+  double peak_switch_voltage = 0;   // V
+  double conduction_loss = 0;       // J, print runs only
+  double current_squared_time = 0;  // A^2 s, the integral of I^2 dt over the run
 
   // Projectile.
   double position = 0;         // m, the projectile's centre from the winding's centre
@@ -40,7 +41,9 @@ struct RunState {
 // - the time: at most 2^53 finite steps that stay within the (finite) timescale;
 // - the force: a non-finite force makes the position non-finite in the same step;
 // - what a run of this kind never changes: the projectile's values with the projectile off,
-//   the conduction loss outside the print runs.
+//   the conduction loss outside the print runs;
+// - apart from these, the coil's heating: its sum of I^2 dt can overflow while the current
+//   stays finite, but it reaches nothing else, and its line then reads not available.
 template <bool kProjectile, bool kPrintRun>
 inline bool is_finite(const RunState& s) {
   double probe =

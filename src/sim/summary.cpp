@@ -14,6 +14,8 @@ constexpr const char* kRunStopped = "Run stopped: ";
 
 using NumberForm = std::string (*)(double);
 
+constexpr double kCopperSpecificHeat = 385;  // J/(kg K)
+
 // Rn(x) = Int(x * 10^n) / 10^n, Int the floor: a negative value moves away from zero.
 double R1(double x) {
   return floor_to(x, 10);
@@ -125,6 +127,12 @@ std::string projectile_data(const Store& s) {
          "mm      Starting speed=" + number_text_or_na(s.StartSpeed) + "m/s";
 }
 
+// The run's heat in the coil over the heat capacity of its copper, in K; not a number for a
+// coil without copper, which the line then shows as not available.
+double coil_temperature_rise(double heat, double copper_mass) {
+  return heat / (copper_mass * kCopperSpecificHeat);
+}
+
 }  // namespace
 
 TextGroup group_of(SummaryLineKind kind) {
@@ -149,6 +157,7 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::exit_speed:
     case K::energy_consumption:
     case K::efficiency:
+    case K::coil_temperature_rise:
       return TextGroup::projectile;
     case K::projectile_data:
       return TextGroup::projectile_data;
@@ -204,6 +213,10 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   projectile.push_back(
       {K::energy_consumption, labelled("Energy consumption=", R2(e.E0 - e.Eend), "Joules")});
   projectile.push_back({K::efficiency, efficiency_line(e)});
+  projectile.push_back(
+      {K::coil_temperature_rise,
+       labelled("Coil temperature rise=",
+                R2(coil_temperature_rise(summary.coil_heat, store.CopperWeight)), "K")});
   projectile.push_back({K::projectile_data, projectile_data(store)});
   return texts;
 }

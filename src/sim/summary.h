@@ -30,6 +30,7 @@ enum class SummaryLineKind {
   exit_speed,
   energy_consumption,
   efficiency,
+  coil_temperature_rise,
   projectile_data,
 };
 

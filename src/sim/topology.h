@@ -48,7 +48,7 @@ struct TopologyRow {
   const char* caption;
   SwitchDropRule drop;
   ClampRule clamp;
-  bool clamp_follows_current;  // k = I rather than 1 (the screen run's rule)
+  bool clamp_follows_current;  // k = I rather than 1: S is an on-resistance
   AfterSwitchOff after_off;
   bool snubber;  // the snubber resistor takes part (and its field can be edited)
 

@@ -3,9 +3,15 @@
 #include <QJsonArray>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "cli_fixture.h"
+#include "core/store_fields.h"
 #include "default_report.h"
+#include "sim/summary.h"
+#include "sim/support/line_texts.h"
+#include "sim/support/recording_sink.h"
 
 namespace tarvik::cli {
 namespace {
@@ -87,7 +93,9 @@ TEST(CliJson, DefaultsShowTheWorkedCoil) {
   ASSERT_FALSE(circuit.empty());
   EXPECT_TRUE(circuit.front().starts_with("V= 300 V   C= 1000 uF   R= 657.3 mOhm   L= 424.824 uH"))
       << circuit.front();
-  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 8u);
+  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 9u);
+  EXPECT_NEAR(store.value("CopperWeight").toDouble(), 0.0503, 1e-4);
+  EXPECT_TRUE(has_line_starting(texts_of(json, "projectile_texts"), "Coil temperature rise= "));
   EXPECT_FALSE(json.contains("cursor"));
 }
 
@@ -97,7 +105,7 @@ struct CoilCase {
   std::vector<std::pair<const char*, const char*>> coil;
 };
 
-class CliCoil : public testing::TestWithParam<CoilCase> {};
+class CliCoil : public ::testing::TestWithParam<CoilCase> {};
 
 TEST_P(CliCoil, ShowsTheDesignersTexts) {
   std::vector<std::string> args = GetParam().args;
@@ -110,7 +118,7 @@ TEST_P(CliCoil, ShowsTheDesignersTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CliCoil,
-    testing::Values(
+    ::testing::Values(
         CoilCase{"IncompleteLayer",
                  {"--turns", "330"},
                  {{"Layers", " 9"},
@@ -144,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ResistanceUnit", "mOhm"},
                   {"Notes", "Notes: Warning!! Resistance and inductance values are forced by user"},
                   {"NotesColour", "&H00FF0000&"}}}),
-    [](const testing::TestParamInfo<CoilCase>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<CoilCase>& row) { return row.param.name; });
 
 TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
   for (const char* bad : {"", "abc", "0,7", "1e308", "-5", "1e-300"}) {
@@ -164,6 +172,66 @@ TEST(CliJson, BadFieldTextsNeverShowNanOrInf) {
     }
   }
 }
+
+// Every line of both graphs comes with the box it was drawn in on the design-size surface, in
+// the program's own font: the boxes lie apart and within the surface, but for the projectile
+// line, which is wider than the graph even at the smallest size and starts at its left edge.
+struct BoxCase {
+  std::vector<std::string> args;
+};
+
+class CliTextBoxes : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(CliTextBoxes, LieApartWithinTheirSurface) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("--json");
+  const CliResult result = run(args);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject json = result.json();
+  for (const char* graph : {"circuit", "projectile"}) {
+    SCOPED_TRACE(graph);
+    const QJsonObject surface =
+        json.value(QString::fromStdString(std::string(graph) + "_surface")).toObject();
+    const double w = surface.value("width").toDouble();
+    const double h = surface.value("height").toDouble();
+    EXPECT_NEAR(w, 7095, 15);
+    EXPECT_NEAR(h, 6015, 15);
+    const QJsonArray lines =
+        json.value(QString::fromStdString(std::string(graph) + "_texts")).toArray();
+    ASSERT_FALSE(lines.isEmpty());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QJsonObject a = lines[i].toObject();
+      const std::string text_a = text(a, "text");
+      const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
+      const double width = a.value("width").toDouble(), height = a.value("height").toDouble();
+      EXPECT_GT(width, 0) << text_a;
+      EXPECT_GT(height, 0) << text_a;
+      if (text(a, "group") == "projectile_data" && width > w) {
+        EXPECT_EQ(x, 0);
+      } else {
+        EXPECT_GE(x, 0) << text_a;
+        EXPECT_LE(x + width, w) << text_a;
+      }
+      EXPECT_GE(y, 0) << text_a;
+      EXPECT_LE(y + height, h) << text_a;
+      for (qsizetype j = i + 1; j < lines.size(); ++j) {
+        const QJsonObject b = lines[j].toObject();
+        const bool apart = x + width <= b.value("x").toDouble() ||
+                           b.value("x").toDouble() + b.value("width").toDouble() <= x ||
+                           y + height <= b.value("y").toDouble() ||
+                           b.value("y").toDouble() + b.value("height").toDouble() <= y;
+        EXPECT_TRUE(apart) << text_a << " | " << text(b, "text");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CliTextBoxes,
+    ::testing::Values(BoxCase{{}}, BoxCase{{"--projectile"}},
+                      BoxCase{{"--topology", "2", "--time-off-us", "400", "--voltage", "3000"}},
+                      BoxCase{{"--topology", "4", "--time-off-us", "300", "--projectile"}},
+                      BoxCase{{"--topology", "5", "--time-off-us", "300", "--cursor-us", "200"}}));
 
 TEST(CliReport, WritesTheDefaultReportLineByLine) {
   ScratchFolder folder;
@@ -214,7 +282,7 @@ struct DialogCase {
   double snubber;
 };
 
-class CliDialog : public testing::TestWithParam<DialogCase> {};
+class CliDialog : public ::testing::TestWithParam<DialogCase> {};
 
 // The dialog's values are typed after the topology's click, which resets the switch field.
 TEST_P(CliDialog, TypesTheLossValuesAfterTheTopology) {
@@ -229,8 +297,9 @@ TEST_P(CliDialog, TypesTheLossValuesAfterTheTopology) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Topologies, CliDialog,
-                         testing::Values(DialogCase{"1", 0.025, 0.03}, DialogCase{"2", 0.025, 0.03},
-                                         DialogCase{"4", 0.025, 0}, DialogCase{"5", 0.025, 0}));
+                         ::testing::Values(DialogCase{"1", 0.025, 0.03},
+                                           DialogCase{"2", 0.025, 0.03}, DialogCase{"4", 0.025, 0},
+                                           DialogCase{"5", 0.025, 0}));
 
 TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
   ScratchFolder folder;
@@ -257,6 +326,129 @@ TEST(CliOptions, ReachTheirWindowsInTheFixedOrder) {
   EXPECT_EQ(result.json().value("run").toObject().value("steps").toInt(), 50000);
 }
 
+// The store as the JSON gives it: every number reads back to the same double.
+Store store_of(const QJsonObject& json) {
+  const QJsonObject values = json.value("store").toObject();
+  Store store;
+  for (const StoreField& field : store_fields()) {
+    const QJsonValue value = values.value(
+        QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_reference_t<decltype(store.*member)>;
+          if constexpr (std::is_same_v<Value, CurveArray>) {
+            const QJsonArray points = value.toArray();
+            for (std::size_t i = 0; i < (store.*member).size(); ++i) {
+              (store.*member)[i] = points.at(static_cast<qsizetype>(i)).toDouble();
+            }
+          } else if constexpr (std::is_same_v<Value, bool>) {
+            store.*member = value.toBool();
+          } else if constexpr (std::is_same_v<Value, int>) {
+            store.*member = value.toInt();
+          } else {
+            store.*member = value.toDouble();
+          }
+        },
+        field.member);
+  }
+  return store;
+}
+
+struct PrintedTextsCase {
+  const char* topology;
+  bool projectile;
+  bool circuit_page;
+};
+
+class CliPrintedTexts : public ::testing::TestWithParam<PrintedTextsCase> {};
+
+// A print leaves the screen's copy of the printed graph as it was, and redraws the other
+// graph from the print run: the JSON gives per graph what the screen shows.
+TEST_P(CliPrintedTexts, AreThoseEachGraphShowsOnTheScreen) {
+  const auto& c = GetParam();
+  ScratchFolder folder;
+  std::vector<std::string> args = {"--json", "--topology", c.topology};
+  if (std::string(c.topology) > "1") args.insert(args.end(), {"--time-off-us", "1000"});
+  if (c.projectile) args.push_back("--projectile");
+  const CliResult plain = run(args);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  args.insert(args.end(),
+              {c.circuit_page ? "--print-circuit" : "--print-projectile", folder.file("p.pdf")});
+  const CliResult printed = run(args);
+  ASSERT_EQ(printed.status, 0) << printed.err;
+
+  Store store = store_of(plain.json());
+  RunInputs inputs;
+  inputs.variant = c.circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
+  tarvik::testing::RecordingSink sink;
+  const RunSummary summary = run_simulation(store, inputs, sink);
+  const SummaryTexts print_run = summary_texts(summary, store, true);
+
+  const char* kept = c.circuit_page ? "circuit_texts" : "projectile_texts";
+  const char* redrawn = c.circuit_page ? "projectile_texts" : "circuit_texts";
+  EXPECT_EQ(texts_of(printed.json(), kept), texts_of(plain.json(), kept));
+  EXPECT_EQ(texts_of(printed.json(), redrawn),
+            tarvik::testing::line_texts(c.circuit_page ? print_run.projectile : print_run.circuit));
+  EXPECT_EQ(printed.json().value("store").toObject().value("PeakCurrent").toDouble(),
+            summary.peak_current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topologies, CliPrintedTexts, ::testing::ValuesIn([] {
+                           std::vector<PrintedTextsCase> cases;
+                           for (const char* topology : {"0", "1", "2", "3", "4", "5"}) {
+                             for (const bool projectile : {false, true}) {
+                               for (const bool circuit_page : {true, false}) {
+                                 cases.push_back({topology, projectile, circuit_page});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()));
+
+TEST(CliPrintedTexts, KeepTheScreensLossesAndPeakSwitchVoltage) {
+  ScratchFolder folder;
+  const CliResult result = run({"--json", "--topology", "2", "--time-off-us", "1000",
+                                "--print-circuit", folder.file("c.pdf")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto circuit = texts_of(result.json(), "circuit_texts");
+  EXPECT_TRUE(has_line_starting(circuit, "Peak Switch voltage= 300 V"));
+  EXPECT_TRUE(has_line_starting(circuit, "Conduction Losses= 38.4 J"));
+}
+
+struct RecoveryCase {
+  const char* diode_mv;
+  const char* screen_percent;
+  const char* print_percent;
+  const char* print_losses;
+};
+
+class CliPrintedRecovery : public ::testing::TestWithParam<RecoveryCase> {};
+
+// The print run's half-bridge recovery runs through the two diodes: their drop lowers the
+// returned share as on the screen, and the diodes' losses count.
+TEST_P(CliPrintedRecovery, FollowsTheDiodeDrop) {
+  ScratchFolder folder;
+  const std::vector<std::string> args = {
+      "--json", "--topology", "4", "--time-off-us", "300", "--diode-mv", GetParam().diode_mv};
+  const CliResult screen = run(args);
+  std::vector<std::string> printing = args;
+  printing.insert(printing.end(), {"--print-projectile", folder.file("p.pdf")});
+  const CliResult print = run(printing);
+  ASSERT_EQ(screen.status, 0) << screen.err;
+  ASSERT_EQ(print.status, 0) << print.err;
+  EXPECT_TRUE(has_line_starting(texts_of(screen.json(), "circuit_texts"),
+                                std::string("Energy percent= ") + GetParam().screen_percent));
+  EXPECT_TRUE(has_line_starting(texts_of(print.json(), "circuit_texts"),
+                                std::string("Energy percent= ") + GetParam().print_percent));
+  EXPECT_TRUE(has_line_starting(texts_of(print.json(), "circuit_texts"),
+                                std::string("Conduction Losses= ") + GetParam().print_losses));
+}
+
+// With 20 V diodes the print run returned 80.3 %, as with 800 mV, and lost 3.1 J.
+INSTANTIATE_TEST_SUITE_P(Diodes, CliPrintedRecovery,
+                         ::testing::Values(RecoveryCase{"800", "79.6 %", "79.8 %", "3.2 J"},
+                                           RecoveryCase{"20000", "71.7 %", "71.9 %", "3.6 J"}));
+
 TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   ScratchFolder folder;
   const std::string png = folder.file("circuit.png");
@@ -269,6 +461,23 @@ TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   EXPECT_TRUE(read_file(pdf).starts_with("%PDF"));
   EXPECT_TRUE(read_file(page).starts_with("%PDF"));
   EXPECT_FALSE(has_line_starting(texts_of(result.json(), "circuit_texts"), "Peak Switch"));
+}
+
+// SVG is drawn again as vectors from the last redraw's start: the same size as the picture on
+// screen, the same texts, and the program's state untouched.
+TEST(CliPictures, WriteSvgPlotsOfTheGraphAsShown) {
+  ScratchFolder folder;
+  const std::string svg = folder.file("projectile.svg");
+  const CliResult plain = run({"--json", "--projectile"});
+  const CliResult result = run({"--json", "--projectile", "--plot-projectile", svg});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, plain.out);
+  const std::string picture = read_file(svg);
+  EXPECT_NE(picture.find("<svg width=\"473\" height=\"401\""), std::string::npos);
+  EXPECT_NE(picture.find("Exit speed="), std::string::npos);
+  EXPECT_EQ(run({"--plot-circuit", folder.file("c.gif")}).err,
+            "tarvik-rlc-cli: --plot-circuit: '" + folder.file("c.gif") +
+                "' must end in .png, .pdf or .svg\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/texts.h"
 
@@ -58,6 +59,25 @@ TEST(CoilModel, DefaultCoilMatchesTheWorkedValues) {
   EXPECT_EQ(r.notes->inductance_colour, colours::kWindowText);
   EXPECT_DOUBLE_EQ(r.mirrored_inductance, 424.824);
   EXPECT_DOUBLE_EQ(r.mirrored_resistance, 0.657);
+}
+
+// The store keeps the copper mass the weight field shows, unrounded and in kg, forced values
+// or not: the wire's volume times the copper's density.
+TEST(CoilModel, StoreKeepsTheCopperWeight) {
+  for (const bool forced : {false, true}) {
+    CoilInputs in = default_inputs();
+    in.forced = forced;
+    in.forced_inductance = 500;
+    in.forced_resistance = 1;
+    const CoilResult r = compute_coil(in);
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.display.copper_weight_unit, "g");
+    EXPECT_NEAR(r.store.CopperWeight * 1000, std::stod(r.display.copper_weight), 0.1);
+    // the wire length shown in m, its cross-section and the density
+    const double d = 0.7e-3;
+    const double length = std::stod(r.display.wire_length);
+    EXPECT_NEAR(r.store.CopperWeight, 3.1415926534 * d * d / 4 * length * 8920, 1e-4);
+  }
 }
 
 TEST(CoilModel, IncompleteLayerWarnsInDarkRedAndShowsTheInductanceInRed) {

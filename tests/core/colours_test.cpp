@@ -21,5 +21,19 @@ TEST(Colour, ChannelsAreLaidOutBlueGreenRed) {
   EXPECT_FALSE(is_system_colour(colours::kWhite));
 }
 
+// On the black screen only the graphs' pure blue is shown lighter; every other colour, the
+// system's window-text colour included, shows as it is.
+TEST(OnScreen, BlueShowsLighter) {
+  EXPECT_EQ(on_screen(colours::kBlue), colours::kScreenBlue);
+  for (const Colour c : {colours::kRed, colours::kGreen, colours::kCyan, colours::kWhite,
+                         colours::kAmber, colours::kWindowText, colours::kScreenBlue}) {
+    EXPECT_EQ(on_screen(c), c) << colour_text(c);
+  }
+  // lighter: red and green added to the full blue
+  const Colour shown = on_screen(colours::kBlue);
+  EXPECT_GT(red_of(shown) + green_of(shown), 0);
+  EXPECT_EQ(blue_of(shown), 0xFF);
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -69,7 +69,7 @@ TEST(StoreFields, NameEveryFieldOnceInDeclarationOrder) {
   for (const StoreField& field : store_fields()) {
     EXPECT_TRUE(names.insert(field.name).second) << field.name;
   }
-  EXPECT_EQ(names.size(), 49u);
+  EXPECT_EQ(names.size(), 50u);
   EXPECT_EQ(store_fields().front().name, "Turns");
   EXPECT_EQ(store_fields().back().name, "ManualOff");
 }

@@ -22,7 +22,7 @@ constexpr const char* kForced =
 TEST(frmMain, ShowsItsDesignCaptionsAndDefaults) {
   Program p;
   frmMain& w = p.start();
-  EXPECT_EQ(w.windowTitle().toStdString(), "Tarvik RLC utility");
+  EXPECT_EQ(w.windowTitle().toStdString(), "Untitled - Tarvik RLC utility");
   EXPECT_EQ(w.Frame1->title().toStdString(), "Initial Data");
   EXPECT_EQ(w.Frame2->title().toStdString(), "Dimensional and packing result data");
   EXPECT_EQ(w.Frame3->title().toStdString(), "Mass and electrical calculated data");

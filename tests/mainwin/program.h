@@ -1,6 +1,7 @@
 #pragma once
-// A fresh program for each test: headless windows, an in-memory settings store and a
-// recording printer, started as the desktop program starts.
+// A fresh program for each test: headless windows (or real ones on the offscreen platform),
+// an in-memory settings store, a recording printer and recording dialogs, started as the
+// desktop program starts.
 
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/page_header.h"
 #include "plot/printing.h"
+#include "recording_dialogs.h"
 
 namespace tarvik::testing {
 
@@ -88,7 +90,7 @@ class RecordingPrinting final : public Printing {
 
 struct Program {
   explicit Program(SettingsStore* settings_store = nullptr, bool headless = true)
-      : app({headless, settings_store, &printing, [this] { ++quits; }}) {}
+      : app({headless, settings_store, &printing, [this] { ++quits; }, &dialogs}) {}
 
   // The start procedure: the designer window's load sequence, then its show and Activate.
   frmMain& start() {
@@ -102,6 +104,7 @@ struct Program {
   void activate_main() { app.windows().activate(app.main_window()); }
 
   RecordingPrinting printing;
+  RecordingDialogs dialogs;
   int quits = 0;
   App app;
 };

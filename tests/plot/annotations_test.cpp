@@ -163,20 +163,24 @@ TEST(Annotations, RunStoppedFollowsTheLossesInTheirColour) {
 }
 
 TEST(Annotations, ProjectileResultsInTheirColours) {
-  const Drawn d = draw(store_for(0), texts_with(kHeaderAndLosses));
+  // a graph with room for the seven lines at their places, between the axes and above the
+  // time axis
+  RecordingSurface circuit;
+  RecordingSurface projectile(9000, 7200);
+  draw_annotations(circuit, projectile, texts_with(kHeaderAndLosses), store_for(0), scales(), 8000);
   const Colour expected[] = {colours::kCyan,  colours::kRed,  colours::kBlue,   colours::kCyan,
                              colours::kGreen, colours::kCyan, colours::kMagenta};
-  const auto& texts = d.projectile.texts();
+  const auto& texts = projectile.texts();
   ASSERT_EQ(texts.size(), 8u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(texts[static_cast<std::size_t>(i)].colour, expected[i]) << i;
-    EXPECT_FLOAT_EQ(texts[static_cast<std::size_t>(i)].x, static_cast<float>(0.55 * 6000));
+    EXPECT_FLOAT_EQ(texts[static_cast<std::size_t>(i)].x, static_cast<float>(0.55 * 9000));
     EXPECT_FLOAT_EQ(texts[static_cast<std::size_t>(i)].y,
-                    static_cast<float>(0.65 * 5000) + 240.0f * static_cast<float>(i));
+                    static_cast<float>(0.65 * 7200) + 240.0f * static_cast<float>(i));
   }
   const auto& data = texts[7];
   EXPECT_EQ(data.colour, colours::kWhite);
-  EXPECT_FLOAT_EQ(data.x, (6000.0f - 100.0f * static_cast<float>(data.text.size())) / 2);
+  EXPECT_FLOAT_EQ(data.x, (9000.0f - 100.0f * static_cast<float>(data.text.size())) / 2);
   EXPECT_FLOAT_EQ(data.y, 0);
 }
 

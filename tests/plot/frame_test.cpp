@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "plot/text_fit.h"
 #include "recording_surface.h"
 
 namespace tarvik {
@@ -164,7 +165,8 @@ TEST(ProjectileScales, ForceAndSpeedLabels) {
 }
 
 TEST(ProjectileScales, TitlesAroundTheMiddle) {
-  RecordingSurface s;
+  // wide enough for "[m/s]" to stand at its place without reaching the right edge
+  RecordingSurface s(14000, 6015);
   draw_projectile_scales(s, default_scales());
   const float w = s.width();
   const float h = s.height();
@@ -232,6 +234,117 @@ TEST(ZeroRanges, EmptySpeedAndForceRangesLeaveTheirTicksOut) {
   for (const auto& t : circuit.texts()) {
     if (t.y == static_cast<float>(0.92 * circuit.height())) {
       EXPECT_EQ(t.text, " 0 ");
+    }
+  }
+}
+
+// The labels and the title of each value axis stand apart, within the surface, and the
+// labels on the left end before their axis, whatever the number of digits: the font of an
+// axis shrinks as far as it must.
+struct SideCase {
+  float width;
+  double full_scale;  // current and voltage, A and V
+  double range;       // force and speed maxima
+};
+
+class SideTexts : public ::testing::TestWithParam<SideCase> {};
+
+// Boxes that at most touch: lines one below the other meet within the rounding of their
+// single-precision positions.
+bool apart(const TextBox& a, const TextBox& b) {
+  constexpr double kRounding = 0.01;
+  return !overlap(
+      {a.x + kRounding, a.y + kRounding, a.width - 2 * kRounding, a.height - 2 * kRounding}, b);
+}
+
+// The visible part of every text beside the value axes, left or right of them.
+std::vector<TextBox> side_boxes(const RecordingSurface& s, bool left) {
+  std::vector<TextBox> boxes;
+  for (const auto& t : s.texts()) {
+    if (t.y >= 0.9 * s.height()) continue;  // the time axis's texts
+    if ((t.x < 0.1 * s.width()) != left) continue;
+    const auto first = t.text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const auto last = t.text.find_last_not_of(' ');
+    const float per_char = t.width / static_cast<float>(t.text.size());
+    boxes.push_back({t.x + per_char * static_cast<float>(first), t.y,
+                     per_char * static_cast<float>(last - first + 1), t.height});
+  }
+  return boxes;
+}
+
+void expect_side_apart(const RecordingSurface& s) {
+  for (const bool left : {true, false}) {
+    const auto boxes = side_boxes(s, left);
+    ASSERT_GT(boxes.size(), 10u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_GE(boxes[i].x, 0);
+      EXPECT_LE(boxes[i].right(), s.width());
+      if (left) {
+        EXPECT_LE(boxes[i].right(), 0.1 * s.width());
+      }
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        // the zero line's label, which both halves of the force axis print
+        const bool same = boxes[i].x == boxes[j].x && boxes[i].y == boxes[j].y;
+        EXPECT_TRUE(same || apart(boxes[i], boxes[j]))
+            << (left ? "left " : "right ") << boxes[i].x << "," << boxes[i].y << " and "
+            << boxes[j].x << "," << boxes[j].y;
+      }
+    }
+  }
+}
+
+TEST_P(SideTexts, LabelsAndTitlesStandApart) {
+  const SideCase& c = GetParam();
+  GraphScales scales = default_scales();
+  scales.current_full_scale = c.full_scale;
+  scales.voltage_full_scale = c.full_scale;
+  scales.force_max = scales.speed_max = c.range;
+  scales.force_min = scales.speed_min = -c.range;
+  RecordingSurface circuit(c.width, 6015);
+  RecordingSurface projectile(c.width, 6015);
+  draw_scales(circuit, projectile, scales);
+  {
+    SCOPED_TRACE("circuit");
+    expect_side_apart(circuit);
+  }
+  {
+    SCOPED_TRACE("projectile");
+    expect_side_apart(projectile);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SideTexts,
+                         ::testing::Values(SideCase{7095, 15.3, 2.5}, SideCase{7095, 300, 30},
+                                           SideCase{7095, 1234.5, 100}, SideCase{7095, 4000, 1000},
+                                           SideCase{12000, 300, 30}, SideCase{12000, 4000, 1000},
+                                           SideCase{4800, 300, 30}, SideCase{4800, 57.9, 100}));
+
+// The time labels (up to 5000 us) shrink together until each leaves a gap to the next, and
+// keep the full size where they have the room.
+TEST(TimeScale, LabelsLeaveAGapToTheNext) {
+  for (const float width : {12000.0f, 7095.0f, 4800.0f}) {
+    RecordingSurface s(width, 6015);
+    const GraphScales scales = default_scales();
+    draw_circuit_scales(s, scales);
+    std::vector<TextBox> labels;
+    float size = 0;
+    for (const auto& t : s.texts()) {
+      if (t.colour == colours::kWhite && t.y == static_cast<float>(0.92 * s.height())) {
+        labels.push_back(ink_box(s, t.x, t.y, t.text));
+        size = t.font_size;
+        // ink_box measures at the surface's font, which is back at the full size
+        const float scale = t.font_size / kGraphFontPoints;
+        labels.back().x = t.x + (labels.back().x - t.x) * scale;
+        labels.back().width *= scale;
+      }
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_LT(labels[i - 1].right(), labels[i].x) << width;
+    }
+    if (width >= 7095) {
+      EXPECT_FLOAT_EQ(size, kGraphFontPoints) << width;
     }
   }
 }

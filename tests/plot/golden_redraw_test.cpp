@@ -142,16 +142,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0xd483fcc0cc1c8d91ULL, 0x9bbcb78861bba8cULL},
-    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x2f4c3f5f53781f80ULL,
-     0xad9b81c30847e76aULL},
+     0x271c556859123423ULL, 0xa45702f4d49649cdULL},
+    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x4e79f37ec25e7f40ULL,
+     0x9038717a120d7eb1ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0x3dc9852758ccec31ULL, 0xa46c625f7de224b9ULL},
+     0xb15dc480188bb6feULL, 0x45481d4908a35d31ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -159,13 +159,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0xf9e929583632b54fULL, 0x7af2b6e4f1c497f0ULL},
+     0x38fd912a3553f06bULL, 0x3087b7c8ccc7f307ULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0x23946e0221d88984ULL, 0xd43d49725a0935dfULL},
+     0x9379180d88cc7da0ULL, 0xd79a8447e7253514ULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -173,7 +173,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0xc46c6c7b3f1dce05ULL, 0x7894562910642dc1ULL},
+     0x603b0bfb041ce174ULL, 0x45e8199e56037533ULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -182,57 +182,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0xdb040de6f49f611aULL, 0x70260e5256361280ULL},
+     0x96a7a1439b5dbb98ULL, 0x9bf8ab75a0ebbd2cULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0x4a5e01b2215a1192ULL, 0xd53d27fa84ceca11ULL},
+     0xeba0ce093343bfb1ULL, 0x1cb6f6794a9d0570ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xeb6c0907a21f06faULL, 0xc3bf7cab890599a2ULL},
+     0x45f14c54a82cc353ULL, 0xe622a5f576305717ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0x7df0a0e39bc4ad4fULL, 0xf8588621b525230fULL},
+     0xa7acc3b625a58627ULL, 0xd3818490db8b5182ULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0xe58a04872043a985ULL, 0xd0e33a60acd32a1eULL},
+     0x8ba6256e7a3902f7ULL, 0x5f92d17495bc0992ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0x4b3cca14b56d80cfULL, 0x11e257ff883d7a79ULL},
+     0x6b5e0cc7da094a63ULL, 0x20f4eaa0ec33b76bULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0x4f70d64831d45217ULL, 0xea37a30f4456ab9cULL},
+     0xb159c837b3383603ULL, 0xd1d7e528ce59c85eULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x7c6970a62ad5b8b7ULL, 0xcb65cbfe17d18b17ULL},
+     0x40518b1ac22772ddULL, 0xccbc95dfc473bdecULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0xee8965ff7b7e648cULL, 0x6fdd8b18227872c9ULL},
+     0xd07273d201218511ULL, 0x9cc6a47bcb5772d2ULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -240,7 +240,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xf713cb3c4a7aaff8ULL, 0x54d4e691e7070396ULL},
+     0xde12212b4d7c1444ULL, 0x57f40bb3ee721670ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

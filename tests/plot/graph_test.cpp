@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graph_store.h"
+#include "line_texts.h"
 #include "recording_surface.h"
 
 namespace tarvik {
 namespace {
+
+using testing::line_texts;
 
 template <class Surface>
 bool has_text(const Surface& s, std::string_view prefix) {
@@ -89,7 +94,7 @@ TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
     EXPECT_EQ(page.circles().size(), switched ? 4u : 0u);
     EXPECT_EQ(page.find_text("V=")->colour, colours::kBlack);
     EXPECT_EQ(page.find_text("Conduction Losses=")->colour,
-              c.colour ? colours::kLightGreen : colours::kBlack);
+              c.colour ? colours::kPaperLightGreen : colours::kBlack);
     EXPECT_EQ(lines_in(page, c.colour ? colours::kRed : colours::kBlack) >= 5000, true);
     EXPECT_TRUE(has_text(screen, "Peak force="));
     EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u);
@@ -161,12 +166,101 @@ TEST_P(CodeOutsideTheTable, IsDrawnAsTheDampedCircuit) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeOutsideTheTable, ::testing::Values(6, 7, -1));
 
+struct ScreenRecordCase {
+  int topology;
+  bool projectile_on;
+  PrintedGraph printed;
+};
+
+class ScreenRecord : public ::testing::TestWithParam<ScreenRecordCase> {};
+
+// After a print each screen graph shows the texts drawn on it last: the printed graph those of
+// the redraw before, the other one those of the print run.
+TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
+  const auto& c = GetParam();
+  Store store = testing::graph_store(c.topology);
+  store.NoProjectile = !c.projectile_on;
+  store.TimeOff = 400;
+  RecordingSurface circuit, projectile(6000, 5000);
+  const RedrawResult screen = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  RecordingPage page;
+  const bool circuit_page = c.printed == PrintedGraph::circuit;
+  RecordingSurface& kept = circuit_page ? circuit : projectile;
+  const std::size_t kept_texts = kept.texts().size();
+  RedrawResult print = circuit_page
+                           ? print_graph(store, RunInputs{}, page, projectile, true, 7320)
+                           : print_graph_dina(store, RunInputs{}, page, circuit, true, 7320);
+  ASSERT_EQ(print.printed, std::optional(c.printed));
+  ASSERT_EQ(kept.texts().size(), kept_texts);
+  const RedrawResult shown = shown_on_screen(screen, print);
+
+  const SummaryTexts& kept_record = screen.texts;
+  const SummaryTexts& redrawn_record = print.texts;
+  const auto& [expected_circuit, expected_projectile] =
+      circuit_page ? std::pair(&kept_record.circuit, &redrawn_record.projectile)
+                   : std::pair(&redrawn_record.circuit, &kept_record.projectile);
+  EXPECT_EQ(line_texts(shown.texts.circuit), line_texts(*expected_circuit));
+  EXPECT_EQ(line_texts(shown.texts.projectile), line_texts(*expected_projectile));
+  EXPECT_EQ(shown.texts.header_for_centring,
+            (circuit_page ? kept_record : redrawn_record).header_for_centring);
+  for (const auto& line : shown.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
+  for (const auto& line : shown.texts.projectile) EXPECT_TRUE(has_text(projectile, line.text));
+  EXPECT_EQ(shown.summary.steps, print.summary.steps);
+  EXPECT_EQ(shown.summary.last_drive_voltage, print.summary.last_drive_voltage);
+  EXPECT_EQ(shown.printed, print.printed);
+  // and the places of those texts, on the screen's surfaces
+  const TextLayout& shown_circuit = shown.layout.circuit;
+  const TextLayout& shown_projectile = shown.layout.projectile;
+  EXPECT_EQ(shown_circuit.boxes.size(), shown.texts.circuit.size());
+  EXPECT_EQ(shown_projectile.boxes.size(), shown.texts.projectile.size());
+  EXPECT_EQ(shown_circuit.surface_width, circuit.width());
+  EXPECT_EQ(shown_projectile.surface_width, projectile.width());
+  EXPECT_EQ(shown_projectile.surface_height, projectile.height());
+
+  // A screen redraw after the print replaces both graphs' texts.
+  const RedrawResult again = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.circuit),
+            line_texts(again.texts.circuit));
+  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.projectile),
+            line_texts(again.texts.projectile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prints, ScreenRecord,
+                         ::testing::Values(ScreenRecordCase{0, false, PrintedGraph::circuit},
+                                           ScreenRecordCase{2, false, PrintedGraph::circuit},
+                                           ScreenRecordCase{2, true, PrintedGraph::projectile},
+                                           ScreenRecordCase{3, true, PrintedGraph::circuit},
+                                           ScreenRecordCase{4, false, PrintedGraph::projectile},
+                                           ScreenRecordCase{5, true, PrintedGraph::circuit}));
+
 TEST(Print, FailedPageIsReported) {
   Store store = testing::graph_store(0);
   RecordingPage page(15840, 11520, false);
   RecordingSurface screen;
   EXPECT_FALSE(print_graph(store, RunInputs{}, page, screen, true, 7320).page_ok);
   EXPECT_FALSE(print_graph_dina(store, RunInputs{}, page, screen, true, 7320).page_ok);
+}
+
+// In black and white the two traces of a page differ by their line: voltage and speed dashed,
+// current and force solid, the frame solid; in colour every line is solid.
+TEST(Print, BlackAndWhitePagesDashTheSecondTrace) {
+  for (const bool circuit_page : {true, false}) {
+    for (const bool colour : {true, false}) {
+      Store store = testing::graph_store(2);
+      RecordingPage page;
+      RecordingSurface screen;
+      if (circuit_page) {
+        print_graph(store, RunInputs{}, page, screen, colour, 7320);
+      } else {
+        print_graph_dina(store, RunInputs{}, page, screen, colour, 7320);
+      }
+      std::size_t dashed = 0;
+      for (const auto& l : page.lines()) dashed += l.style == LineStyle::dashed ? 1 : 0;
+      EXPECT_EQ(dashed, colour ? 0u : 5000u) << circuit_page << colour;
+      EXPECT_EQ(page.lines()[0].style, LineStyle::solid);
+      for (const auto& l : screen.lines()) EXPECT_EQ(l.style, LineStyle::solid);
+    }
+  }
 }
 
 TEST(Print, CircuitPageUsesThePagesSize) {

@@ -93,5 +93,45 @@ TEST(Magnetization, CustomCurveHitsItsPointsAndBlendsBetweenThem) {
   EXPECT_NEAR(M(s.CurveH[38] + 0.5) * kMu0, 2.16, 1e-3);
 }
 
+struct WeakFieldRow {
+  MagnetizationModel model;
+  double B;      // T
+  bool limited;  // the linear law of the initial susceptibility holds M back
+};
+
+class WithinInitialSusceptibility : public ::testing::TestWithParam<WeakFieldRow> {};
+
+TEST_P(WithinInitialSusceptibility, LimitsOnlyTheCustomCurveInAWeakField) {
+  const WeakFieldRow row = GetParam();
+  const Magnetization m = model(row.model);
+  const double limited = m.within_initial_susceptibility(row.B);
+  const double linear = std::fabs(kIron.susceptibility * row.B / kMu0);
+  if (row.limited) {
+    EXPECT_GT(std::fabs(m(row.B)), linear);
+    EXPECT_EQ(limited, std::copysign(linear, row.B));
+  } else {
+    EXPECT_EQ(limited, m(row.B));
+    EXPECT_LE(std::fabs(limited), linear);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, WithinInitialSusceptibility,
+    ::testing::Values(
+        // The custom curve's interpolation keeps about 0.88 T of polarisation as B goes to 0.
+        WeakFieldRow{MagnetizationModel::custom_curve, 1e-9, true},
+        WeakFieldRow{MagnetizationModel::custom_curve, -1e-6, true},
+        WeakFieldRow{MagnetizationModel::custom_curve, 1e-4, true},
+        WeakFieldRow{MagnetizationModel::custom_curve, 2e-4, false},
+        WeakFieldRow{MagnetizationModel::custom_curve, -0.05, false},
+        WeakFieldRow{MagnetizationModel::custom_curve, 1.5, false},
+        WeakFieldRow{MagnetizationModel::polynomial, 1e-9, false},
+        WeakFieldRow{MagnetizationModel::polynomial, -1e-4, false},
+        WeakFieldRow{MagnetizationModel::polynomial, 0.1, false},
+        WeakFieldRow{MagnetizationModel::hyperbolic_tangent, 1e-4, false},
+        WeakFieldRow{MagnetizationModel::hyperbolic_tangent, -0.0005, false},
+        WeakFieldRow{MagnetizationModel::hyperbolic_tangent, 0.1, false},
+        WeakFieldRow{MagnetizationModel::none, 0.1, false}));
+
 }  // namespace
 }  // namespace tarvik

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "circuit_store.h"
 #include "core/number_text.h"
@@ -85,13 +87,35 @@ TEST_P(BothPrintRuns, FreeWheelWithoutSnubberAndWithoutAStop) {
   EXPECT_GT(count_negative(print.samples), 10);
 }
 
-TEST_P(BothPrintRuns, RecoverThroughTheFullCapacitorVoltage) {
-  // Equal switch and diode drops and no ESR make the print run's half-bridge recovery the
-  // screen's, step for step, when it takes the whole capacitor voltage.
-  Store s = small_circuit(5, 0.1, 1, 1);
+struct DropsRow {
+  RunVariant variant;
+  int code;
+  double S;   // V, or Ohm for codes 2 and 4
+  double Vd;  // V
+};
+
+std::vector<DropsRow> drops_rows(std::initializer_list<int> codes) {
+  std::vector<DropsRow> rows;
+  for (const RunVariant variant : {RunVariant::print_circuit, RunVariant::print_projectile}) {
+    for (const int code : codes) {
+      const bool resistance = code == 2 || code == 4;
+      rows.push_back({variant, code, resistance ? 0.05 : 1.4, 0.8});
+      rows.push_back({variant, code, resistance ? 0.01 : 1.0, resistance ? 20.0 : 1.0});
+    }
+  }
+  return rows;
+}
+
+class PrintRecovery : public ::testing::TestWithParam<DropsRow> {};
+
+TEST_P(PrintRecovery, FlowsBackThroughTheTwoDiodesAsOnScreen) {
+  // Without ESR the print run's half-bridge recovery is the screen's, step for step, when it
+  // takes the whole capacitor voltage: the current flows back through the two diodes.
+  const DropsRow row = GetParam();
+  Store s = small_circuit(row.code, 0.1, row.S, row.Vd);
   s.TimeOff = 300.5;
   const RunRecord screen = run(s, RunVariant::screen);
-  const RunRecord print = run(s, GetParam());
+  const RunRecord print = run(s, row.variant);
   ASSERT_EQ(screen.samples.size(), print.samples.size());
   ASSERT_GT(screen.samples[first_after(screen.samples, 300.5)].current, 5);
   for (size_t k = 0; k < screen.samples.size(); ++k) {
@@ -100,19 +124,29 @@ TEST_P(BothPrintRuns, RecoverThroughTheFullCapacitorVoltage) {
   }
 }
 
-TEST_P(BothPrintRuns, ClampOnceSwitchAndOneDiodeDropForEveryCode) {
-  const double S = 0.05, Vd = 1;
-  const RunRecord r = run(small_circuit(2, 0.1, S, Vd), GetParam(), "10000");
-  const double clamp = -(S + Vd);
+INSTANTIATE_TEST_SUITE_P(HalfBridges, PrintRecovery, ::testing::ValuesIn(drops_rows({4, 5})));
+
+class PrintClamp : public ::testing::TestWithParam<DropsRow> {};
+
+// The clamp of the screen run: one switch and one diode drop, the switch's drop being I * S
+// where S is an on-resistance.
+TEST_P(PrintClamp, RaisesTheCapacitorToOneSwitchAndOneDiodeDrop) {
+  const DropsRow row = GetParam();
+  const RunRecord r = run(small_circuit(row.code, 0.1, row.S, row.Vd), row.variant, "10000");
+  const bool resistance = row.code == 2 || row.code == 4;
   int raised = 0;
   for (size_t k = 1; k < r.samples.size(); ++k) {
-    if (r.samples[k - 1].voltage < clamp && r.samples[k].current > 0) {
+    const double I = r.samples[k].current;
+    const double clamp = -((resistance ? I : 1) * row.S + row.Vd);
+    if (r.samples[k - 1].voltage < clamp && I > 0) {
       EXPECT_EQ(r.samples[k].voltage, clamp) << k;
       ++raised;
     }
   }
   EXPECT_GT(raised, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, PrintClamp, ::testing::ValuesIn(drops_rows({1, 2, 3, 4, 5})));
 
 TEST_P(BothPrintRuns, ZeroFziFactorKeepsTheEmptyCoilInductance) {
   Store s = testing::default_store();
@@ -125,6 +159,30 @@ TEST_P(BothPrintRuns, ZeroFziFactorKeepsTheEmptyCoilInductance) {
   s.FziFactor = 0.5;
   EXPECT_GT(run(s, GetParam(), "5000").summary.peak_inductance, s.OpenCoilInductance);
 }
+
+class PrintInductance : public ::testing::TestWithParam<MagnetizationModel> {};
+
+// The default design's page of the damped discharge, whose ringing current passes through
+// zero: the inductance from the field at the projectile's centre stays finite for every model.
+TEST_P(PrintInductance, StaysFiniteAsTheCurrentDiesAway) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  RunInputs in;
+  in.model = GetParam();
+  in.variant = RunVariant::print_projectile;
+  RecordingSink sink;
+  const RunSummary summary = run_simulation(s, in, sink);
+  EXPECT_TRUE(summary.stop_reason.empty()) << summary.stop_reason;
+  EXPECT_EQ(summary.steps, 5000);
+  EXPECT_GT(summary.peak_inductance, s.OpenCoilInductance);
+  // What an initial susceptibility of 6000 can add; the custom curve gave 3.7e163 uH unlimited.
+  EXPECT_LT(summary.peak_inductance, 30000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PrintInductance,
+                         ::testing::Values(MagnetizationModel::polynomial,
+                                           MagnetizationModel::hyperbolic_tangent,
+                                           MagnetizationModel::custom_curve));
 
 TEST(PrintRun, ScreenRunIgnoresTheFziFactor) {
   Store s = testing::default_store();
@@ -156,39 +214,74 @@ TEST_P(BothPrintRuns, ConductionLossOfTheDampedCircuitIsItsEnergyBalance) {
   EXPECT_EQ(run(s, RunVariant::screen, "3000").summary.conduction_loss, 0);
 }
 
+// The mechanical power reaches the capacitor's balance through the EMF, not the loss: with the
+// projectile on, the page's losses are the resistive ones alone.
+TEST_P(BothPrintRuns, ConductionLossLeavesTheProjectilesEnergyOut) {
+  Store s = testing::default_store();
+  s.NoProjectile = false;
+  RunInputs in;
+  in.variant = GetParam();
+  RecordingSink sink;
+  const RunSummary summary = run_simulation(s, in, sink);
+  ASSERT_GT(s.ProjMass * s.ProjSpeed * s.ProjSpeed / 2, 1);
+  double resistive = 0;
+  for (const RunSample& x : sink.samples) resistive += x.current * x.current * s.Resistance * 1e-6;
+  EXPECT_NEAR(summary.conduction_loss, resistive, 1e-9 * resistive);
+  // 43.5 J with twice the exit energy of 1.28 J taken off.
+  const SummaryTexts texts = summary_texts(summary, s, true);
+  const auto losses = std::find_if(texts.circuit.begin(), texts.circuit.end(), [](const auto& l) {
+    return l.kind == SummaryLineKind::conduction_losses;
+  });
+  ASSERT_NE(losses, texts.circuit.end());
+  EXPECT_EQ(losses->text, "Conduction Losses= 46.1 J");
+}
+
 struct LossRow {
   int code;
   double S;
-  // The drop across the semiconductors while conducting, for the current I.
+  // The drop across the switches while the capacitor is in the circuit, for the current I.
   double (*drop)(double I, double S);
+  // The diodes the current flows through once the switch is off; 0 where the capacitor stays
+  // in the circuit.
+  int diodes_after_off;
 };
 
 class PrintConductionLoss : public ::testing::TestWithParam<LossRow> {};
 
-TEST_P(PrintConductionLoss, AddsTheSemiconductorDropsToTheResistiveLoss) {
+TEST_P(PrintConductionLoss, ChargesEachPhasesCurrentWithTheDropsItFlowsThrough) {
   const LossRow row = GetParam();
-  const double R = 0.3, Resr = 0.1;
-  Store s = small_circuit(row.code, R, row.S, 0.7);
+  const double R = 0.3, Resr = 0.1, Vd = 0.7;
+  Store s = small_circuit(row.code, R, row.S, Vd);
   s.Esr = Resr;
   s.TimeOff = 400.5;
+  const double toff = 400.5 / 1000000;
   const RunRecord r = run(s, RunVariant::print_circuit, "3000");
   double expected = 0;
+  double diodes = 0;
   for (const RunSample& x : r.samples) {
-    // A stopped circuit carries no current, so its diode drop adds nothing.
-    expected +=
-        (x.current * x.current * (R + Resr) + row.drop(x.current, row.S) * x.current) * 1e-6;
+    // A stopped circuit carries no current, so its drops add nothing.
+    const double I = std::fabs(x.current);
+    double drops = row.drop(I, row.S) * I;
+    if (x.time >= toff && row.diodes_after_off > 0) {
+      drops = row.diodes_after_off * Vd * I;
+      diodes += drops * 1e-6;
+    }
+    expected += (x.current * x.current * (R + Resr) + drops) * 1e-6;
   }
   ASSERT_GT(expected, 0.1);
+  if (row.diodes_after_off > 0) {
+    ASSERT_GT(diodes, 0.001);
+  }
   EXPECT_NEAR(r.summary.conduction_loss, expected, 1e-9 * expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PrintConductionLoss,
-    ::testing::Values(LossRow{1, 1.2, [](double, double S) { return S; }},
-                      LossRow{2, 0.05, [](double I, double S) { return std::fabs(I) * S; }},
-                      LossRow{3, 1.2, [](double, double S) { return S; }},
-                      LossRow{4, 0.05, [](double I, double S) { return 2 * std::fabs(I) * S; }},
-                      LossRow{5, 1.2, [](double, double S) { return 2 * S; }}));
+    ::testing::Values(LossRow{1, 1.2, [](double, double S) { return S; }, 0},
+                      LossRow{2, 0.05, [](double I, double S) { return I * S; }, 1},
+                      LossRow{3, 1.2, [](double, double S) { return S; }, 1},
+                      LossRow{4, 0.05, [](double I, double S) { return 2 * I * S; }, 2},
+                      LossRow{5, 1.2, [](double, double S) { return 2 * S; }, 2}));
 
 TEST(PrintRun, SummaryShowsTheAccumulatedLossAndNoPeakSwitchVoltage) {
   Store s = small_circuit(3, 0.3, 1, 0.7);

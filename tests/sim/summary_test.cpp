@@ -197,7 +197,8 @@ TEST(SummaryTexts, ProjectileGroupInDrawingOrder) {
       SummaryLineKind::peak_force,      SummaryLineKind::peak_speed,
       SummaryLineKind::peak_inductance, SummaryLineKind::exit_kinetic_energy,
       SummaryLineKind::exit_speed,      SummaryLineKind::energy_consumption,
-      SummaryLineKind::efficiency,      SummaryLineKind::projectile_data};
+      SummaryLineKind::efficiency,      SummaryLineKind::coil_temperature_rise,
+      SummaryLineKind::projectile_data};
   ASSERT_EQ(t.projectile.size(), order.size());
   for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(t.projectile[k].kind, order[k]);
 }
@@ -274,6 +275,37 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupRow{SummaryLineKind::energy_consumption, "projectile"},
                       GroupRow{SummaryLineKind::efficiency, "projectile"},
                       GroupRow{SummaryLineKind::projectile_data, "projectile_data"}));
+
+// The coil's temperature rise: the run's heat in the coil over the copper's heat capacity
+// (385 J/(kg K)), floored to 0.01 K; without copper there is no rise to show, as for any
+// value that is not available.
+struct TemperatureRow {
+  double heat;         // J
+  double copper_mass;  // kg
+  const char* expected;
+};
+
+class CoilTemperature : public ::testing::TestWithParam<TemperatureRow> {};
+
+TEST_P(CoilTemperature, HeatOverTheCoppersHeatCapacity) {
+  const TemperatureRow& row = GetParam();
+  RunSummary r = start_summary(300);
+  r.coil_heat = row.heat;
+  Store s = texts_store();
+  s.CopperWeight = row.copper_mass;
+  const SummaryTexts t = summary_texts(r, s);
+  EXPECT_EQ(text_of(t, SummaryLineKind::coil_temperature_rise), row.expected);
+  EXPECT_EQ(group_of(SummaryLineKind::coil_temperature_rise), TextGroup::projectile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoilTemperature,
+    ::testing::Values(TemperatureRow{48.125, 0.125, "Coil temperature rise= 1 K"},
+                      TemperatureRow{60, 0.125, "Coil temperature rise= 1.24 K"},
+                      TemperatureRow{1000, 0.5, "Coil temperature rise= 5.19 K"},
+                      TemperatureRow{0, 0.125, "Coil temperature rise= 0 K"},
+                      TemperatureRow{60, 0, "Coil temperature rise= n/a K"},
+                      TemperatureRow{0, 0, "Coil temperature rise= n/a K"}));
 
 }  // namespace
 }  // namespace tarvik

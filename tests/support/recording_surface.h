@@ -3,8 +3,9 @@
 //
 // They record lines, circles and texts with their coordinates and colour, in drawing order,
 // and count the clears; a clear also forgets what was drawn before it, so the records show
-// what a surface holds after the last redraw. Text metrics are fixed and font-free: every
-// character is kCharWidth twips wide and a line is kLineHeight twips high.
+// what a surface holds after the last redraw. Text metrics are fixed and font-free: at the
+// graph font's full size every character is kCharWidth twips wide and a line is kLineHeight
+// twips high; a smaller font size scales both in proportion.
 
 #include <cstddef>
 #include <optional>
@@ -20,6 +21,7 @@ struct RecordedLine {
   float x1, y1, x2, y2;
   Colour colour;
   std::size_t order;  // position among all elements drawn since the last clear
+  LineStyle style;
 };
 
 struct RecordedCircle {
@@ -33,6 +35,8 @@ struct RecordedText {
   std::string text;
   Colour colour;
   std::size_t order;
+  float font_size;      // points
+  float width, height;  // twips, at that size
 };
 
 template <class Surface>
@@ -54,15 +58,18 @@ class BasicRecordingSurface : public Surface {
   void set_colour(Colour colour) override { colour_ = colour; }
   Colour colour() const { return colour_; }
   void line(float x1, float y1, float x2, float y2) override {
-    lines_.push_back({x1, y1, x2, y2, colour_, drawn_++});
+    lines_.push_back({x1, y1, x2, y2, colour_, drawn_++, style_});
   }
   void circle(float cx, float cy, float radius) override {
     circles_.push_back({cx, cy, radius, colour_, drawn_++});
   }
   float text_width(std::string_view text) const override {
-    return kCharWidth * static_cast<float>(text.size());
+    return kCharWidth * scale() * static_cast<float>(text.size());
   }
-  float line_height() const override { return kLineHeight; }
+  float line_height() const override { return kLineHeight * scale(); }
+  void set_font_size(float points) override { font_size_ = points; }
+  float font_size() const override { return font_size_; }
+  void set_line_style(LineStyle style) override { style_ = style; }
 
   const std::vector<RecordedLine>& lines() const { return lines_; }
   const std::vector<RecordedCircle>& circles() const { return circles_; }
@@ -101,13 +108,18 @@ class BasicRecordingSurface : public Surface {
     drawn_ = 0;
   }
   void draw_text(float x, float y, std::string_view text) override {
-    texts_.push_back({x, y, std::string(text), colour_, drawn_++});
+    texts_.push_back(
+        {x, y, std::string(text), colour_, drawn_++, font_size_, text_width(text), line_height()});
   }
 
  private:
+  float scale() const { return font_size_ / kGraphFontPoints; }
+
   float width_;
   float height_;
   Colour colour_ = colours::kBlack;
+  float font_size_ = kGraphFontPoints;
+  LineStyle style_ = LineStyle::solid;
   std::vector<RecordedLine> lines_;
   std::vector<RecordedCircle> circles_;
   std::vector<RecordedText> texts_;

@@ -125,7 +125,7 @@ float DrawingArea::Surface::height() const {
   return static_cast<float>(area_.height_twips());
 }
 void DrawingArea::Surface::set_colour(Colour colour) {
-  area_.canvas_.set_colour(colour);
+  area_.canvas_.set_colour(on_screen(colour));
 }
 void DrawingArea::Surface::line(float x1, float y1, float x2, float y2) {
   drawing().line(x1, y1, x2, y2);
@@ -143,6 +143,16 @@ float DrawingArea::Surface::merge_width() const {
 float DrawingArea::Surface::line_height() const {
   area_.ensure_buffer();
   return area_.canvas_.line_height();
+}
+void DrawingArea::Surface::set_font_size(float points) {
+  area_.ensure_buffer();
+  area_.canvas_.set_font_size(points);
+}
+float DrawingArea::Surface::font_size() const {
+  return area_.canvas_.font_size();
+}
+void DrawingArea::Surface::set_line_style(LineStyle style) {
+  area_.canvas_.set_line_style(style);
 }
 void DrawingArea::Surface::erase() {
   drawing().erase();

@@ -59,6 +59,9 @@ class DrawingArea final : public QWidget {
     void circle(float cx, float cy, float radius) override;
     float text_width(std::string_view text) const override;
     float line_height() const override;
+    void set_font_size(float points) override;
+    float font_size() const override;
+    void set_line_style(LineStyle style) override;
     float merge_width() const override;
 
    protected:

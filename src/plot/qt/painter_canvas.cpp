@@ -14,12 +14,15 @@ namespace {
 // visible, and coordinates this near keep its fixed-point arithmetic exact and fast.
 constexpr double kPixelMargin = 1000;
 
+// Dashes and gaps in pen widths: long enough to read as a dashed trace on paper.
+const QList<qreal> kDashPattern = {8, 4};
+
 }  // namespace
 
 QFont graph_font() {
   QFont font;
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(9.75);
+  font.setPointSizeF(kGraphFontPoints);
   return font;
 }
 
@@ -80,6 +83,19 @@ void PainterCanvas::set_colour(Colour colour) {
   colour_ = colour;
 }
 
+void PainterCanvas::set_font_size(float points) {
+  if (font_.pointSizeF() == points) return;
+  font_.setPointSizeF(points);
+  if (device_ != nullptr) metrics_.emplace(font_, device_);
+  if (painter_.isActive()) painter_.setFont(font_);
+}
+
+QPen PainterCanvas::pen(Colour colour, LineStyle style) const {
+  QPen p(toolkit::to_qcolor(colour), pen_width_);
+  if (style == LineStyle::dashed) p.setDashPattern(kDashPattern);
+  return p;
+}
+
 ClipBox PainterCanvas::pixel_box() const {
   return pixel_box_;
 }
@@ -89,7 +105,7 @@ void PainterCanvas::line(float x1, float y1, float x2, float y2) {
   Strand* same_colour = nullptr;
   Strand* free_slot = nullptr;
   for (Strand& s : strands_) {
-    if (s.open && s.colour == colour_) same_colour = &s;
+    if (s.open && s.colour == colour_ && s.style == style_) same_colour = &s;
     if (!s.open && free_slot == nullptr) free_slot = &s;
   }
   if (same_colour != nullptr && same_colour->end_x == x1 && same_colour->end_y == y1) {
@@ -107,6 +123,7 @@ void PainterCanvas::start_strand(Strand& s, float x1, float y1, float x2, float 
   double sx = px(x1), sy = px(y1), ex = px(x2), ey = px(y2);
   if (!clip_segment(sx, sy, ex, ey, pixel_box())) return;
   s.colour = colour_;
+  s.style = style_;
   s.reducer.clear();
   s.reducer.add({sx, sy});
   s.reducer.add({ex, ey});
@@ -150,7 +167,7 @@ void PainterCanvas::paint_strand(Strand& s) {
   if (p != nullptr) {
     polyline_.clear();
     for (const PixelPoint& point : points) polyline_.emplace_back(point.x, point.y);
-    p->setPen(QPen(toolkit::to_qcolor(s.colour), pen_width_));
+    p->setPen(pen(s.colour, s.style));
     p->drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
   }
   s.reducer.clear();
@@ -158,7 +175,7 @@ void PainterCanvas::paint_strand(Strand& s) {
 
 void PainterCanvas::use_pen() {
   flush_strands();
-  if (QPainter* p = painter()) p->setPen(QPen(toolkit::to_qcolor(colour_), pen_width_));
+  if (QPainter* p = painter()) p->setPen(pen(colour_, LineStyle::solid));
 }
 
 void PainterCanvas::circle(float cx, float cy, float radius) {

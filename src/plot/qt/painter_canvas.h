@@ -4,8 +4,9 @@
 //
 // It takes twips and converts them with the device's logical resolution
 // (px = twips * dpi / 1440); text uses Verdana 9.75 pt, or DejaVu Sans where Verdana is
-// missing, measured on the device itself. Lines that continue one another in the same
-// colour are gathered into polylines, one per colour, so that the interleaved segments of
+// missing, measured on the device itself, at the size the drawing asks for. Lines that
+// continue one another in the same colour and style are gathered into polylines, one per
+// colour and style, so that the interleaved segments of
 // two traces each become one polyline; such a polyline is reduced per pixel column
 // (PolylineReducer) before it is painted. Anything else drawn first paints what is
 // gathered, so the order of overlapping elements is kept except between traces that run
@@ -24,6 +25,7 @@
 
 #include "core/colours.h"
 #include "plot/clipped.h"
+#include "plot/drawing_surface.h"
 #include "plot/polyline_reducer.h"
 
 namespace tarvik {
@@ -46,6 +48,9 @@ class PainterCanvas {
   float height_twips() const;
   void erase();
   void set_colour(Colour colour);
+  void set_line_style(LineStyle style) { style_ = style; }
+  void set_font_size(float points);
+  float font_size() const { return static_cast<float>(font_.pointSizeF()); }
   void line(float x1, float y1, float x2, float y2);
   void circle(float cx, float cy, float radius);
   void text(float x, float y, std::string_view text);
@@ -59,6 +64,7 @@ class PainterCanvas {
  private:
   struct Strand {
     Colour colour;
+    LineStyle style = LineStyle::solid;
     float end_x = 0, end_y = 0;  // twips, where the next segment must start to continue
     bool open = false;
     PolylineReducer reducer;
@@ -72,6 +78,7 @@ class PainterCanvas {
   void flush_strands();
   void paint_strand(Strand& strand);
   void use_pen();
+  QPen pen(Colour colour, LineStyle style) const;
 
   QColor background_;
   double pen_width_;
@@ -84,6 +91,7 @@ class PainterCanvas {
   QPainter painter_;
   bool failed_ = false;
   Colour colour_ = colours::kBlack;
+  LineStyle style_ = LineStyle::solid;
   std::array<Strand, 4> strands_;
   std::vector<QPointF> polyline_;
 };

@@ -22,9 +22,13 @@ double pen_width(const QPagedPaintDevice& device) {
 PrinterPage::PrinterPage(QPagedPaintDevice& device) : PrinterPage(nullptr, device) {}
 
 PrinterPage::PrinterPage(std::unique_ptr<QPagedPaintDevice> owned, QPagedPaintDevice& device)
-    : owned_(std::move(owned)), device_(device), canvas_(Qt::white, pen_width(device)) {
+    : CanvasSurface(Qt::white, pen_width(device)), owned_(std::move(owned)), device_(device) {
   device_.setPageOrientation(QPageLayout::Landscape);
   canvas_.set_device(&device_);
+}
+
+PrinterPage::~PrinterPage() {
+  canvas_.set_device(nullptr);
 }
 
 std::unique_ptr<PrinterPage> PrinterPage::owning(std::unique_ptr<QPagedPaintDevice> device) {

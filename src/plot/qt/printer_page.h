@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "plot/drawing_surface.h"
-#include "plot/qt/painter_canvas.h"
+#include "plot/qt/canvas_surface.h"
 
 namespace tarvik {
 
-class PrinterPage final : public PageSurface {
+class PrinterPage final : public CanvasSurface<PageSurface> {
  public:
   // The device must outlive the page.
   explicit PrinterPage(QPagedPaintDevice& device);
@@ -25,20 +25,12 @@ class PrinterPage final : public PageSurface {
   // An A4 page written to a PDF file.
   static std::unique_ptr<PrinterPage> pdf_file(const QString& path);
 
+  ~PrinterPage() override;
+  PrinterPage(const PrinterPage&) = delete;
+  PrinterPage& operator=(const PrinterPage&) = delete;
+
   void set_colour_mode(bool colour) override;
   bool end_document() override;
-
-  float width() const override { return canvas_.width_twips(); }
-  float height() const override { return canvas_.height_twips(); }
-  void set_colour(Colour colour) override { canvas_.set_colour(colour); }
-  void line(float x1, float y1, float x2, float y2) override { canvas_.line(x1, y1, x2, y2); }
-  void circle(float cx, float cy, float radius) override { canvas_.circle(cx, cy, radius); }
-  float text_width(std::string_view text) const override { return canvas_.text_width(text); }
-  float line_height() const override { return canvas_.line_height(); }
-
- protected:
-  void erase() override { canvas_.erase(); }
-  void draw_text(float x, float y, std::string_view text) override { canvas_.text(x, y, text); }
 
  private:
   PrinterPage(std::unique_ptr<QPagedPaintDevice> owned, QPagedPaintDevice& device);
@@ -49,7 +41,6 @@ class PrinterPage final : public PageSurface {
   QString document_file_;
   std::unique_ptr<QPagedPaintDevice> owned_;
   QPagedPaintDevice& device_;
-  PainterCanvas canvas_;
 };
 
 }  // namespace tarvik

@@ -48,6 +48,39 @@ TEST_F(DesignSizeArea, DrawsOnBlackInTheChosenColour) {
   EXPECT_FLOAT_EQ(s.text_y(), 100 + s.line_height());
 }
 
+// The graphs' blue shows lighter on the black screen; a dashed line leaves gaps; a smaller
+// font measures narrower and lower.
+TEST_F(DesignSizeArea, ScreenBlueDashesAndFontSize) {
+  DrawingSurface& s = area.surface();
+  s.clear();
+  s.set_colour(colours::kBlue);
+  const float y = s.height() / 2;
+  s.line(0, y, s.width(), y);
+  s.set_line_style(LineStyle::dashed);
+  const float y2 = s.height() / 4;
+  s.line(0, y2, s.width(), y2);
+  const QImage picture = area.picture();
+  const QColor shown(red_of(colours::kScreenBlue), green_of(colours::kScreenBlue),
+                     blue_of(colours::kScreenBlue));
+  const int row = static_cast<int>(y / area.twips_per_pixel());
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, row), shown);
+  const int dashed_row = static_cast<int>(y2 / area.twips_per_pixel());
+  int lit = 0;
+  for (int x = 0; x < picture.width(); ++x) lit += picture.pixel(x, dashed_row) != qRgb(0, 0, 0);
+  EXPECT_GT(lit, picture.width() / 3);
+  EXPECT_LT(lit, picture.width() - picture.width() / 10);
+
+  const float full_width = s.text_width("Peak force=");
+  const float full_height = s.line_height();
+  s.set_font_size(kSmallestFontPoints);
+  EXPECT_FLOAT_EQ(s.font_size(), kSmallestFontPoints);
+  EXPECT_LT(s.text_width("Peak force="), 0.75f * full_width);
+  EXPECT_LT(s.line_height(), 0.75f * full_height);
+  s.clear();
+  EXPECT_FLOAT_EQ(s.font_size(), kGraphFontPoints);
+  EXPECT_FLOAT_EQ(s.text_width("Peak force="), full_width);
+}
+
 TEST_F(DesignSizeArea, ClearPaintsEverythingBlack) {
   DrawingSurface& s = area.surface();
   s.set_colour(colours::kWhite);

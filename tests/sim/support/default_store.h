@@ -64,6 +64,7 @@ inline Store default_store() {
   s.Inductance = result.store.Inductance;
   s.OpenCoilInductance = result.store.OpenCoilInductance;
   s.PeakCurrent = result.store.PeakCurrent;
+  s.CopperWeight = result.store.CopperWeight;
   // The forcing dialog's mirror holds the resistance to three decimals.
   s.Resistance = result.mirrored_resistance;
   s.ForcedResistance = result.mirrored_resistance;

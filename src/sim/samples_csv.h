@@ -1,0 +1,18 @@
+#pragma once
+// The samples of a run as CSV, the one form the command line and the desktop program write:
+// the header of names and units, then one row a step, each number in the shortest form that
+// reads back to the same double ("nan", "inf" or "-inf" for a value that is not finite).
+
+#include <string>
+#include <string_view>
+
+#include "sim/run_simulation.h"
+
+namespace tarvik {
+
+inline constexpr std::string_view kSamplesCsvHeader = "t_s,current_A,voltage_V,speed_m_s,force_N\n";
+
+// One row, its line end included.
+std::string samples_csv_row(const RunSample& sample);
+
+}  // namespace tarvik
