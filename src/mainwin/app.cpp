@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "mainwin/design_document.h"
+#include "mainwin/field_tips.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_about.h"
 #include "mainwin/frm_main.h"
@@ -24,7 +25,9 @@ App::App(AppServices services)
       force_(std::make_unique<toolkit::WindowSlot<Force>>(
           [this] { return std::make_unique<Force>(system_, store_); })),
       about_(std::make_unique<toolkit::WindowSlot<frmAbout>>(
-          [this] { return std::make_unique<frmAbout>(system_); })) {}
+          [this] { return std::make_unique<frmAbout>(system_); })) {
+  system_.on_window_made(show_field_help);
+}
 
 // The windows go before the hub and the window system they were made with, those discarded
 // by their close box too, which otherwise would wait for the event loop. The document stops

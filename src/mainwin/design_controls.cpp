@@ -1,12 +1,11 @@
 #include "mainwin/design_controls.h"
 
-#include <initializer_list>
 #include <tuple>
-#include <utility>
 
 #include "core/number_text.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/numbered_fields.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"
@@ -17,18 +16,6 @@ namespace tarvik {
 namespace {
 
 namespace words = design_words;
-
-template <class W>
-using NumberedFields = std::initializer_list<std::pair<int, toolkit::TextField W::*>>;
-
-template <class W>
-toolkit::TextField* numbered(W* window, int number, NumberedFields<W> fields) {
-  if (!window) return nullptr;
-  for (const auto& [n, member] : fields) {
-    if (n == number) return &(window->*member);
-  }
-  return nullptr;
-}
 
 // The window of a design value, created on first use when applying; when reading, only
 // one that exists.
@@ -55,36 +42,27 @@ dina* projectile_window(App& app, Use use) {
 
 // The field TextN of a text row, N the row's number.
 toolkit::TextField* text_field(App& app, const DesignField& row, Use use) {
-  const int n = row.number;
+  toolkit::Window* window = nullptr;
   switch (row.window) {
     case DesignWindow::designer:
-      return numbered<frmMain>(main_window(app, use), n,
-                               {{1, &frmMain::Text1},
-                                {2, &frmMain::Text2},
-                                {3, &frmMain::Text3},
-                                {4, &frmMain::Text4},
-                                {5, &frmMain::Text5},
-                                {6, &frmMain::Text6},
-                                {7, &frmMain::Text7},
-                                {14, &frmMain::Text14},
-                                {15, &frmMain::Text15}});
+      window = main_window(app, use);
+      break;
     case DesignWindow::forcing:
-      return numbered<Force>(forcing_dialog(app, use), n, {{1, &Force::Text1}, {2, &Force::Text2}});
+      window = forcing_dialog(app, use);
+      break;
     case DesignWindow::simulation:
-      return numbered<Grafici>(simulation_window(app, use), n,
-                               {{1, &Grafici::Text1}, {2, &Grafici::Text2}});
+      window = simulation_window(app, use);
+      break;
     case DesignWindow::topology:
-      return numbered<ctrl>(
-          topology_dialog(app, use), n,
-          {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4}});
-    case DesignWindow::projectile: {
-      dina* window = projectile_window(app, use);
-      return window ? &window->field(n) : nullptr;
-    }
+      window = topology_dialog(app, use);
+      break;
+    case DesignWindow::projectile:
+      window = projectile_window(app, use);
+      break;
     case DesignWindow::curve_editor:
       break;
   }
-  return nullptr;
+  return numbered_field(window, row.window, row.number);
 }
 
 // The texts of `window` the design holds, each an edit, in the table's order.

@@ -26,6 +26,7 @@
 #include "mainwin/frm_about.h"
 #include "mainwin/frm_main_layout.h"
 #include "mainwin/placement.h"
+#include "mainwin/user_guide.h"
 #include "mainwin/wrapped_caption.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
@@ -138,6 +139,7 @@ frmMain::frmMain(App& app)
     connect(tools->addAction(toolkit::to_qstring(kSweepItem)), &QAction::triggered, this,
             [this, open_sweep] { open_sweep(app_); });
   }
+  add_user_guide_item(*mnuHelp);
   wrap_caption(*Check1.widget(), kCheck1Rect);
   for (const FieldRow& row : kFields) {
     if (row.caption_width == 0) continue;

@@ -33,6 +33,11 @@ class WindowSystem {
   Window* active() const { return active_; }
 
   void created(Window& window) { windows_.push_back(&window); }
+  // Runs `made` for every window a slot creates, once its load handling is done.
+  void on_window_made(std::function<void(Window&)> made) { made_ = std::move(made); }
+  void made(Window& window) const {
+    if (made_) made_(window);
+  }
   void discarded(Window& window);
   // Every existing window, the first created first.
   const std::vector<Window*>& windows() const { return windows_; }
@@ -41,6 +46,7 @@ class WindowSystem {
   bool headless_;
   Window* active_ = nullptr;
   std::vector<Window*> windows_;
+  std::function<void(Window&)> made_;
 };
 
 class Window : public QMainWindow {

@@ -25,6 +25,7 @@ class WindowSlot {
       W* created = window_.get();
       window_->on_discard([this, created] { discard(created); });
       window_->load();
+      created->system().made(*created);
     }
     return *window_;
   }
