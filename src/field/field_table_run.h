@@ -27,6 +27,7 @@ class FieldTableRun {
   std::size_t total() const { return total_; }
   bool finished() const { return finished_; }
   void cancel() { cancelled_ = true; }
+  bool cancelled() const { return cancelled_; }
   // Once finished: waits for the thread and hands over the outcome.
   FieldOutcome take_outcome();
 

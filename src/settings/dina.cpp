@@ -257,8 +257,9 @@ void dina::follow_field_table_run() {
 void dina::end_field_table_run() {
   field_poll_.stop();
   FieldOutcome outcome = field_run_->take_outcome();
+  // A run cancelled in its self-test ends as a failed test, which the user need not read.
   const std::string failure =
-      outcome.build.cancelled
+      field_run_->cancelled()
           ? std::string{}
           : windows_.field_table().adopt(field_run_->request(), std::move(outcome));
   field_run_.reset();
