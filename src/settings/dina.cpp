@@ -215,6 +215,7 @@ MagnetizationModel dina::selected_model() const {
 }
 
 void dina::show_field_table(bool in_use) {
+  if (field_run_) return;  // the redraws of other edits keep the run's caption
   const bool chosen = Option4.value();
   Label16.set_caption(!chosen ? "" : in_use ? kFieldTableInUse : kFieldTableMissing);
 }

@@ -140,6 +140,8 @@ TEST_F(FieldComputeTest, CancelStopsTheProgramsAndLeavesNoTable) {
   // Mid-way: a position done and the solver's programs running on the next ones.
   take_events_until([progress] { return progress->value() >= 1 && !child_processes().empty(); });
   ASSERT_TRUE(p.computing_field_table());
+  grafici().draw_graph();  // another window's edit meanwhile
+  EXPECT_EQ(p.Label16.caption(), "Computing the field table...");
   press_cancel(*progress);
   EXPECT_FALSE(p.computing_field_table());
   EXPECT_EQ(table(), nullptr);
