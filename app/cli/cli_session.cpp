@@ -23,8 +23,9 @@ void print(CliPrinting& printing, const char* option, const std::string& file,
 void compute_field_table(SimulationWindows& windows, const CliOptions& options) {
   const dina* projectile = windows.existing_projectile_window();
   if (!projectile || projectile->selected_model() != MagnetizationModel::field_solver) return;
-  const std::string failure = windows.field_table().compute(
-      windows.store(), projectile->analytic_model(), options.field_cache.value_or(""));
+  FieldTableState& state = windows.field_table();
+  if (options.field_cache) state.set_cache(*options.field_cache);
+  const std::string failure = state.compute(windows.store(), projectile->analytic_model());
   if (!failure.empty()) throw UsageError("--model field-solver: " + failure);
   windows.grafici().draw_graph();
 }

@@ -19,22 +19,38 @@ bool FieldTableState::tools_available() {
   return available;
 }
 
-std::string FieldTableState::compute(const Store& store, MagnetizationModel law,
-                                     const std::filesystem::path& cache) {
-  FieldSettings settings;
-  settings.cache = cache.empty() ? default_field_cache() : cache;
-  const FieldDesign design = field_design_of(store, law);
-  FieldOutcome outcome = field_table_for(design, settings);
+void FieldTableState::set_resolution(const GridSettings& grid, const MeshSettings& mesh) {
+  grid_ = grid;
+  mesh_ = mesh;
+}
+
+FieldTableState::Request FieldTableState::request(const Store& store,
+                                                  MagnetizationModel law) const {
+  Request request{field_design_of(store, law), {}};
+  request.settings.cache = cache_.empty() ? default_field_cache() : cache_;
+  request.settings.grid = grid_;
+  request.settings.mesh = mesh_;
+  return request;
+}
+
+std::string FieldTableState::adopt(const Request& request, FieldOutcome outcome) {
   if (!outcome.build.table) return outcome.build.error;
-  plan_ = plan_table(design, settings);
+  plan_ = plan_table(request.design, request.settings);
   table_.emplace(std::move(*outcome.build.table));
   return {};
 }
 
+std::string FieldTableState::compute(const Store& store, MagnetizationModel law) {
+  const Request asked = request(store, law);
+  return adopt(asked, field_table_for(asked.design, asked.settings));
+}
+
 const TableFieldForce* FieldTableState::current(const Store& store, MagnetizationModel law) const {
   if (!table_ || !plan_) return nullptr;
-  const TablePlan now = plan_table(field_design_of(store, law), FieldSettings{});
-  return now == *plan_ ? &*table_ : nullptr;
+  FieldSettings settings;
+  settings.grid = grid_;
+  settings.mesh = mesh_;
+  return plan_table(field_design_of(store, law), settings) == *plan_ ? &*table_ : nullptr;
 }
 
 }  // namespace tarvik

@@ -24,15 +24,30 @@ class FieldTableState {
   // Whether Gmsh and GetDP are installed; looked up once per session.
   static bool tools_available();
 
-  // Computes the table of the store's design, or takes it from the cache (`cache` empty: the
-  // per-user folder). Empty on success, otherwise why there is no table.
-  std::string compute(const Store& store, MagnetizationModel law,
-                      const std::filesystem::path& cache = {});
+  // Tests choose a coarse grid and mesh, for tables that take a second, and their own cache.
+  void set_resolution(const GridSettings& grid, const MeshSettings& mesh);
+  void set_cache(const std::filesystem::path& cache) { cache_ = cache; }
+
+  // What computing the table of the store's design takes: the design and the settings, to be
+  // handed to field_table_for, which reads no session state and so may run on any thread.
+  struct Request {
+    FieldDesign design;
+    FieldSettings settings;
+  };
+  Request request(const Store& store, MagnetizationModel law) const;
+  // Computes the table of the store's design, or takes it from the cache, in the calling
+  // thread. Empty on success, otherwise why there is no table.
+  std::string compute(const Store& store, MagnetizationModel law);
+  // Keeps the table of a finished request. Empty on success, otherwise why there is no table.
+  std::string adopt(const Request& request, FieldOutcome outcome);
 
   // The table while it fits the store's design; nullptr when missing or stale.
   const TableFieldForce* current(const Store& store, MagnetizationModel law) const;
 
  private:
+  GridSettings grid_;
+  MeshSettings mesh_;
+  std::filesystem::path cache_;  // empty: the per-user folder
   std::optional<TablePlan> plan_;
   std::optional<TableFieldForce> table_;
 };

@@ -66,6 +66,8 @@ Placement placement_of(SummaryLineKind kind) {
       return below(0.55, c::kMagenta);
     case K::coil_temperature_rise:
       return below(0.55, c::kOrange);
+    case K::field_table_missing:
+      return below(0.55, c::kAmber);
   }
   return below(0.55, colours::kWhite);
 }

@@ -24,7 +24,8 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   draw_scales(circuit, projectile, scales);
   RedrawResult result;
   result.summary = std::move(run.summary);
-  result.texts = summary_texts(result.summary, store, variant != RunVariant::screen);
+  result.texts = summary_texts(result.summary, store, variant != RunVariant::screen,
+                               inputs.field_table_missing);
   result.layout = draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
   return result;
 }

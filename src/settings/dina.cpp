@@ -78,6 +78,12 @@ constexpr TwipsRect kFieldStateRect{4920, 2400};
 constexpr const char* kFieldTableInUse = "Field table in use";
 constexpr const char* kFieldTableMissing = "No field table: analytic model shown";
 constexpr const char* kFieldTableComputing = "Computing the field table...";
+constexpr const char* kFieldProgressTitle = "Field solver";
+constexpr const char* kFieldProgressText = "Computing the field table: %1 of %2 positions";
+constexpr const char* kFieldProgressCancel = "Cancel";
+// How often the window looks at the run's progress: often enough to look smooth, rarely
+// enough to cost nothing next to the solver's processes.
+constexpr int kFieldPollMilliseconds = 100;
 
 // A field copied into the store as its value divided by `divisor`.
 struct StoredField {
@@ -183,6 +189,8 @@ dina::dina(SimulationWindows& windows)
   }
   Option4.on_click([this] { GetProjectileParameters(); });
   Command1.on_click([this] { compute_field_table(); });
+  field_poll_.setInterval(kFieldPollMilliseconds);
+  QObject::connect(&field_poll_, &QTimer::timeout, this, [this] { follow_field_table_run(); });
   if (!FieldTableState::tools_available()) {
     for (QWidget* control :
          {static_cast<QWidget*>(Option4.widget()), static_cast<QWidget*>(Command1.widget())}) {
@@ -207,16 +215,58 @@ MagnetizationModel dina::selected_model() const {
 }
 
 void dina::show_field_table(bool in_use) {
+  if (field_run_) return;  // the redraws of other edits keep the run's caption
   const bool chosen = Option4.value();
   Label16.set_caption(!chosen ? "" : in_use ? kFieldTableInUse : kFieldTableMissing);
 }
 
-// Computes in the foreground: the window waits for the table (half a minute for the default
-// design on many cores), then the graphs redraw from it.
+// The table is computed on a thread of its own (FieldTableRun) while this thread keeps
+// taking events, rather than here with events taken from the progress callback: the callback
+// comes only once a position is done, a few seconds apart, and a nested event loop would let
+// every window's handlers run inside the computation. The dialog is not modal, so the other
+// windows stay usable; a second Compute while one runs is ignored.
 void dina::compute_field_table() {
+  if (field_run_) return;
+  field_run_ = std::make_unique<FieldTableRun>(
+      windows_.field_table().request(windows_.store(), analytic_model_));
   Label16.set_caption(kFieldTableComputing);
-  Label16.widget()->repaint();
-  const std::string failure = windows_.field_table().compute(windows_.store(), analytic_model_);
+  field_progress_ = new QProgressDialog(this);
+  field_progress_->setWindowTitle(kFieldProgressTitle);
+  field_progress_->setCancelButtonText(kFieldProgressCancel);
+  field_progress_->setAutoReset(false);
+  field_progress_->setAutoClose(false);
+  field_progress_->setMinimumDuration(0);
+  QObject::connect(field_progress_, &QProgressDialog::canceled, this, [this] {
+    field_run_->cancel();
+    end_field_table_run();
+  });
+  follow_field_table_run();
+  field_progress_->show();
+  field_poll_.start();
+}
+
+void dina::follow_field_table_run() {
+  const int total = static_cast<int>(field_run_->total());
+  const int done = static_cast<int>(field_run_->done());
+  field_progress_->setMaximum(total);
+  field_progress_->setValue(done);
+  field_progress_->setLabelText(QString(kFieldProgressText).arg(done).arg(total));
+  if (field_run_->finished()) end_field_table_run();
+}
+
+// A cancelled run's outcome holds no table, so the one in use, if any, stays.
+void dina::end_field_table_run() {
+  field_poll_.stop();
+  FieldOutcome outcome = field_run_->take_outcome();
+  // A run cancelled in its self-test ends as a failed test, which the user need not read.
+  const std::string failure =
+      field_run_->cancelled()
+          ? std::string{}
+          : windows_.field_table().adopt(field_run_->request(), std::move(outcome));
+  field_run_.reset();
+  field_progress_->disconnect(this);
+  field_progress_->close();
+  field_progress_->deleteLater();
   windows_.grafici().draw_graph();
   if (!failure.empty()) Label16.set_caption(failure);
 }

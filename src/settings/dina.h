@@ -7,9 +7,13 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
+#include "field/field_table_run.h"
 #include "plot/qt/drawing_area.h"
 #include "settings/control_array.h"
 #include "settings/graph_export.h"
@@ -36,6 +40,9 @@ class dina : public toolkit::Window {
   MagnetizationModel analytic_model() const { return analytic_model_; }
   // Tells whether the field-solver run has its table, or falls back to the analytic model.
   void show_field_table(bool in_use);
+  // The field table is being computed; its progress, while it is.
+  bool computing_field_table() const { return field_run_ != nullptr; }
+  QProgressDialog* field_table_progress() const { return field_progress_; }
 
  private:
   SimulationWindows& windows_;
@@ -89,9 +96,14 @@ class dina : public toolkit::Window {
   void GetProjectileParameters();
   void choose_model_parameters(bool editable);
   void compute_field_table();
+  void follow_field_table_run();
+  void end_field_table_run();
   void quit();
 
   MagnetizationModel analytic_model_ = MagnetizationModel::polynomial;
+  std::unique_ptr<FieldTableRun> field_run_;
+  QPointer<QProgressDialog> field_progress_;
+  QTimer field_poll_;
 };
 
 }  // namespace tarvik

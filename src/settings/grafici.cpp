@@ -108,7 +108,10 @@ RunInputs Grafici::run_inputs() {
     // Without a table that fits the design the graphs show the analytic model, and say so.
     inputs.field_force =
         windows_.field_table().current(windows_.store(), projectile.analytic_model());
-    if (inputs.field_force == nullptr) inputs.model = projectile.analytic_model();
+    if (inputs.field_force == nullptr) {
+      inputs.model = projectile.analytic_model();
+      inputs.field_table_missing = true;
+    }
   }
   windows_.projectile_window().show_field_table(inputs.field_force != nullptr);
   return inputs;

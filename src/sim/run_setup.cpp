@@ -12,6 +12,7 @@ ParsedInputs parse_inputs(const RunInputs& inputs) {
       .model = inputs.model,
       .variant = inputs.variant,
       .field_force = inputs.field_force,
+      .field_table_missing = inputs.field_table_missing,
   };
 }
 

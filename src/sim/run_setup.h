@@ -26,6 +26,7 @@ struct RunInputs {
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;
   const FieldForce* field_force = nullptr;  // the field solver's table, for that model
+  bool field_table_missing = false;  // the field solver is chosen, the analytic model stands in
 };
 
 // The same inputs as numbers, each text read by its leading number.
@@ -36,6 +37,7 @@ struct ParsedInputs {
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;
   const FieldForce* field_force = nullptr;
+  bool field_table_missing = false;
 };
 
 ParsedInputs parse_inputs(const RunInputs& inputs);

@@ -11,6 +11,7 @@ namespace tarvik {
 namespace {
 
 constexpr const char* kRunStopped = "Run stopped: ";
+constexpr const char* kFieldTableMissing = "Field solver: no table, analytic model shown";
 
 using NumberForm = std::string (*)(double);
 
@@ -158,6 +159,7 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::energy_consumption:
     case K::efficiency:
     case K::coil_temperature_rise:
+    case K::field_table_missing:
       return TextGroup::projectile;
     case K::projectile_data:
       return TextGroup::projectile_data;
@@ -197,7 +199,8 @@ ResultFigures result_figures(const RunSummary& summary, const Store& store) {
   return figures;
 }
 
-SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run) {
+SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run,
+                           bool field_table_missing) {
   using K = SummaryLineKind;
   const Energies e = energies(summary, store);
   const ResultFigures figures = result_figures(summary, store);
@@ -233,6 +236,7 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
       {K::coil_temperature_rise,
        labelled("Coil temperature rise=",
                 R2(coil_temperature_rise(summary.coil_heat, store.CopperWeight)), "K")});
+  if (field_table_missing) projectile.push_back({K::field_table_missing, kFieldTableMissing});
   projectile.push_back({K::projectile_data, projectile_data(store)});
   return texts;
 }

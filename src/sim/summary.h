@@ -31,6 +31,7 @@ enum class SummaryLineKind {
   energy_consumption,
   efficiency,
   coil_temperature_rise,
+  field_table_missing,
   projectile_data,
 };
 
@@ -66,6 +67,9 @@ ResultFigures result_figures(const RunSummary& summary, const Store& store);
 
 // `print_run`: the texts of a print run (no peak switch voltage line; the conduction losses
 // line shows the accumulated loss of the summary).
-SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false);
+// `field_table_missing`: the field solver is chosen, but no table fits the design, so the
+// run used the analytic model; the projectile graph says so.
+SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false,
+                           bool field_table_missing = false);
 
 }  // namespace tarvik

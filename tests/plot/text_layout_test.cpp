@@ -1,7 +1,8 @@
 // Every text of both graphs keeps clear of every other: the result lines of a redraw, the
 // axis labels and titles, and the cursor readout drawn on top, for every topology, with and
-// without the projectile, the readout and the switch-off marker, at the design size and at a
-// wide and a narrow one. The boxes the redraw reports are those the lines were drawn in.
+// without the projectile, the readout and the switch-off marker, with the projectile graph's
+// note of a missing field table, at the design size and at a wide and a narrow one. The boxes the
+// redraw reports are those the lines were drawn in.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,14 @@ struct LayoutCase {
   bool cursor;
   float width;
   float height;
+  bool field_table_missing = false;
 };
 
 std::string name_of(const ::testing::TestParamInfo<LayoutCase>& info) {
   const LayoutCase& c = info.param;
   return "topology" + std::to_string(c.topology) + (c.projectile ? "_projectile" : "_circuit") +
          (c.cursor ? "_cursor" : "") + "_" + std::to_string(static_cast<int>(c.width)) + "x" +
-         std::to_string(static_cast<int>(c.height));
+         std::to_string(static_cast<int>(c.height)) + (c.field_table_missing ? "_no_table" : "");
 }
 
 std::vector<LayoutCase> all_cases() {
@@ -37,7 +39,10 @@ std::vector<LayoutCase> all_cases() {
   for (int topology = 0; topology <= 5; ++topology) {
     for (const bool projectile : {false, true}) {
       for (const bool cursor : {false, true}) {
-        for (const auto& [w, h] : sizes) cases.push_back({topology, projectile, cursor, w, h});
+        for (const auto& [w, h] : sizes) {
+          cases.push_back({topology, projectile, cursor, w, h});
+          if (projectile) cases.push_back({topology, projectile, cursor, w, h, true});
+        }
       }
     }
   }
@@ -142,8 +147,11 @@ TEST_P(TextLayoutTest, NoTextOverlapsAnotherOrLeavesTheGraph) {
   store.NoProjectile = !c.projectile;
   RecordingSurface circuit(c.width, c.height);
   RecordingSurface projectile(c.width, c.height);
-  const RunInputs inputs;
+  const RunInputs inputs{.field_table_missing = c.field_table_missing};
   const RedrawResult result = draw_graph(store, inputs, circuit, projectile, 7320);
+  const bool noted =
+      projectile.find_text("Field solver: no table, analytic model shown") != nullptr;
+  EXPECT_EQ(noted, c.field_table_missing);
   if (c.topology >= 4) {
     ASSERT_NE(circuit.find_text("Energy percent="), nullptr);
   }
