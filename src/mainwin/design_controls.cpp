@@ -104,6 +104,40 @@ void set_box(toolkit::CheckBox& box, const std::string* value) {
   if (box.value() != on) box.click();
 }
 
+// The check box of an on/off row, by its window and control name.
+toolkit::CheckBox* check_box(App& app, const DesignField& row, Use use) {
+  switch (row.window) {
+    case DesignWindow::designer: {
+      frmMain* main = main_window(app, use);
+      return main ? &main->Check1 : nullptr;
+    }
+    case DesignWindow::simulation: {
+      Grafici* graph = simulation_window(app, use);
+      return graph ? &graph->Check1 : nullptr;
+    }
+    case DesignWindow::projectile: {
+      dina* projectile = projectile_window(app, use);
+      if (!projectile) return nullptr;
+      return row.control == "Check1" ? &projectile->Check1 : &projectile->Check2;
+    }
+    case DesignWindow::forcing:
+    case DesignWindow::topology:
+    case DesignWindow::curve_editor:
+      break;
+  }
+  return nullptr;
+}
+
+// The boxes of `window` the design holds, in the table's order.
+void set_boxes(App& app, const Design& design, DesignWindow window) {
+  for (const DesignField& row : design_fields()) {
+    if (row.window != window || row.kind != DesignKind::on_off) continue;
+    if (const std::string* value = design.value(row.key)) {
+      set_box(*check_box(app, row, Use::apply), value);
+    }
+  }
+}
+
 // The measured values: the switch first, then the two texts; afterwards the user returns to
 // the designer window.
 // Opening a design file, the user returns to the designer window only after a change there.
@@ -216,12 +250,7 @@ std::string read_value(App& app, const DesignField& row) {
       return field ? field->text() : fallback;
     }
     case DesignKind::on_off: {
-      const toolkit::CheckBox* box = nullptr;
-      if (row.window == DesignWindow::designer) {
-        if (frmMain* main = main_window(app, Use::read)) box = &main->Check1;
-      } else if (Grafici* graph = simulation_window(app, Use::read)) {
-        box = &graph->Check1;
-      }
+      const toolkit::CheckBox* box = check_box(app, row, Use::read);
       return box ? on_off(box->value()) : fallback;
     }
     case DesignKind::graph: {
@@ -265,6 +294,7 @@ void apply_design(App& app, const Design& design, Choices choices) {
   apply_topology(app, design, choices);
   set_box(app.simulation().grafici().Check1, design.value(design_keys::kProjectile));
   write_texts(app, design, DesignWindow::projectile);
+  set_boxes(app, design, DesignWindow::projectile);
   apply_model(app, design, choices);
   apply_curve(app, design);
   apply_switch_off(app, design);

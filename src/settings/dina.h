@@ -14,6 +14,7 @@
 #include "settings/control_array.h"
 #include "settings/graph_export.h"
 #include "sim/magnetization.h"
+#include "sim/run_simulation.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
 
@@ -36,6 +37,9 @@ class dina : public toolkit::Window {
   MagnetizationModel analytic_model() const { return analytic_model_; }
   // Tells whether the field-solver run has its table, or falls back to the analytic model.
   void show_field_table(bool in_use);
+  // After a redraw whose run peaked at `summary`: an axis whose "Auto" box is ticked is
+  // fitted to its peak and the graph redrawn once, when the peak left that axis's band.
+  void fit_auto_axes(const RunSummary& summary);
 
  private:
   SimulationWindows& windows_;
@@ -78,6 +82,8 @@ class dina : public toolkit::Window {
   toolkit::OptionButton Option4;  // "Field solver": the force from the field table
   toolkit::Button Command1;       // "Compute": computes the field table of the design
   toolkit::Label Label16;         // the field table's state
+  toolkit::CheckBox Check1;       // "Auto" beside Text10: the force axis follows the run
+  toolkit::CheckBox Check2;       // "Auto" beside Text12: the speed axis follows the run
 
  protected:
   void on_load() override;
@@ -92,6 +98,7 @@ class dina : public toolkit::Window {
   void quit();
 
   MagnetizationModel analytic_model_ = MagnetizationModel::polynomial;
+  bool fitting_axes_ = false;  // the fitted maxima are being written and redrawn
 };
 
 }  // namespace tarvik

@@ -127,10 +127,17 @@ void Grafici::draw_graph(const ParsedInputs& inputs) {
   if (redraw_put_off()) return;
   dina& projectile = windows_.projectile_window();
   windows_.keep_store_before_redraw();
-  LongRun run(windows_.long_runs(), windows_.sample_observer());
-  windows_.record_redraw(::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
-                                              projectile.Picture1->surface(),
-                                              static_cast<float>(outer_width()), &run));
+  RunSummary summary;
+  {
+    LongRun run(windows_.long_runs(), windows_.sample_observer());
+    RedrawResult result = ::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
+                                               projectile.Picture1->surface(),
+                                               static_cast<float>(outer_width()), &run);
+    summary = result.summary;
+    windows_.record_redraw(std::move(result));
+  }
+  // Once the run is over, so that a refitting redraw is not put off as one asked for inside it.
+  projectile.fit_auto_axes(summary);
 }
 
 // A redraw asked for while another is under way comes from an event its run took (a graph
