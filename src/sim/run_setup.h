@@ -36,6 +36,8 @@ struct ParsedInputs {
   MagnetizationModel model = MagnetizationModel::polynomial;
   RunVariant variant = RunVariant::screen;
   const FieldForce* field_force = nullptr;
+  // The screen tells where a click places the switch-off: no run reads it, only the texts.
+  bool switch_off_hint = false;
 };
 
 ParsedInputs parse_inputs(const RunInputs& inputs);
