@@ -77,7 +77,7 @@ constexpr const char* kComputeCaption = "Compute";
 constexpr TwipsRect kComputeRect{3840, 2400, 960, 255};
 constexpr TwipsRect kFieldStateRect{4920, 2400};
 constexpr const char* kAutoCaption = "Auto";
-constexpr TwipsRect kAutoForceRect{960, 1560};
+constexpr TwipsRect kAutoForceRect{840, 1560};
 constexpr TwipsRect kAutoSpeedRect{3600, 1560};
 constexpr const char* kFieldTableInUse = "Field table in use";
 constexpr const char* kFieldTableMissing = "No field table: analytic model shown";
