@@ -87,14 +87,22 @@ toolkit::TextField* text_field(App& app, const DesignField& row, Use use) {
   return nullptr;
 }
 
-// The texts of `window` the design holds, each an edit, in the table's order.
-void write_texts(App& app, const Design& design, DesignWindow window) {
+// `apply` on each row of `window` and `kind` the design holds a value for, in the table's
+// order.
+template <class Apply>
+void for_held_rows(const Design& design, DesignWindow window, DesignKind kind, Apply apply) {
   for (const DesignField& row : design_fields()) {
-    if (row.window != window || row.kind != DesignKind::text) continue;
-    if (const std::string* text = design.value(row.key)) {
-      text_field(app, row, Use::apply)->set_text(*text);
-    }
+    if (row.window != window || row.kind != kind) continue;
+    if (const std::string* value = design.value(row.key)) apply(row, value);
   }
+}
+
+// The texts of `window` the design holds, each an edit.
+void write_texts(App& app, const Design& design, DesignWindow window) {
+  for_held_rows(design, window, DesignKind::text,
+                [&](const DesignField& row, const std::string* text) {
+                  text_field(app, row, Use::apply)->set_text(*text);
+                });
 }
 
 // A user ticks or clears a box only when it is not as wanted.
@@ -128,14 +136,12 @@ toolkit::CheckBox* check_box(App& app, const DesignField& row, Use use) {
   return nullptr;
 }
 
-// The boxes of `window` the design holds, in the table's order.
+// The boxes of `window` the design holds.
 void set_boxes(App& app, const Design& design, DesignWindow window) {
-  for (const DesignField& row : design_fields()) {
-    if (row.window != window || row.kind != DesignKind::on_off) continue;
-    if (const std::string* value = design.value(row.key)) {
-      set_box(*check_box(app, row, Use::apply), value);
-    }
-  }
+  for_held_rows(design, window, DesignKind::on_off,
+                [&](const DesignField& row, const std::string* value) {
+                  set_box(*check_box(app, row, Use::apply), value);
+                });
 }
 
 // The measured values: the switch first, then the two texts; afterwards the user returns to
