@@ -43,6 +43,8 @@ constexpr DesignField kDesignFields[] = {
     {"cross-point-mm", text, W::projectile, "Text9", 9, "mm", "1000", O::value, "TEXT", "cross-point, mm"},
     {"max-force", text, W::projectile, "Text10", 10, "N", "100", O::value, "TEXT", "top of the force axis, N"},
     {"max-speed", text, W::projectile, "Text12", 12, "m/s", "30", O::value, "TEXT", "top of the speed axis, m/s"},
+    {design_keys::kAutoForce, on_off, W::projectile, "Check1", 0, "", "off", O::none, "", ""},
+    {design_keys::kAutoSpeed, on_off, W::projectile, "Check2", 0, "", "off", O::none, "", ""},
     {"friction", text, W::projectile, "Text14", 14, "m/s^2", "5.6", O::value, "TEXT", "static friction coefficient, m/s^2"},
     {"norm-constant", text, W::projectile, "Text15", 15, "", "1", O::value, "TEXT", "normalisation constant"},
     {design_keys::kModel, model, W::projectile, "Option1", 0, "", "polynomial", O::value, "MODEL", "polynomial, tanh, custom or field-solver"},
@@ -61,6 +63,10 @@ const DesignField* find_design_field(std::string_view key) {
   const auto found = std::find_if(std::begin(kDesignFields), std::end(kDesignFields),
                                   [key](const DesignField& row) { return row.key == key; });
   return found == std::end(kDesignFields) ? nullptr : &*found;
+}
+
+bool left_out_at_default(const DesignField& row) {
+  return row.key == design_keys::kAutoForce || row.key == design_keys::kAutoSpeed;
 }
 
 std::optional<int> topology_code(std::string_view text) {

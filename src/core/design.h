@@ -70,7 +70,13 @@ inline constexpr std::string_view kTopology = "topology";
 inline constexpr std::string_view kProjectile = "projectile";
 inline constexpr std::string_view kModel = "model";
 inline constexpr std::string_view kTimeOff = "time-off-us";
+inline constexpr std::string_view kAutoForce = "auto-force";
+inline constexpr std::string_view kAutoSpeed = "auto-speed";
 }  // namespace design_keys
+
+// Keys that came after the first files were written: a file leaves them out while they hold
+// their default, so that a design that does not use them saves as it always did.
+bool left_out_at_default(const DesignField& row);
 
 // The topology's code 0 to 5 of a text; none for another text.
 std::optional<int> topology_code(std::string_view text);

@@ -123,6 +123,10 @@ bool read_values(const json::Object& members, DesignRead& read) {
     if (!read.error.empty()) return false;
     design.values.emplace(key, *text);
   }
+  // A file leaves these out only at their default, so their absence stands for it.
+  for (const DesignField& row : design_fields()) {
+    if (left_out_at_default(row)) design.values.emplace(row.key, row.default_text);
+  }
   read.design = std::move(design);
   return true;
 }
@@ -204,6 +208,7 @@ std::string design_file_text(const Design& design) {
     const std::string* text = design.value(row.key);
     const bool curve = row.kind == DesignKind::curve && design.bh_curve;
     if (text == nullptr && !curve) continue;
+    if (text != nullptr && left_out_at_default(row) && *text == row.default_text) continue;
     out += separator + json_string(row.key) + ": ";
     separator = ",\n    ";
     if (!curve) {

@@ -65,14 +65,22 @@ toolkit::TextField* text_field(App& app, const DesignField& row, Use use) {
   return numbered_field(window, row.window, row.number);
 }
 
-// The texts of `window` the design holds, each an edit, in the table's order.
-void write_texts(App& app, const Design& design, DesignWindow window) {
+// `apply` on each row of `window` and `kind` the design holds a value for, in the table's
+// order.
+template <class Apply>
+void for_held_rows(const Design& design, DesignWindow window, DesignKind kind, Apply apply) {
   for (const DesignField& row : design_fields()) {
-    if (row.window != window || row.kind != DesignKind::text) continue;
-    if (const std::string* text = design.value(row.key)) {
-      text_field(app, row, Use::apply)->set_text(*text);
-    }
+    if (row.window != window || row.kind != kind) continue;
+    if (const std::string* value = design.value(row.key)) apply(row, value);
   }
+}
+
+// The texts of `window` the design holds, each an edit.
+void write_texts(App& app, const Design& design, DesignWindow window) {
+  for_held_rows(design, window, DesignKind::text,
+                [&](const DesignField& row, const std::string* text) {
+                  text_field(app, row, Use::apply)->set_text(*text);
+                });
 }
 
 // A user ticks or clears a box only when it is not as wanted.
@@ -80,6 +88,38 @@ void set_box(toolkit::CheckBox& box, const std::string* value) {
   if (!value) return;
   const bool on = *value == words::kOn;
   if (box.value() != on) box.click();
+}
+
+// The check box of an on/off row, by its window and control name.
+toolkit::CheckBox* check_box(App& app, const DesignField& row, Use use) {
+  switch (row.window) {
+    case DesignWindow::designer: {
+      frmMain* main = main_window(app, use);
+      return main ? &main->Check1 : nullptr;
+    }
+    case DesignWindow::simulation: {
+      Grafici* graph = simulation_window(app, use);
+      return graph ? &graph->Check1 : nullptr;
+    }
+    case DesignWindow::projectile: {
+      dina* projectile = projectile_window(app, use);
+      if (!projectile) return nullptr;
+      return row.control == "Check1" ? &projectile->Check1 : &projectile->Check2;
+    }
+    case DesignWindow::forcing:
+    case DesignWindow::topology:
+    case DesignWindow::curve_editor:
+      break;
+  }
+  return nullptr;
+}
+
+// The boxes of `window` the design holds.
+void set_boxes(App& app, const Design& design, DesignWindow window) {
+  for_held_rows(design, window, DesignKind::on_off,
+                [&](const DesignField& row, const std::string* value) {
+                  set_box(*check_box(app, row, Use::apply), value);
+                });
 }
 
 // The measured values: the switch first, then the two texts; afterwards the user returns to
@@ -194,12 +234,7 @@ std::string read_value(App& app, const DesignField& row) {
       return field ? field->text() : fallback;
     }
     case DesignKind::on_off: {
-      const toolkit::CheckBox* box = nullptr;
-      if (row.window == DesignWindow::designer) {
-        if (frmMain* main = main_window(app, Use::read)) box = &main->Check1;
-      } else if (Grafici* graph = simulation_window(app, Use::read)) {
-        box = &graph->Check1;
-      }
+      const toolkit::CheckBox* box = check_box(app, row, Use::read);
       return box ? on_off(box->value()) : fallback;
     }
     case DesignKind::graph: {
@@ -243,6 +278,7 @@ void apply_design(App& app, const Design& design, Choices choices) {
   apply_topology(app, design, choices);
   set_box(app.simulation().grafici().Check1, design.value(design_keys::kProjectile));
   write_texts(app, design, DesignWindow::projectile);
+  set_boxes(app, design, DesignWindow::projectile);
   apply_model(app, design, choices);
   apply_curve(app, design);
   apply_switch_off(app, design);

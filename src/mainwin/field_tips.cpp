@@ -65,7 +65,9 @@ std::vector<QWidget*> ctrl_widgets(ctrl& w, std::string_view control) {
 }
 
 std::vector<QWidget*> dina_widgets(dina& w, std::string_view control) {
-  if (control == "Option1") return buttons({&w.Option1, &w.Option2, &w.Option3});
+  if (control == "Option1") return buttons({&w.Option1, &w.Option2, &w.Option3, &w.Option4});
+  if (control == "Check1") return {w.Check1.widget()};
+  if (control == "Check2") return {w.Check2.widget()};
   if (control == "Picture1") return {w.Picture1};
   return {};
 }

@@ -47,6 +47,8 @@ Placement placement_of(SummaryLineKind kind) {
       return below(0.47, c::kOrange);
     case K::energy_percent:
       return below(0.45, c::kOrange);
+    case K::switch_off_hint:
+      return below(0.55, c::kDarkGreen);
     case K::conduction_losses:
       return at(0.55, 0.8, c::kLightGreen);
     case K::run_stopped:

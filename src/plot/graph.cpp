@@ -2,8 +2,10 @@
 
 #include "plot/annotations.h"
 #include "plot/frame.h"
+#include "plot/graph_texts.h"
 #include "plot/paper.h"
 #include "plot/traces.h"
+#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -26,6 +28,10 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen,
                                inputs.field_table_missing);
+  if (inputs.switch_off_hint && topology_of(store.Topology).can_switch_off()) {
+    result.texts.circuit.push_back(
+        {SummaryLineKind::switch_off_hint, std::string(graph_texts::kSwitchOffHint)});
+  }
   result.layout = draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
   return result;
 }

@@ -67,6 +67,11 @@ constexpr const char* kResistanceDefault = "10";
 constexpr TwipsRect kResistanceFieldRect{120, 360, 1575, 285};
 constexpr const char* kMilliohm = "mOhm";
 constexpr TwipsRect kResistanceUnitRect{1800, 360};
+constexpr const char* kSwitchOffLabel = "Switch-off at";
+constexpr TwipsRect kSwitchOffLabelRect{240, 2790};
+constexpr TwipsRect kSwitchOffFieldRect{1200, 2760, 735, 285};
+constexpr const char* kMicroseconds = "us";
+constexpr TwipsRect kSwitchOffUnitRect{2040, 2790};
 
 ControlArray<toolkit::OptionButton> make_options(QWidget* client, toolkit::OptionGroup& group) {
   ControlArray<toolkit::OptionButton> options;
@@ -110,7 +115,10 @@ ctrl::ctrl(SimulationWindows& windows)
       Text3(Frame3, kResistanceDefault, kResistanceFieldRect),
       Label8(Frame3, kMilliohm, kResistanceUnitRect),
       Text4(Frame4, kResistanceDefault, kResistanceFieldRect),
-      Label9(Frame4, kMilliohm, kResistanceUnitRect) {
+      Label9(Frame4, kMilliohm, kResistanceUnitRect),
+      Label10(Frame2, kSwitchOffLabel, kSwitchOffLabelRect),
+      Text5(Frame2, "", kSwitchOffFieldRect),
+      Label11(Frame2, kMicroseconds, kSwitchOffUnitRect) {
   setFixedSize(size());
   tighten_captions(client());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -123,6 +131,27 @@ ctrl::ctrl(SimulationWindows& windows)
   for (toolkit::TextField* field : {&Text1, &Text2, &Text3, &Text4}) {
     field->on_change([this] { GetParameters(); });
   }
+  show_switch_off(windows_.placed_switch_off());
+  Text5.on_finish([this] { switch_off_typed(); });
+}
+
+void ctrl::show_switch_off(std::optional<double> time_us) {
+  Text5.set_text(time_us ? shortest_text(*time_us) : "");
+}
+
+// A time typed is what a right click at that time does, in the topologies where a click
+// places one; an emptied field takes the placed switch-off away.
+void ctrl::switch_off_typed() {
+  const std::string& text = Text5.text();
+  if (text.empty()) {
+    if (!windows_.placed_switch_off()) return;
+    windows_.forget_switch_off_placed();
+    windows_.grafici().draw_graph();
+    return;
+  }
+  const std::optional<double> time_us = exact_number(text);
+  if (!time_us || !topology_of(windows_.store().Topology).can_switch_off()) return;
+  windows_.grafici().place_switch_off_at(*time_us);
 }
 
 void ctrl::on_activate() {

@@ -4,6 +4,7 @@
 // the four values into the store and redraws; the engine gives them their meaning.
 
 #include <QGroupBox>
+#include <optional>
 
 #include "settings/control_array.h"
 #include "toolkit/controls.h"
@@ -20,6 +21,8 @@ class ctrl : public toolkit::Window {
   explicit ctrl(SimulationWindows& windows);
 
   void GetParameters();
+  // The switch-off time placed by hand into the "Switch-off at" field; nothing for none.
+  void show_switch_off(std::optional<double> time_us);
 
   // The option of topology `number`, 1 to 5.
   toolkit::OptionButton& option(int number) const { return options_[number - 1]; }
@@ -54,12 +57,16 @@ class ctrl : public toolkit::Window {
   toolkit::Label Label8;                // "mOhm", unit of Text3
   toolkit::TextField Text4;             // snubber resistance, mOhm; editable for topologies 2 and 3
   toolkit::Label Label9;                // "mOhm", unit of Text4
+  toolkit::Label Label10;               // "Switch-off at"
+  toolkit::TextField Text5;             // switch-off time, us: placed as a right click does
+  toolkit::Label Label11;               // "us", unit of Text5
 
  protected:
   void on_activate() override;
 
  private:
   void option_clicked(int number);
+  void switch_off_typed();
 };
 
 }  // namespace tarvik

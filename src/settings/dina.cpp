@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "field/field_tools.h"
+#include "plot/auto_axis.h"
 #include "settings/bh.h"
 #include "settings/dialog_font.h"
 #include "settings/grafici.h"
@@ -75,6 +76,9 @@ constexpr TwipsRect kFieldSolverRect{2640, 2400};
 constexpr const char* kComputeCaption = "Compute";
 constexpr TwipsRect kComputeRect{3840, 2400, 960, 255};
 constexpr TwipsRect kFieldStateRect{4920, 2400};
+constexpr const char* kAutoCaption = "Auto";
+constexpr TwipsRect kAutoForceRect{840, 1560};
+constexpr TwipsRect kAutoSpeedRect{3600, 1560};
 constexpr const char* kFieldTableInUse = "Field table in use";
 constexpr const char* kFieldTableMissing = "No field table: analytic model shown";
 constexpr const char* kFieldTableComputing = "Computing the field table...";
@@ -164,7 +168,9 @@ dina::dina(SimulationWindows& windows)
       Option3(Frame1, group_, kCustomCaption, kCustomRect),
       Option4(Frame1, group_, kFieldSolverCaption, kFieldSolverRect),
       Command1(Frame1, kComputeCaption, kComputeRect),
-      Label16(Frame1, "", kFieldStateRect) {
+      Label16(Frame1, "", kFieldStateRect),
+      Check1(Frame1, kAutoCaption, kAutoForceRect),
+      Check2(Frame1, kAutoCaption, kAutoSpeedRect) {
   make_room_for_menu_bar(*this);
   tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
@@ -188,6 +194,9 @@ dina::dina(SimulationWindows& windows)
     });
   }
   Option4.on_click([this] { GetProjectileParameters(); });
+  for (toolkit::CheckBox* box : {&Check1, &Check2}) {
+    box->on_click([this] { GetProjectileParameters(); });
+  }
   Command1.on_click([this] { compute_field_table(); });
   field_poll_.setInterval(kFieldPollMilliseconds);
   QObject::connect(&field_poll_, &QTimer::timeout, this, [this] { follow_field_table_run(); });
@@ -296,7 +305,25 @@ void dina::GetProjectileParameters() {
   for (const StoredField& stored : kPlainValues) {
     store.*stored.target = value(stored.number) / stored.divisor;
   }
+  if (!fitting_axes_) windows_.grafici().draw_graph();
+}
+
+// The fitted maxima go into their fields, so that the store, the field and the graph show
+// the same scale and a design saved afterwards holds the axis as drawn. Their writes store
+// without drawing; the one redraw follows, and nothing it finds refits until the next edit.
+void dina::fit_auto_axes(const RunSummary& summary) {
+  if (fitting_axes_) return;
+  const Store& store = windows_.store();
+  const std::optional<double> force =
+      Check1.value() ? fitted_axis_top(store.ForceMax, summary.peak_force) : std::nullopt;
+  const std::optional<double> speed =
+      Check2.value() ? fitted_axis_top(store.SpeedMax, summary.peak_speed) : std::nullopt;
+  if (!force && !speed) return;
+  fitting_axes_ = true;
+  if (force) Text10.set_text(shortest_text(*force));
+  if (speed) Text12.set_text(shortest_text(*speed));
   windows_.grafici().draw_graph();
+  fitting_axes_ = false;
 }
 
 void dina::on_load() {

@@ -18,6 +18,7 @@
 #include "settings/control_array.h"
 #include "settings/graph_export.h"
 #include "sim/magnetization.h"
+#include "sim/run_simulation.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
 
@@ -43,6 +44,9 @@ class dina : public toolkit::Window {
   // The field table is being computed; its progress, while it is.
   bool computing_field_table() const { return field_run_ != nullptr; }
   QProgressDialog* field_table_progress() const { return field_progress_; }
+  // After a redraw whose run peaked at `summary`: an axis whose "Auto" box is ticked is
+  // fitted to its peak and the graph redrawn once, when the peak left that axis's band.
+  void fit_auto_axes(const RunSummary& summary);
 
  private:
   SimulationWindows& windows_;
@@ -85,6 +89,8 @@ class dina : public toolkit::Window {
   toolkit::OptionButton Option4;  // "Field solver": the force from the field table
   toolkit::Button Command1;       // "Compute": computes the field table of the design
   toolkit::Label Label16;         // the field table's state
+  toolkit::CheckBox Check1;       // "Auto" beside Text10: the force axis follows the run
+  toolkit::CheckBox Check2;       // "Auto" beside Text12: the speed axis follows the run
 
  protected:
   void on_load() override;
@@ -104,6 +110,7 @@ class dina : public toolkit::Window {
   std::unique_ptr<FieldTableRun> field_run_;
   QPointer<QProgressDialog> field_progress_;
   QTimer field_poll_;
+  bool fitting_axes_ = false;  // the fitted maxima are being written and redrawn
 };
 
 }  // namespace tarvik

@@ -129,11 +129,22 @@ void Grafici::draw_graph() {
 void Grafici::draw_graph(const ParsedInputs& inputs) {
   if (redraw_put_off()) return;
   dina& projectile = windows_.projectile_window();
+  // Only the screen's own redraw says how to place a switch-off: no picture, page or
+  // window that nobody sees (the command line's) carries the hint.
+  ParsedInputs screen = inputs;
+  screen.switch_off_hint = !windows_.system().headless() && !windows_.placed_switch_off();
   windows_.keep_store_before_redraw();
-  LongRun run(windows_.long_runs(), windows_.sample_observer());
-  windows_.record_redraw(::tarvik::draw_graph(windows_.store(), inputs, Picture1->surface(),
-                                              projectile.Picture1->surface(),
-                                              static_cast<float>(outer_width()), &run));
+  RunSummary summary;
+  {
+    LongRun run(windows_.long_runs(), windows_.sample_observer());
+    RedrawResult result = ::tarvik::draw_graph(windows_.store(), screen, Picture1->surface(),
+                                               projectile.Picture1->surface(),
+                                               static_cast<float>(outer_width()), &run);
+    summary = result.summary;
+    windows_.record_redraw(std::move(result));
+  }
+  // Once the run is over, so that a refitting redraw is not put off as one asked for inside it.
+  projectile.fit_auto_axes(summary);
 }
 
 // A redraw asked for while another is under way comes from an event its run took (a graph
@@ -205,9 +216,10 @@ void Grafici::place_switch_off_at(double time_us) {
   store.TimeOff = time_us;
   // For this one redraw the run takes the switch-off values from the cursor samples.
   store.ManualOff = true;
+  // Noted first, so that the redraw already shows the switch-off placed, without the hint.
+  windows_.note_switch_off_placed(time_us);
   draw_graph();
   store.ManualOff = false;
-  windows_.note_switch_off_placed(time_us);
 }
 
 // The replacement is a change of its own: its redraw runs nested, before this one's.

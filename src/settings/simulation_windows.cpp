@@ -41,6 +41,17 @@ bh& SimulationWindows::curve_editor() {
 Grafici* SimulationWindows::existing_grafici() const {
   return grafici_->existing();
 }
+void SimulationWindows::note_switch_off_placed(double time_us) {
+  placed_switch_off_ = time_us;
+  note_design_edit();
+  if (ctrl* dialog = existing_topology_dialog()) dialog->show_switch_off(placed_switch_off_);
+}
+
+void SimulationWindows::forget_switch_off_placed() {
+  placed_switch_off_.reset();
+  if (ctrl* dialog = existing_topology_dialog()) dialog->show_switch_off(placed_switch_off_);
+}
+
 ctrl* SimulationWindows::existing_topology_dialog() const {
   return ctrl_->existing();
 }

@@ -72,11 +72,9 @@ class SimulationWindows {
 
   // The switch-off time last placed by hand (a click with another button than the left one
   // on a graph), until the next choice of topology.
-  void note_switch_off_placed(double time_us) {
-    placed_switch_off_ = time_us;
-    note_design_edit();
-  }
-  void forget_switch_off_placed() { placed_switch_off_.reset(); }
+  // The topology dialog's field shows the time placed, or nothing.
+  void note_switch_off_placed(double time_us);
+  void forget_switch_off_placed();
   std::optional<double> placed_switch_off() const { return placed_switch_off_; }
 
   // Told after every redraw, every B-H cell change and every switch-off placed: the moments

@@ -38,6 +38,8 @@ struct ParsedInputs {
   RunVariant variant = RunVariant::screen;
   const FieldForce* field_force = nullptr;
   bool field_table_missing = false;
+  // The screen tells where a click places the switch-off: no run reads it, only the texts.
+  bool switch_off_hint = false;
 };
 
 ParsedInputs parse_inputs(const RunInputs& inputs);

@@ -147,6 +147,7 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::peak_switch_voltage:
     case K::energy_recovery:
     case K::energy_percent:
+    case K::switch_off_hint:
       return TextGroup::switch_off;
     case K::conduction_losses:
     case K::run_stopped:

@@ -21,6 +21,7 @@ enum class SummaryLineKind {
   peak_switch_voltage,
   energy_recovery,
   energy_percent,
+  switch_off_hint,
   conduction_losses,
   run_stopped,
   peak_force,

@@ -83,6 +83,7 @@ void TextField::user_edit(std::string typed) {
 void TextField::finish_editing() {
   const std::string shown = edit_->text().toStdString();
   if (shown != text_) set_text(shown);
+  if (on_finish_) on_finish_();
 }
 
 void TextField::show_replaced(bool replaced) {

@@ -61,6 +61,8 @@ class TextField {
   Colour colour() const { return colour_; }
 
   void on_change(Handler handler) { on_change_ = std::move(handler); }
+  // Raised when the user ends editing (Return, or the focus leaving), after any change.
+  void on_finish(Handler handler) { on_finish_ = std::move(handler); }
   QLineEdit* widget() const { return edit_; }
 
  private:
@@ -75,6 +77,7 @@ class TextField {
   bool replaced_ = false;  // the screen shows a typed text that a rule has replaced
   Colour colour_ = colours::kWindowText;
   Handler on_change_;
+  Handler on_finish_;
 };
 
 class OptionGroup;

@@ -125,5 +125,30 @@ TEST(DesignFileText, WritesValidUtf8WhateverAFieldHolds) {
   EXPECT_EQ(*read.design->value("turns"), "5\xEF\xBF\xBD");
 }
 
+struct LaterKeyCase {
+  const char* key;
+  const char* value;
+  bool written;
+};
+
+class LaterKeys : public ::testing::TestWithParam<LaterKeyCase> {};
+
+TEST_P(LaterKeys, AreWrittenOnlyAwayFromTheirDefaultAndReadBackEitherWay) {
+  const LaterKeyCase& c = GetParam();
+  Design design = default_design();
+  design.set(c.key, c.value);
+  const std::string text = design_file_text(design);
+  EXPECT_EQ(text.find("\"" + std::string(c.key) + "\"") != std::string::npos, c.written) << text;
+  const DesignRead read = read_design_text(text);
+  ASSERT_TRUE(read.design) << read.error;
+  EXPECT_EQ(*read.design->value(c.key), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoAxes, LaterKeys,
+                         ::testing::Values(LaterKeyCase{"auto-force", "on", true},
+                                           LaterKeyCase{"auto-speed", "on", true},
+                                           LaterKeyCase{"auto-force", "off", false},
+                                           LaterKeyCase{"auto-speed", "off", false}));
+
 }  // namespace
 }  // namespace tarvik

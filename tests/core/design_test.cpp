@@ -19,7 +19,7 @@ TEST(DesignTable, HoldsEachKeyOnceAndFindsIt) {
     EXPECT_TRUE(keys.insert(field.key).second) << field.key;
     EXPECT_EQ(find_design_field(field.key), &field) << field.key;
   }
-  EXPECT_EQ(keys.size(), 37u);
+  EXPECT_EQ(keys.size(), 39u);
 }
 
 struct KeyCase {
