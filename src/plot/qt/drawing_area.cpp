@@ -72,7 +72,8 @@ void DrawingArea::ensure_buffer() {
     buffer_ = QImage();
     return;
   }
-  buffer_ = QImage(wanted, QImage::Format_RGB32);
+  // Without painting, one pixel of the same resolution serves to measure text.
+  buffer_ = QImage(painting_ ? wanted : QSize(1, 1), QImage::Format_RGB32);
   buffer_.fill(Qt::black);
   // the picture's resolution is the screen's, so that text is sized and measured as shown
   const int dots_per_metre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
@@ -128,10 +129,10 @@ void DrawingArea::Surface::set_colour(Colour colour) {
   area_.canvas_.set_colour(on_screen(colour));
 }
 void DrawingArea::Surface::line(float x1, float y1, float x2, float y2) {
-  drawing().line(x1, y1, x2, y2);
+  if (painting_) drawing().line(x1, y1, x2, y2);
 }
 void DrawingArea::Surface::circle(float cx, float cy, float radius) {
-  drawing().circle(cx, cy, radius);
+  if (painting_) drawing().circle(cx, cy, radius);
 }
 float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
@@ -155,10 +156,10 @@ void DrawingArea::Surface::set_line_style(LineStyle style) {
   area_.canvas_.set_line_style(style);
 }
 void DrawingArea::Surface::erase() {
-  drawing().erase();
+  if (painting_) drawing().erase();
 }
 void DrawingArea::Surface::draw_text(float x, float y, std::string_view text) {
-  drawing().text(x, y, text);
+  if (painting_) drawing().text(x, y, text);
 }
 
 }  // namespace tarvik

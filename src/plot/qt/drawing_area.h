@@ -31,6 +31,12 @@ class DrawingArea final : public QWidget {
 
   explicit DrawingArea(QWidget* parent = nullptr);
 
+  // From now on no drawing area of this process paints: text is measured as before, so every
+  // layout stays the same, but lines, circles, text and erasing leave the pictures as they
+  // are. For a process that reads only a run's numbers and layout and then ends (a sweep
+  // point's copy of the program), where painting would only cost time and copied pages.
+  static void stop_painting() { painting_ = false; }
+
   DrawingSurface& surface() { return surface_; }
   void set_mouse_handler(MouseHandler handler) { mouse_handler_ = std::move(handler); }
 
@@ -78,6 +84,8 @@ class DrawingArea final : public QWidget {
   PainterCanvas& canvas_for_drawing();
   void ensure_buffer();
   QSize picture_limit() const;
+
+  static inline bool painting_ = true;
 
   QImage buffer_;
   QSize buffer_size_;  // the size the buffer was made for, within the limit
