@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "plot/qt/picture_export.h"
@@ -264,6 +265,60 @@ TEST(Export, PngAndPdfByEnding) {
   EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, dir.filePath("graph.bmp")));
   EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, "/nonexistent/dir/graph.png"));
 }
+
+// Once painting stops (in a process of its own: it lasts for the process), text measures as
+// before, on areas that exist and on new ones, and nothing drawn changes the picture.
+struct StoppedPaintingCase {
+  const char* text;
+  float points;
+};
+
+class StoppedPainting : public testing::TestWithParam<StoppedPaintingCase> {};
+
+struct Measures {
+  float width;
+  float line_height;
+  bool operator==(const Measures&) const = default;
+};
+
+Measures measures_of(DrawingArea& area, const StoppedPaintingCase& row) {
+  DrawingSurface& s = area.surface();
+  s.set_font_size(row.points);
+  return {s.text_width(row.text), s.line_height()};
+}
+
+bool draws_nothing_and_measures_alike(DrawingArea& area, const StoppedPaintingCase& row,
+                                      const Measures& painted) {
+  const QImage before = area.picture().copy();
+  DrawingArea::stop_painting();
+  DrawingArea fresh;
+  fresh.set_size_twips(7095, 6015);
+  DrawingSurface& s = area.surface();
+  s.clear();
+  s.set_colour(colours::kWhite);
+  s.line(0, 0, s.width(), s.height());
+  s.circle(2000, 2000, 500);
+  s.set_text_position(100, 100);
+  s.print_line(row.text);
+  return area.picture() == before && measures_of(area, row) == painted &&
+         measures_of(fresh, row) == painted;
+}
+
+TEST_P(StoppedPainting, MeasuresTextAsBeforeAndLeavesThePicture) {
+  const StoppedPaintingCase& row = GetParam();
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  area.surface().set_colour(colours::kRed);
+  area.surface().line(0, 3000, 7095, 3000);
+  const Measures painted = measures_of(area, row);
+  EXPECT_EXIT(std::exit(draws_nothing_and_measures_alike(area, row, painted) ? 0 : 1),
+              testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoppedPainting,
+                         testing::Values(StoppedPaintingCase{"I = 123.4 A", kGraphFontPoints},
+                                         StoppedPaintingCase{"Speed (m/s)", kSmallestFontPoints},
+                                         StoppedPaintingCase{"", kGraphFontPoints}));
 
 }  // namespace
 }  // namespace tarvik
