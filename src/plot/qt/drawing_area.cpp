@@ -27,6 +27,9 @@ int classic_shift(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+// Far more than one redraw of a graph measures.
+constexpr std::size_t kKeptTextWidths = 4096;
+
 }  // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
@@ -68,6 +71,7 @@ void DrawingArea::ensure_buffer() {
   if (buffer_size_ == wanted) return;
   buffer_size_ = wanted;
   canvas_.set_device(nullptr);
+  text_widths_.clear();
   if (wanted.isEmpty()) {
     buffer_ = QImage();
     return;
@@ -136,7 +140,12 @@ void DrawingArea::Surface::circle(float cx, float cy, float radius) {
 }
 float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
-  return area_.canvas_.text_width(text);
+  // Values in the texts change from run to run: a long session must not keep them all.
+  if (area_.text_widths_.size() >= kKeptTextWidths) area_.text_widths_.clear();
+  const auto [at, added] =
+      area_.text_widths_.try_emplace({area_.canvas_.font_size(), std::string(text)}, 0.0f);
+  if (added) at->second = area_.canvas_.text_width(text);
+  return at->second;
 }
 float DrawingArea::Surface::merge_width() const {
   return static_cast<float>(area_.twips_per_pixel());

@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "plot/drawing_surface.h"
 #include "plot/qt/painter_canvas.h"
@@ -89,6 +92,9 @@ class DrawingArea final : public QWidget {
 
   QImage buffer_;
   QSize buffer_size_;  // the size the buffer was made for, within the limit
+  // Text widths in twips by font size and text, measured on the present buffer: the graphs
+  // measure the same labels at several sizes on every redraw, and shaping text is slow.
+  std::map<std::pair<float, std::string>, float> text_widths_;
   PainterCanvas canvas_;
   Surface surface_;
   MouseHandler mouse_handler_;
