@@ -320,5 +320,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoppedPainting,
                                          StoppedPaintingCase{"Speed (m/s)", kSmallestFontPoints},
                                          StoppedPaintingCase{"", kGraphFontPoints}));
 
+// Widths are kept per font size and text: each equals the width measured afresh on a picture
+// of the same resolution, whatever was measured before it.
+struct KeptWidthCase {
+  const char* text;
+  float points;
+};
+
+class KeptWidths : public testing::TestWithParam<KeptWidthCase> {};
+
+TEST_P(KeptWidths, EqualAFreshMeasure) {
+  const KeptWidthCase& row = GetParam();
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.setDotsPerMeterX(area.picture().dotsPerMeterX());
+  picture.setDotsPerMeterY(area.picture().dotsPerMeterY());
+  PainterCanvas fresh(Qt::black, 0);
+  fresh.set_device(&picture);
+  fresh.set_font_size(row.points);
+  DrawingSurface& s = area.surface();
+  for (const float points : {kGraphFontPoints, row.points, kSmallestFontPoints, row.points}) {
+    s.set_font_size(points);
+    s.text_width(row.text);
+  }
+  EXPECT_EQ(s.text_width(row.text), fresh.text_width(row.text));
+  fresh.set_device(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeptWidths,
+                         testing::Values(KeptWidthCase{"I = 123.4 A", kGraphFontPoints},
+                                         KeptWidthCase{"I = 123.4 A", 8.0f},
+                                         KeptWidthCase{"Speed (m/s)", kSmallestFontPoints},
+                                         KeptWidthCase{"", 7.5f}));
+
 }  // namespace
 }  // namespace tarvik
