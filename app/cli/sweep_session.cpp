@@ -8,6 +8,7 @@
 
 #include "cli_session.h"
 #include "mainwin/design_controls.h"
+#include "plot/qt/drawing_area.h"
 #include "sim/summary.h"
 #include "sweep/point_protocol.h"
 
@@ -52,6 +53,8 @@ std::string SweepSession::run_point(const Design& point, const Report& report) {
   const pid_t copy = fork();
   if (copy == 0) {
     close(channel[0]);
+    // A point's answer never depends on pixels, and the pictures die with the copy.
+    DrawingArea::stop_painting();
     apply_design(*app_, point);
     const bool sent = write_all(channel[1], report(*app_));
     // The copy ends at once: its windows and files belong to the base.

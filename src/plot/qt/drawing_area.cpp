@@ -27,6 +27,9 @@ int classic_shift(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+// Far more than one redraw of a graph measures.
+constexpr std::size_t kKeptTextWidths = 4096;
+
 }  // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
@@ -68,11 +71,13 @@ void DrawingArea::ensure_buffer() {
   if (buffer_size_ == wanted) return;
   buffer_size_ = wanted;
   canvas_.set_device(nullptr);
+  text_widths_.clear();
   if (wanted.isEmpty()) {
     buffer_ = QImage();
     return;
   }
-  buffer_ = QImage(wanted, QImage::Format_RGB32);
+  // Without painting, one pixel of the same resolution serves to measure text.
+  buffer_ = QImage(painting_ ? wanted : QSize(1, 1), QImage::Format_RGB32);
   buffer_.fill(Qt::black);
   // the picture's resolution is the screen's, so that text is sized and measured as shown
   const int dots_per_metre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
@@ -128,14 +133,19 @@ void DrawingArea::Surface::set_colour(Colour colour) {
   area_.canvas_.set_colour(on_screen(colour));
 }
 void DrawingArea::Surface::line(float x1, float y1, float x2, float y2) {
-  drawing().line(x1, y1, x2, y2);
+  if (painting_) drawing().line(x1, y1, x2, y2);
 }
 void DrawingArea::Surface::circle(float cx, float cy, float radius) {
-  drawing().circle(cx, cy, radius);
+  if (painting_) drawing().circle(cx, cy, radius);
 }
 float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
-  return area_.canvas_.text_width(text);
+  // Values in the texts change from run to run: a long session must not keep them all.
+  if (area_.text_widths_.size() >= kKeptTextWidths) area_.text_widths_.clear();
+  const auto [at, added] =
+      area_.text_widths_.try_emplace({area_.canvas_.font_size(), std::string(text)}, 0.0f);
+  if (added) at->second = area_.canvas_.text_width(text);
+  return at->second;
 }
 float DrawingArea::Surface::merge_width() const {
   return static_cast<float>(area_.twips_per_pixel());
@@ -155,10 +165,10 @@ void DrawingArea::Surface::set_line_style(LineStyle style) {
   area_.canvas_.set_line_style(style);
 }
 void DrawingArea::Surface::erase() {
-  drawing().erase();
+  if (painting_) drawing().erase();
 }
 void DrawingArea::Surface::draw_text(float x, float y, std::string_view text) {
-  drawing().text(x, y, text);
+  if (painting_) drawing().text(x, y, text);
 }
 
 }  // namespace tarvik

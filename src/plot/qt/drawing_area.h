@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "plot/drawing_surface.h"
 #include "plot/qt/painter_canvas.h"
@@ -30,6 +33,12 @@ class DrawingArea final : public QWidget {
   static constexpr QSize kOffScreenLimit{4096, 4096};
 
   explicit DrawingArea(QWidget* parent = nullptr);
+
+  // From now on no drawing area of this process paints: text is measured as before, so every
+  // layout stays the same, but lines, circles, text and erasing leave the pictures as they
+  // are. For a process that reads only a run's numbers and layout and then ends (a sweep
+  // point's copy of the program), where painting would only cost time and copied pages.
+  static void stop_painting() { painting_ = false; }
 
   DrawingSurface& surface() { return surface_; }
   void set_mouse_handler(MouseHandler handler) { mouse_handler_ = std::move(handler); }
@@ -79,8 +88,13 @@ class DrawingArea final : public QWidget {
   void ensure_buffer();
   QSize picture_limit() const;
 
+  static inline bool painting_ = true;
+
   QImage buffer_;
   QSize buffer_size_;  // the size the buffer was made for, within the limit
+  // Text widths in twips by font size and text, measured on the present buffer: the graphs
+  // measure the same labels at several sizes on every redraw, and shaping text is slow.
+  std::map<std::pair<float, std::string>, float> text_widths_;
   PainterCanvas canvas_;
   Surface surface_;
   MouseHandler mouse_handler_;

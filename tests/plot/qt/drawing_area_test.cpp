@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "plot/qt/picture_export.h"
@@ -264,6 +265,94 @@ TEST(Export, PngAndPdfByEnding) {
   EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, dir.filePath("graph.bmp")));
   EXPECT_FALSE(export_picture(area.picture(), 7095, 6015, "/nonexistent/dir/graph.png"));
 }
+
+// Once painting stops (in a process of its own: it lasts for the process), text measures as
+// before, on areas that exist and on new ones, and nothing drawn changes the picture.
+struct StoppedPaintingCase {
+  const char* text;
+  float points;
+};
+
+class StoppedPainting : public testing::TestWithParam<StoppedPaintingCase> {};
+
+struct Measures {
+  float width;
+  float line_height;
+  bool operator==(const Measures&) const = default;
+};
+
+Measures measures_of(DrawingArea& area, const StoppedPaintingCase& row) {
+  DrawingSurface& s = area.surface();
+  s.set_font_size(row.points);
+  return {s.text_width(row.text), s.line_height()};
+}
+
+bool draws_nothing_and_measures_alike(DrawingArea& area, const StoppedPaintingCase& row,
+                                      const Measures& painted) {
+  const QImage before = area.picture().copy();
+  DrawingArea::stop_painting();
+  DrawingArea fresh;
+  fresh.set_size_twips(7095, 6015);
+  DrawingSurface& s = area.surface();
+  s.clear();
+  s.set_colour(colours::kWhite);
+  s.line(0, 0, s.width(), s.height());
+  s.circle(2000, 2000, 500);
+  s.set_text_position(100, 100);
+  s.print_line(row.text);
+  return area.picture() == before && measures_of(area, row) == painted &&
+         measures_of(fresh, row) == painted;
+}
+
+TEST_P(StoppedPainting, MeasuresTextAsBeforeAndLeavesThePicture) {
+  const StoppedPaintingCase& row = GetParam();
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  area.surface().set_colour(colours::kRed);
+  area.surface().line(0, 3000, 7095, 3000);
+  const Measures painted = measures_of(area, row);
+  EXPECT_EXIT(std::exit(draws_nothing_and_measures_alike(area, row, painted) ? 0 : 1),
+              testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoppedPainting,
+                         testing::Values(StoppedPaintingCase{"I = 123.4 A", kGraphFontPoints},
+                                         StoppedPaintingCase{"Speed (m/s)", kSmallestFontPoints},
+                                         StoppedPaintingCase{"", kGraphFontPoints}));
+
+// Widths are kept per font size and text: each equals the width measured afresh on a picture
+// of the same resolution, whatever was measured before it.
+struct KeptWidthCase {
+  const char* text;
+  float points;
+};
+
+class KeptWidths : public testing::TestWithParam<KeptWidthCase> {};
+
+TEST_P(KeptWidths, EqualAFreshMeasure) {
+  const KeptWidthCase& row = GetParam();
+  DrawingArea area;
+  area.set_size_twips(7095, 6015);
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.setDotsPerMeterX(area.picture().dotsPerMeterX());
+  picture.setDotsPerMeterY(area.picture().dotsPerMeterY());
+  PainterCanvas fresh(Qt::black, 0);
+  fresh.set_device(&picture);
+  fresh.set_font_size(row.points);
+  DrawingSurface& s = area.surface();
+  for (const float points : {kGraphFontPoints, row.points, kSmallestFontPoints, row.points}) {
+    s.set_font_size(points);
+    s.text_width(row.text);
+  }
+  EXPECT_EQ(s.text_width(row.text), fresh.text_width(row.text));
+  fresh.set_device(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeptWidths,
+                         testing::Values(KeptWidthCase{"I = 123.4 A", kGraphFontPoints},
+                                         KeptWidthCase{"I = 123.4 A", 8.0f},
+                                         KeptWidthCase{"Speed (m/s)", kSmallestFontPoints},
+                                         KeptWidthCase{"", 7.5f}));
 
 }  // namespace
 }  // namespace tarvik
