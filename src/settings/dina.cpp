@@ -72,16 +72,18 @@ constexpr TwipsRect kTanhRect{3840, 2280};
 constexpr const char* kCustomCaption = "Custom B-H curve";
 constexpr TwipsRect kCustomRect{5640, 2160};
 constexpr const char* kFieldSolverCaption = "Field solver";
-constexpr TwipsRect kFieldSolverRect{2640, 2400};
+// The field solver's row sits below the designed model buttons: its option under the custom
+// curve's, its button and state under the caption, clear of "Polynomial".
+constexpr TwipsRect kFieldSolverRect{5640, 2400};
 constexpr const char* kComputeCaption = "Compute";
-constexpr TwipsRect kComputeRect{3840, 2400, 960, 255};
-constexpr TwipsRect kFieldStateRect{4920, 2400};
+constexpr TwipsRect kComputeRect{120, 2400, 960, 255};
+constexpr TwipsRect kFieldStateRect{1140, 2430};
 constexpr const char* kAutoCaption = "Auto";
 constexpr TwipsRect kAutoForceRect{840, 1560};
 constexpr TwipsRect kAutoSpeedRect{3600, 1560};
-constexpr const char* kFieldTableInUse = "Field table in use";
-constexpr const char* kFieldTableMissing = "No field table: analytic model shown";
-constexpr const char* kFieldTableComputing = "Computing the field table...";
+constexpr const char* kFieldTableInUse = "Table in use";
+constexpr const char* kFieldTableMissing = "No table: analytic";
+constexpr const char* kFieldTableComputing = "Computing...";
 constexpr const char* kFieldProgressTitle = "Field solver";
 constexpr const char* kFieldProgressText = "Computing the field table: %1 of %2 positions";
 constexpr const char* kFieldProgressCancel = "Cancel";

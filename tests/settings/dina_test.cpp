@@ -151,7 +151,7 @@ TEST_F(DinaTest, TheFieldSolverWithoutATableShowsTheAnalyticModelAndSaysSo) {
   EXPECT_EQ(p.selected_model(), MagnetizationModel::field_solver);
   EXPECT_EQ(p.analytic_model(), MagnetizationModel::hyperbolic_tangent);
   EXPECT_EQ(windows_->last_redraw().summary.peak_speed, tanh_speed);
-  EXPECT_EQ(p.Label16.caption(), "No field table: analytic model shown");
+  EXPECT_EQ(p.Label16.caption(), "No table: analytic");
   p.Option1.click();
   EXPECT_EQ(p.Label16.caption(), "");
 }

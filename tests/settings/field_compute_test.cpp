@@ -125,7 +125,7 @@ TEST_F(FieldComputeTest, ComputeShowsItsProgressThenUsesTheTable) {
   EXPECT_FALSE(p.computing_field_table());
   EXPECT_GT(shown, 0);
   ASSERT_NE(table(), nullptr) << p.Label16.caption();
-  EXPECT_EQ(p.Label16.caption(), "Field table in use");
+  EXPECT_EQ(p.Label16.caption(), "Table in use");
   EXPECT_FALSE(graph_notes_missing_table(*windows_));
   EXPECT_TRUE(child_processes().empty());
 }
@@ -141,12 +141,12 @@ TEST_F(FieldComputeTest, CancelStopsTheProgramsAndLeavesNoTable) {
   take_events_until([progress] { return progress->value() >= 1 && !child_processes().empty(); });
   ASSERT_TRUE(p.computing_field_table());
   grafici().draw_graph();  // another window's edit meanwhile
-  EXPECT_EQ(p.Label16.caption(), "Computing the field table...");
+  EXPECT_EQ(p.Label16.caption(), "Computing...");
   press_cancel(*progress);
   EXPECT_FALSE(p.computing_field_table());
   EXPECT_EQ(table(), nullptr);
   EXPECT_TRUE(child_processes().empty());
-  EXPECT_EQ(p.Label16.caption(), "No field table: analytic model shown");
+  EXPECT_EQ(p.Label16.caption(), "No table: analytic");
   EXPECT_TRUE(graph_notes_missing_table(*windows_));
 }
 
