@@ -7,7 +7,7 @@
 // - sweep_parts/edit_in_place: the same edit typed into the program itself, no copy (not a
 //   sweep point: the program does not return to the base state);
 // - sweep_parts/copy_and_end: a copy of the program made and ended with no edit;
-// - sweep_pool/N: batches of 64 such points spread over N worker processes of the command
+// - sweep_pool/N: batches of 240 such points spread over N worker processes of the command
 //   line, started once before timing; items_per_second is the throughput.
 
 #include <benchmark/benchmark.h>
@@ -24,6 +24,7 @@
 namespace {
 
 const std::vector<std::string> kBase = {"--projectile"};
+constexpr int kPoolBatch = 240;
 
 tarvik::Design turns_point(int i) {
   tarvik::Design point;
@@ -60,7 +61,9 @@ void sweep_pool(benchmark::State& state) {
   const auto workers = static_cast<int>(state.range(0));
   tarvik::WorkerPool pool({TARVIK_SWEEP_WORKER, tarvik::cli::worker_args(kBase)}, workers);
   std::vector<tarvik::Design> batch;
-  for (int i = 0; i < 64; ++i) batch.push_back(turns_point(i));
+  // Enough points that every worker count up to the cores runs many each, so the batch's
+  // last few points, which leave workers idle, weigh little in the throughput.
+  for (int i = 0; i < kPoolBatch; ++i) batch.push_back(turns_point(i));
   for (auto _ : state) benchmark::DoNotOptimize(tarvik::evaluate_points(pool, batch));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(batch.size()));
 }

@@ -8,9 +8,9 @@
 
 #include "cli_session.h"
 #include "mainwin/design_controls.h"
-#include "plot/qt/drawing_area.h"
 #include "sim/summary.h"
 #include "sweep/point_protocol.h"
+#include "toolkit/showing.h"
 
 namespace tarvik::cli {
 namespace {
@@ -53,8 +53,8 @@ std::string SweepSession::run_point(const Design& point, const Report& report) {
   const pid_t copy = fork();
   if (copy == 0) {
     close(channel[0]);
-    // A point's answer never depends on pixels, and the pictures die with the copy.
-    DrawingArea::stop_painting();
+    // A point's answer never depends on what the windows show, and they die with the copy.
+    toolkit::stop_showing();
     apply_design(*app_, point);
     const bool sent = write_all(channel[1], report(*app_));
     // The copy ends at once: its windows and files belong to the base.

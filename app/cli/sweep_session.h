@@ -8,8 +8,9 @@
 // a copy of the process made with fork() at the base state: the copy types the point's texts,
 // reports, and ends; the base itself is never edited. A point therefore sees the memory image
 // a fresh start with the same options leaves, bit for bit, and costs its own run and the copy.
-// The copy paints no pictures: nothing a point reports depends on their pixels, and text is
-// still measured as before, so every layout stays the same.
+// The copy shows nothing (toolkit::stop_showing): no picture is painted and no widget takes
+// the texts its control is given, since nothing a point reports depends on them; the controls
+// keep every text for the program and text is still measured, so every layout stays the same.
 
 #include <functional>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include "toolkit/qt_colour.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/showing.h"
 #include "toolkit/twips.h"
 
 namespace tarvik::toolkit {
@@ -62,7 +63,7 @@ void TextField::set_text(std::string_view text) {
   if (text == text_) return;
   // Rewriting the field under the cursor would mix the replacement into what the user goes
   // on typing ("0" of "0.45" becoming "0.001", then "0.001.45").
-  if (!typing_) {
+  if (!typing_ && showing()) {
     {
       const QSignalBlocker quiet(edit_);
       edit_->setText(to_qstring(text));
@@ -123,7 +124,7 @@ bool TextField::locked() const {
 
 void TextField::set_colour(Colour colour) {
   colour_ = colour;
-  set_text_colour(edit_, colour);
+  if (showing()) set_text_colour(edit_, colour);
 }
 
 OptionButton::OptionButton(QWidget* parent, OptionGroup& group, std::string_view caption,
@@ -187,13 +188,14 @@ Label::Label(QWidget* parent, std::string_view caption, const TwipsRect& rect)
 
 void Label::set_caption(std::string_view caption) {
   caption_ = caption;
+  if (!showing()) return;
   label_->setText(to_qstring(caption));
   if (label_->width() < label_->sizeHint().width()) label_->adjustSize();
 }
 
 void Label::set_colour(Colour colour) {
   colour_ = colour;
-  set_text_colour(label_, colour);
+  if (showing()) set_text_colour(label_, colour);
 }
 
 void Label::on_click(Handler handler) {
@@ -224,7 +226,7 @@ ProgressBar::ProgressBar(QWidget* parent, std::string_view tool_tip, const Twips
 
 void ProgressBar::set_value(float value) {
   value_ = value;
-  bar_->setValue(static_cast<int>(std::lround(value)));
+  if (showing()) bar_->setValue(static_cast<int>(std::lround(value)));
 }
 
 QGroupBox* make_frame(QWidget* parent, std::string_view caption, const TwipsRect& rect) {

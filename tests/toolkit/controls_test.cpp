@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "toolkit/showing.h"
 
 namespace tarvik::toolkit {
 namespace {
@@ -42,6 +48,35 @@ TEST(TextField, EachKeystrokeIsAChange) {
   field.on_change([&] { seen.push_back(field.text()); });
   QTest::keyClicks(field.widget(), "12");
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "12"}));
+}
+
+// Once the process stops showing, the program reads and changes its controls exactly as
+// before, with the same change events, while the widgets keep what they showed.
+bool reads_alike_and_leaves_the_widgets() {
+  QWidget parent;
+  TextField field(&parent, "320", {});
+  Label label(&parent, "Turns", {});
+  ProgressBar bar(&parent, "", {});
+  bar.set_value(40);
+  std::vector<std::string> seen;
+  field.on_change([&] {
+    seen.push_back(field.text());
+    if (field.text() == "0") field.set_text("1");
+  });
+  stop_showing();
+  field.set_text("0");
+  field.set_colour(colours::kRed);
+  label.set_caption("Layers");
+  bar.set_value(100);
+  return seen == std::vector<std::string>{"0", "1"} && field.text() == "1" &&
+         field.colour() == colours::kRed && label.caption() == "Layers" && bar.value() == 100 &&
+         field.widget()->text() == "320" && label.widget()->text() == "Turns" &&
+         parent.findChild<QProgressBar*>()->value() == 40;
+}
+
+TEST(StoppedShowing, TheProgramReadsItsControlsAsBeforeAndTheWidgetsStay) {
+  EXPECT_EXIT(std::exit(reads_alike_and_leaves_the_widgets() ? 0 : 1), testing::ExitedWithCode(0),
+              "");
 }
 
 TEST(OptionButton, CodeSelectionClicksAndClearsTheOthers) {

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "toolkit/showing.h"
+
 namespace tarvik {
 namespace {
 
@@ -42,7 +44,13 @@ DrawingArea::DrawingArea(QWidget* parent)
 }
 
 double DrawingArea::twips_per_pixel() const {
-  return 1440.0 / logicalDpiX();
+  if (twips_per_pixel_ == 0) twips_per_pixel_ = 1440.0 / logicalDpiX();
+  return twips_per_pixel_;
+}
+
+bool DrawingArea::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) twips_per_pixel_ = 0;
+  return QWidget::event(event);
 }
 
 void DrawingArea::set_size_twips(double width, double height) {
@@ -77,7 +85,7 @@ void DrawingArea::ensure_buffer() {
     return;
   }
   // Without painting, one pixel of the same resolution serves to measure text.
-  buffer_ = QImage(painting_ ? wanted : QSize(1, 1), QImage::Format_RGB32);
+  buffer_ = QImage(toolkit::showing() ? wanted : QSize(1, 1), QImage::Format_RGB32);
   buffer_.fill(Qt::black);
   // the picture's resolution is the screen's, so that text is sized and measured as shown
   const int dots_per_metre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
@@ -133,10 +141,10 @@ void DrawingArea::Surface::set_colour(Colour colour) {
   area_.canvas_.set_colour(on_screen(colour));
 }
 void DrawingArea::Surface::line(float x1, float y1, float x2, float y2) {
-  if (painting_) drawing().line(x1, y1, x2, y2);
+  if (toolkit::showing()) drawing().line(x1, y1, x2, y2);
 }
 void DrawingArea::Surface::circle(float cx, float cy, float radius) {
-  if (painting_) drawing().circle(cx, cy, radius);
+  if (toolkit::showing()) drawing().circle(cx, cy, radius);
 }
 float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
@@ -165,10 +173,10 @@ void DrawingArea::Surface::set_line_style(LineStyle style) {
   area_.canvas_.set_line_style(style);
 }
 void DrawingArea::Surface::erase() {
-  if (painting_) drawing().erase();
+  if (toolkit::showing()) drawing().erase();
 }
 void DrawingArea::Surface::draw_text(float x, float y, std::string_view text) {
-  if (painting_) drawing().text(x, y, text);
+  if (toolkit::showing()) drawing().text(x, y, text);
 }
 
 }  // namespace tarvik

@@ -10,6 +10,9 @@
 // The picture is never larger than the screen showing the area, or than kOffScreenLimit while
 // it is hidden: an area larger than that is drawn at its full size in twips, and what falls
 // beyond the picture is cut off and shown black.
+//
+// Once the process stops showing (toolkit::stop_showing) text is measured as before, so every
+// layout stays the same, but lines, circles, text and erasing leave the pictures as they are.
 
 #include <QImage>
 #include <QWidget>
@@ -34,12 +37,6 @@ class DrawingArea final : public QWidget {
 
   explicit DrawingArea(QWidget* parent = nullptr);
 
-  // From now on no drawing area of this process paints: text is measured as before, so every
-  // layout stays the same, but lines, circles, text and erasing leave the pictures as they
-  // are. For a process that reads only a run's numbers and layout and then ends (a sweep
-  // point's copy of the program), where painting would only cost time and copied pages.
-  static void stop_painting() { painting_ = false; }
-
   DrawingSurface& surface() { return surface_; }
   void set_mouse_handler(MouseHandler handler) { mouse_handler_ = std::move(handler); }
 
@@ -54,6 +51,7 @@ class DrawingArea final : public QWidget {
   double height_twips() const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -88,8 +86,9 @@ class DrawingArea final : public QWidget {
   void ensure_buffer();
   QSize picture_limit() const;
 
-  static inline bool painting_ = true;
-
+  // Asking the widget's screen for its resolution costs more than measuring a text, and a
+  // redraw asks for it with every text it places: kept until the area changes screens.
+  mutable double twips_per_pixel_ = 0;
   QImage buffer_;
   QSize buffer_size_;  // the size the buffer was made for, within the limit
   // Text widths in twips by font size and text, measured on the present buffer: the graphs

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plot/qt/picture_export.h"
+#include "toolkit/showing.h"
 
 namespace tarvik {
 namespace {
@@ -290,7 +291,7 @@ Measures measures_of(DrawingArea& area, const StoppedPaintingCase& row) {
 bool draws_nothing_and_measures_alike(DrawingArea& area, const StoppedPaintingCase& row,
                                       const Measures& painted) {
   const QImage before = area.picture().copy();
-  DrawingArea::stop_painting();
+  toolkit::stop_showing();
   DrawingArea fresh;
   fresh.set_size_twips(7095, 6015);
   DrawingSurface& s = area.surface();
