@@ -38,11 +38,7 @@ namespace {
 
 using namespace main_layout;
 
-// The font goes first: each control takes its natural size from it as it is made.
 std::array<QGroupBox*, 6> make_frames(QWidget* client) {
-  QFont font = client->font();
-  font.setPointSize(kFontPoints);
-  client->setFont(font);
   std::array<QGroupBox*, 6> frames{};
   for (std::size_t i = 0; i < frames.size(); ++i) {
     frames[i] = toolkit::make_frame(client, kFrames[i].caption, kFrames[i].rect);

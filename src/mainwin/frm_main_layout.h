@@ -16,8 +16,6 @@ inline constexpr double kStartWidth = 8565;
 inline constexpr double kStartHeight = 8940;
 
 inline constexpr double kFieldHeight = 285;
-// The classic dialog font size, which the designed positions assume.
-inline constexpr int kFontPoints = 8;
 inline constexpr double kCaptionAbove = 240;
 // A wrapped caption keeps its last line where a one-line caption sits and grows upward.
 inline constexpr double kCaptionLine = 225;
@@ -30,12 +28,12 @@ struct FrameRow {
 
 // Frame1 to Frame6, in that order.
 inline constexpr FrameRow kFrames[] = {
-    {"Initial Data", {360, 240, 7815, 1935}},
-    {"Dimensional and packing result data", {360, 2280, 7815, 1575}},
-    {"Mass and electrical calculated data", {360, 4200, 7815, 1095}},
-    {"LCR simulation data", {360, 5400, 4815, 1095}},
-    {" LCR preliminary results", {360, 6600, 7815, 1095}},
-    {" LCR Simulation Graph", {5280, 5400, 2775, 1095}},
+    {"Initial Data", {360, 120, 7815, 1935}},
+    {"Dimensional and packing result data", {360, 2160, 7815, 1575}},
+    {"Mass and electrical calculated data", {360, 4320, 7815, 1095}},
+    {"LCR simulation data", {360, 5520, 4815, 1095}},
+    {" LCR preliminary results", {360, 6720, 7815, 1095}},
+    {" LCR Simulation Graph", {5280, 5520, 2775, 1095}},
 };
 
 // What a change of an input field does before it recalculates.
@@ -83,9 +81,9 @@ inline constexpr FieldRow kFields[] = {
     {&F::Text19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "", FieldRule::result, "Coil resistance", "Ohm", 0},
     {&F::Text18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "", FieldRule::result, "Open Coil inductance", "uH", 0},
     {&F::Text17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "", FieldRule::result, "Coil copper weight", "g", 0},
-    {&F::Text14, &F::Label33, &F::Label32, 3, {240, 690, 975}, "300", FieldRule::none, "Initial capacitor voltage", "V", 1380},
-    {&F::Text15, &F::Label37, &F::Label31, 3, {1680, 690, 975}, "1000", FieldRule::non_zero, "Capacitor bank capacity", "uF", 1380},
-    {&F::Text22, &F::Label43, &F::Label44, 3, {3120, 690, 975}, "", FieldRule::result, "Bank energy", "J", 0},
+    {&F::Text14, &F::Label33, &F::Label32, 3, {240, 750, 975}, "300", FieldRule::none, "Initial capacitor voltage", "V", 1380},
+    {&F::Text15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, "1000", FieldRule::non_zero, "Capacitor bank capacity", "uF", 1380},
+    {&F::Text22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, "", FieldRule::result, "Bank energy", "J", 0},
     {&F::Text16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "", FieldRule::result, "Estimated Peak Current", "A", 0},
     {&F::Text20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "", FieldRule::result, "Estimated peak magnetic field", "Tesla", 0},
     {&F::Text21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "", FieldRule::result, "Energy stored in magnetic field", "Joules", 0},
@@ -94,10 +92,12 @@ inline constexpr FieldRow kFields[] = {
 
 inline constexpr const char* kProgressTip = "Percentiale di completamento dello strato";
 
-inline constexpr toolkit::TwipsRect kNotesRect{240, 3960, 8055, 240};
+// The notes line and the check box below it share the room between the result frames: the
+// longest note leaves no room beside it for the check box's caption.
+inline constexpr toolkit::TwipsRect kNotesRect{240, 3780, 8055, 240};
 
 inline constexpr const char* kCheck1Caption = "Use measured open-coil inductance and resistance";
-inline constexpr toolkit::TwipsRect kCheck1Rect{6120, 3840, 2415, 495};
+inline constexpr toolkit::TwipsRect kCheck1Rect{240, 4020, 4800, 285};
 
 // Inside Frame6.
 inline constexpr const char* kOption1Caption = "Show";

@@ -13,7 +13,6 @@
 
 #include "core/number_text.h"
 #include "settings/curve_csv.h"
-#include "settings/dialog_font.h"
 #include "settings/simulation_windows.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
@@ -22,8 +21,8 @@ namespace tarvik {
 namespace {
 
 constexpr const char* kCaption = "Custom B-H Curve";
-// The table's designed width and the picture of the curve beside it.
-constexpr double kClientWidth = 9840;
+// The table, its second frame as wide as its title, and the picture of the curve beside it.
+constexpr double kClientWidth = 10035;
 constexpr double kClientHeight = 10575;
 
 struct Column {
@@ -32,16 +31,16 @@ struct Column {
   double cell_width;
 };
 constexpr Column kHColumn{"H field  (A/m)", {120, 120, 1935, 9735}, 1695};
-constexpr Column kBColumn{"Induction (Field Tesla)", {2160, 120, 2055, 9735}, 1815};
+constexpr Column kBColumn{"Induction (Field Tesla)", {2160, 120, 2250, 9735}, 1815};
 
 constexpr const char* kOkCaption = "OK";
 constexpr toolkit::TwipsRect kOkRect{1320, 10080, 1575, 375};
 
-constexpr toolkit::TwipsRect kPictureRect{4320, 120, 5400, 9735};
+constexpr toolkit::TwipsRect kPictureRect{4515, 120, 5400, 9735};
 constexpr const char* kImportCaption = "Import CSV...";
-constexpr toolkit::TwipsRect kImportRect{4320, 10080, 1575, 375};
+constexpr toolkit::TwipsRect kImportRect{4515, 10080, 1575, 375};
 constexpr const char* kExportCaption = "Export CSV...";
-constexpr toolkit::TwipsRect kExportRect{6015, 10080, 1575, 375};
+constexpr toolkit::TwipsRect kExportRect{6210, 10080, 1575, 375};
 constexpr const char* kFileFilter = "CSV files (*.csv);;All files (*)";
 constexpr const char* kImportFailed = "The curve was not imported: ";
 constexpr const char* kExportFailed = "The curve was not exported: ";
@@ -55,11 +54,11 @@ bool holds_rows(const QString& text) {
   return text.contains('\n') || text.contains('\t') || text.contains(',');
 }
 
-// Row i sits at 240 + 240 i in its frame; a cell is taller than the pitch, as designed.
-constexpr double kFirstCellTop = 240;
+// Row i sits at 300 + 240 i in its frame, below the frame's title; the cells touch.
+constexpr double kFirstCellTop = 300;
 constexpr double kCellPitch = 240;
 constexpr double kCellLeft = 120;
-constexpr double kCellHeight = 285;
+constexpr double kCellHeight = kCellPitch;
 
 // The vacuum permeability as the editor multiplies it, factor by factor.
 double mu0_times(double h) {
@@ -83,7 +82,7 @@ ControlArray<toolkit::TextField> make_column(QWidget* client, const Column& colu
 
 bh::bh(SimulationWindows& windows, const CurveTable& table)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
-      Hfield(make_column(with_dialog_font(client()), kHColumn, table.h)),
+      Hfield(make_column(client(), kHColumn, table.h)),
       Bfield(make_column(client(), kBColumn, table.b)),
       Command1(client(), kOkCaption, kOkRect),
       Picture1(new BhCurveView(client())),

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/number_text.h"
-#include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
 #include "sim/topology.h"
@@ -15,24 +14,24 @@ namespace {
 using toolkit::TwipsRect;
 
 constexpr const char* kCaption = "Control Options";
-constexpr double kClientWidth = 5160;
-constexpr double kClientHeight = 3420;
+constexpr double kClientWidth = 5655;
+constexpr double kClientHeight = 3630;
 
 // What choosing each topology (1 to 5; its caption and snubber rule are the topology
 // table's) shows: the switch value is a voltage drop for the thyristor and IGBT arrangements
 // and an on-resistance for the MOSFET ones; the half bridges double both drops.
 struct TopologyOption {
-  double top;  // on the window, over Frame1
+  double top;  // in Frame1
   const char* switch_label;
   const char* switch_unit;
   const char* switch_default;
   const char* multiplier;
 };
 constexpr std::array<TopologyOption, ctrl::kTopologies> kTopologyOptions{{
-    {480, "Switch Voltage drop", "mV", "1400", ""},
-    {720, "Switch Resistance", "mOhm", "10", ""},
-    {960, "Switch Voltage drop", "mV", "1400", ""},
-    {1200, "Switch Resistance", "mOhm", "10", "2x"},
+    {300, "Switch Voltage drop", "mV", "1400", ""},
+    {585, "Switch Resistance", "mOhm", "10", ""},
+    {870, "Switch Voltage drop", "mV", "1400", ""},
+    {1155, "Switch Resistance", "mOhm", "10", "2x"},
     {1440, "Switch Voltage drop", "mV", "1400", "2x"},
 }};
 static_assert(ctrl::kTopologies + 1 == kTopologyTable.size());
@@ -40,16 +39,17 @@ static_assert(ctrl::kTopologies + 1 == kTopologyTable.size());
 const TopologyOption& option_of(int number) {
   return kTopologyOptions[static_cast<std::size_t>(number - 1)];
 }
-constexpr double kOptionLeft = 240;
+constexpr double kOptionLeft = 120;
 
 constexpr const char* kTopologyFrame = "Topology";
-constexpr TwipsRect kTopologyFrameRect{120, 120, 2415, 1695};
+// The left column is as wide as the widest of its captions, the ESR frame's title.
+constexpr TwipsRect kTopologyFrameRect{120, 120, 2880, 1800};
 constexpr const char* kSemiconductorFrame = "Semiconductors";
-constexpr TwipsRect kSemiconductorFrameRect{2640, 120, 2415, 3135};
+constexpr TwipsRect kSemiconductorFrameRect{3120, 120, 2415, 3390};
 constexpr const char* kEsrFrame = "External resistance (ESR,etc)";
-constexpr TwipsRect kEsrFrameRect{120, 1800, 2415, 735};
+constexpr TwipsRect kEsrFrameRect{120, 1980, 2880, 735};
 constexpr const char* kSnubberFrame = "Snubber resistor";
-constexpr TwipsRect kSnubberFrameRect{120, 2520, 2415, 735};
+constexpr TwipsRect kSnubberFrameRect{120, 2775, 2880, 735};
 
 // The switch value's name as the dialog first shows it, before any option click.
 constexpr const char* kInitialSwitchLabel = "Switch Voltage rop";
@@ -69,15 +69,15 @@ constexpr const char* kMilliohm = "mOhm";
 constexpr TwipsRect kResistanceUnitRect{1800, 360};
 constexpr const char* kSwitchOffLabel = "Switch-off at";
 constexpr TwipsRect kSwitchOffLabelRect{240, 2790};
-constexpr TwipsRect kSwitchOffFieldRect{1200, 2760, 735, 285};
+constexpr TwipsRect kSwitchOffFieldRect{1380, 2760, 600, 285};
 constexpr const char* kMicroseconds = "us";
 constexpr TwipsRect kSwitchOffUnitRect{2040, 2790};
 
-ControlArray<toolkit::OptionButton> make_options(QWidget* client, toolkit::OptionGroup& group) {
+ControlArray<toolkit::OptionButton> make_options(QWidget* frame, toolkit::OptionGroup& group) {
   ControlArray<toolkit::OptionButton> options;
   for (int number = 1; number <= ctrl::kTopologies; ++number) {
     options.add(std::make_unique<toolkit::OptionButton>(
-        client, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_of(number).top}));
+        frame, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_of(number).top}));
   }
   return options;
 }
@@ -95,11 +95,11 @@ ControlArray<toolkit::Label> make_multipliers(QWidget* frame) {
 ctrl::ctrl(SimulationWindows& windows)
     : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
       windows_(windows),
-      Frame1(toolkit::make_frame(with_dialog_font(client()), kTopologyFrame, kTopologyFrameRect)),
+      Frame1(toolkit::make_frame(client(), kTopologyFrame, kTopologyFrameRect)),
       Frame2(toolkit::make_frame(client(), kSemiconductorFrame, kSemiconductorFrameRect)),
       Frame3(toolkit::make_frame(client(), kEsrFrame, kEsrFrameRect)),
       Frame4(toolkit::make_frame(client(), kSnubberFrame, kSnubberFrameRect)),
-      options_(make_options(client(), group_)),
+      options_(make_options(Frame1, group_)),
       Option1(options_[0]),
       Option2(options_[1]),
       Option3(options_[2]),
@@ -120,7 +120,6 @@ ctrl::ctrl(SimulationWindows& windows)
       Text5(Frame2, "", kSwitchOffFieldRect),
       Label11(Frame2, kMicroseconds, kSwitchOffUnitRect) {
   setFixedSize(size());
-  tighten_captions(client());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   Option1.set_value(true);  // before the handlers: the design state raises no click

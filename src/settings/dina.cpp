@@ -6,7 +6,6 @@
 #include "field/field_tools.h"
 #include "plot/auto_axis.h"
 #include "settings/bh.h"
-#include "settings/dialog_font.h"
 #include "settings/grafici.h"
 #include "settings/graph_cursor.h"
 #include "settings/graph_layout.h"
@@ -21,19 +20,20 @@ using toolkit::TwipsRect;
 
 constexpr const char* kCaption = "Projectile simulation";
 constexpr double kClientWidth = 7335;
-constexpr double kClientHeight = 9120;
+constexpr double kClientHeight = 10000;
 
 constexpr const char* kBlackWhiteItem = "Black & White printer";
 
-constexpr TwipsRect kPictureRect{120, 240, 7095, 6015};
+constexpr TwipsRect kPictureRect{120, 120, 7095, 6015};
 constexpr const char* kFrameCaption = "Settings";
 
-constexpr TwipsRect kFrameRect{120, 6240, 7095, 2775};
-// Unlike the simulation window's, the frame's top is an absolute value.
-constexpr GraphLayout kProjectileLayout{3500, 3400, true};
+constexpr TwipsRect kFrameRect{120, 6240, 7095, 3435};
+// Unlike the simulation window's, the frame's top is an absolute value. The frame's bottom
+// stays above the client area's, the menu bar's height to spare.
+constexpr GraphLayout kProjectileLayout{4380, 4250, true};
 
 // The fields in the order of their numbers: each has its label above it and, where there is
-// one, its unit to its right.
+// one, its unit to its right. Four columns, each as wide as the widest label.
 struct FieldRow {
   const char* label;
   const char* unit;  // empty: no unit label
@@ -43,20 +43,20 @@ struct FieldRow {
 };
 constexpr std::array<FieldRow, dina::kFields> kFieldRows{{
     {"Projectile diameter", "mm", "5.5", 120, 600},
-    {"Projectile lenght", "mm", "30", 1560, 600},
-    {"Projectile weight", "g", "6", 3120, 600},
-    {"Starting position", "mm", "-30", 4320, 600},
-    {"Starting speed", "m/s", "0", 5760, 600},
-    {"Saturation Magn.", "Tesla", "2.15", 120, 1200},
-    {"Initial Susc.", "", "6000", 1680, 1200},
-    {"FZI factor", "", "0.5", 2880, 1200},
-    {"Cross-point", "mm", "1000", 4080, 1200},
-    {"Max Force", "N", "100", 120, 1800},
-    {"Min Force", "N", "-100", 1440, 1800},
-    {"Max speed", "m/s", "30", 2760, 1800},
-    {"Min speed", "m/s", "-30", 4200, 1800},
-    {"Static friction coeff", "m/s^2", "5.6", 5520, 1200},
-    {"Norm. Constant", "", "1", 5760, 1800},
+    {"Projectile lenght", "mm", "30", 1890, 600},
+    {"Projectile weight", "g", "6", 3660, 600},
+    {"Starting position", "mm", "-30", 5430, 600},
+    {"Starting speed", "m/s", "0", 120, 1200},
+    {"Saturation Magn.", "Tesla", "2.15", 1890, 1200},
+    {"Initial Susc.", "", "6000", 3660, 1200},
+    {"FZI factor", "", "0.5", 5430, 1200},
+    {"Cross-point", "mm", "1000", 120, 1800},
+    {"Max Force", "N", "100", 120, 2400},
+    {"Min Force", "N", "-100", 1890, 2400},
+    {"Max speed", "m/s", "30", 3660, 2400},
+    {"Min speed", "m/s", "-30", 5430, 2400},
+    {"Static friction coeff", "m/s^2", "5.6", 1890, 1800},
+    {"Norm. Constant", "", "1", 3660, 1800},
 }};
 constexpr double kFieldWidth = 855;
 constexpr double kFieldHeight = 285;
@@ -64,23 +64,24 @@ constexpr double kLabelAbove = 240;
 constexpr double kUnitGap = 60;
 
 constexpr const char* kModelLabel = "Projectile Magnetization Model :";
-constexpr TwipsRect kModelLabelRect{120, 2160};
+constexpr TwipsRect kModelLabelRect{120, 2760};
 constexpr const char* kPolynomialCaption = "Polynomial";
-constexpr TwipsRect kPolynomialRect{2640, 2280};
+constexpr TwipsRect kPolynomialRect{2820, 2730};
 constexpr const char* kTanhCaption = "Hyperbolic tangent";
-constexpr TwipsRect kTanhRect{3840, 2280};
+constexpr TwipsRect kTanhRect{4200, 2730};
 constexpr const char* kCustomCaption = "Custom B-H curve";
-constexpr TwipsRect kCustomRect{5640, 2160};
+constexpr TwipsRect kCustomRect{2820, 3045};
 constexpr const char* kFieldSolverCaption = "Field solver";
-// The field solver's row sits below the designed model buttons: its option under the custom
-// curve's, its button and state under the caption, clear of "Polynomial".
-constexpr TwipsRect kFieldSolverRect{5640, 2400};
+// The field solver's row sits below the caption: its button and state under the caption,
+// its option beside the custom curve's.
+constexpr TwipsRect kFieldSolverRect{4800, 3045};
 constexpr const char* kComputeCaption = "Compute";
-constexpr TwipsRect kComputeRect{120, 2400, 960, 255};
-constexpr TwipsRect kFieldStateRect{1140, 2430};
+constexpr TwipsRect kComputeRect{120, 3045, 960, 285};
+constexpr TwipsRect kFieldStateRect{1140, 3075};
 constexpr const char* kAutoCaption = "Auto";
-constexpr TwipsRect kAutoForceRect{840, 1560};
-constexpr TwipsRect kAutoSpeedRect{3600, 1560};
+// Beside the captions of the two maxima, clear of the fields above and below.
+constexpr TwipsRect kAutoForceRect{1020, 2100};
+constexpr TwipsRect kAutoSpeedRect{4620, 2100};
 constexpr const char* kFieldTableInUse = "Table in use";
 constexpr const char* kFieldTableMissing = "No table: analytic";
 constexpr const char* kFieldTableComputing = "Computing...";
@@ -147,7 +148,7 @@ dina::dina(SimulationWindows& windows)
       printbw(add_menu_item(Stampa, kBlackWhiteItem,
                             [this] { windows_.grafici().print_graph_dina(false); })),
       Picture1(new DrawingArea(client())),
-      Frame1(toolkit::make_frame(with_dialog_font(client()), kFrameCaption, kFrameRect)),
+      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
       fields_(make_fields(Frame1, labels_)),
       model_label_(Frame1, kModelLabel, kModelLabelRect),
       Text1(field(1)),
@@ -174,7 +175,6 @@ dina::dina(SimulationWindows& windows)
       Check1(Frame1, kAutoCaption, kAutoForceRect),
       Check2(Frame1, kAutoCaption, kAutoSpeedRect) {
   make_room_for_menu_bar(*this);
-  tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
   Picture1->set_mouse_handler([this](int button, int, double x, double) {
     press_on_graph(windows_, CursorGraph::projectile, button, x);

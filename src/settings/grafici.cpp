@@ -3,7 +3,6 @@
 #include "core/number_text.h"
 #include "plot/qt/picture_export.h"
 #include "settings/ctrl.h"
-#include "settings/dialog_font.h"
 #include "settings/dina.h"
 #include "settings/graph_cursor.h"
 #include "settings/graph_layout.h"
@@ -30,7 +29,7 @@ constexpr const char* kFrameCaption = "RCL simulation settings";
 
 constexpr TwipsRect kFrameRect{120, 6240, 7095, 1215};
 // The frame's top without an absolute value: a very low window moves it above the top.
-constexpr GraphLayout kCircuitLayout{2200, 2100, false};
+constexpr GraphLayout kCircuitLayout{2200, 2070, false};
 constexpr const char* kTimestepLabel = "Timestep";
 constexpr TwipsRect kTimestepLabelRect{120, 360};
 constexpr const char* kTimestepDefault = "1";
@@ -46,7 +45,7 @@ constexpr TwipsRect kDampedRect{3240, 360};
 constexpr const char* kControlledCaption = "Controlled RCL";
 constexpr TwipsRect kControlledRect{3240, 720};
 constexpr const char* kProjectileCaption = "Projectile simulation";
-constexpr TwipsRect kProjectileRect{4800, 480};
+constexpr TwipsRect kProjectileRect{4980, 480};
 
 // A time step that reads 0 (empty, not a number, or zero) is replaced by this text.
 constexpr const char* kSmallestTimestep = "0.1";
@@ -63,7 +62,7 @@ Grafici::Grafici(SimulationWindows& windows)
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
       printbw(add_menu_item(print, kBlackWhiteItem, [this] { print_graph(false); })),
       Picture1(new DrawingArea(client())),
-      Frame1(toolkit::make_frame(with_dialog_font(client()), kFrameCaption, kFrameRect)),
+      Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
       Label1(Frame1, kTimestepLabel, kTimestepLabelRect),
       Text1(Frame1, kTimestepDefault, kTimestepRect),
       Label2(Frame1, kMicroseconds, kTimestepUnitRect),
@@ -74,7 +73,6 @@ Grafici::Grafici(SimulationWindows& windows)
       Option2(Frame1, group_, kControlledCaption, kControlledRect),
       Check1(Frame1, kProjectileCaption, kProjectileRect) {
   make_room_for_menu_bar(*this);
-  tighten_captions(client());
   toolkit::place(Picture1, kPictureRect);
   Picture1->set_mouse_handler([this](int button, int, double x, double) {
     press_on_graph(windows_, CursorGraph::circuit, button, x);

@@ -22,12 +22,17 @@
 #include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
 #include "sweepwin/sweep_plot.h"
+#include "toolkit/twips.h"
+#include "toolkit/window_font.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kCaption = "Sweep and optimise";
 constexpr int kDefaultPoints = 11;
+// Twips, so that the window keeps its proportions at any resolution.
+constexpr double kStartWidth = 11400;
+constexpr double kStartHeight = 12300;
 
 QString text_of(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -67,6 +72,7 @@ std::string remaining_text(double seconds) {
 SweepWindow::SweepWindow(App& app, std::string worker_program)
     : QWidget(nullptr, Qt::Window), app_(app), worker_program_(std::move(worker_program)) {
   setWindowTitle(kCaption);
+  toolkit::with_window_font(this);
   auto* layout = new QVBoxLayout(this);
   auto* ranges = new QGroupBox("Fields and ranges", this);
   auto* ranges_layout = new QVBoxLayout(ranges);
@@ -125,7 +131,7 @@ SweepWindow::SweepWindow(App& app, std::string worker_program)
     status_->setText(text_of("Chosen: " + point_text(chosen)));
   };
   set_running(false);
-  resize(760, 820);
+  resize(toolkit::twips_size(kStartWidth, kStartHeight));
 }
 
 SweepWindow::~SweepWindow() = default;

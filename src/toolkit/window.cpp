@@ -8,6 +8,7 @@
 
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
+#include "toolkit/window_font.h"
 
 namespace tarvik::toolkit {
 namespace {
@@ -35,7 +36,7 @@ void WindowSystem::discarded(Window& window) {
 
 Window::Window(WindowSystem& system, std::string_view caption, double client_width,
                double client_height)
-    : system_(system), client_(new QWidget(this)) {
+    : system_(system), client_(with_window_font(new QWidget(this))) {
   setWindowTitle(to_qstring(caption));
   setCentralWidget(client_);
   resize(twips_size(client_width, client_height));

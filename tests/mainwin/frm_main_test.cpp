@@ -70,13 +70,13 @@ TEST(frmMain, PlacesTheControlsAtTheirDesignedTwips) {
   frmMain& w = p.start();
   const auto twips = [](int pixels) { return toolkit::pixels_to_twips(pixels); };
   EXPECT_NEAR(twips(w.Frame1->x()), 360, 15);
-  EXPECT_NEAR(twips(w.Frame1->y()), 240, 15);
+  EXPECT_NEAR(twips(w.Frame1->y()), 120, 15);
   EXPECT_NEAR(twips(w.Frame1->width()), 7815, 15);
   EXPECT_NEAR(twips(w.Frame6->x()), 5280, 15);
   EXPECT_NEAR(twips(w.Label29.widget()->x()), 240, 15);
-  EXPECT_NEAR(twips(w.Label29.widget()->y()), 3960, 15);
-  EXPECT_NEAR(twips(w.Check1.widget()->x()), 6120, 15);
-  EXPECT_NEAR(twips(w.Check1.widget()->y()), 3840, 15);
+  EXPECT_NEAR(twips(w.Label29.widget()->y()), 3780, 15);
+  EXPECT_NEAR(twips(w.Check1.widget()->x()), 240, 15);
+  EXPECT_NEAR(twips(w.Check1.widget()->y()), 4020, 15);
   // Each caption sits 240 above its field.
   EXPECT_NEAR(twips(w.Text1.widget()->y() - w.Label1.widget()->y()), 240, 15);
 }

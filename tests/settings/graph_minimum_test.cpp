@@ -69,7 +69,7 @@ TEST_P(GraphMinimum, KeepsTheSettingsFrameWhollyVisibleAndTheGraphUsable) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, GraphMinimum,
     ::testing::Values(MinimumCase{"Simulation", GraphWindow::circuit, 2200},
-                      MinimumCase{"Projectile", GraphWindow::projectile, 3500}),
+                      MinimumCase{"Projectile", GraphWindow::projectile, 4380}),
     [](const ::testing::TestParamInfo<MinimumCase>& row) { return row.param.name; });
 
 }  // namespace

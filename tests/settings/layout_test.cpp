@@ -36,7 +36,7 @@ TEST_F(LayoutTest, TheSimulationWindowFollowsItsSizeAndRedraws) {
   EXPECT_NEAR(g.Picture1->height_twips(), g.outer_height() - 2200, pixel());
   EXPECT_NEAR(top_of(g.Picture1), 120, pixel());
   EXPECT_NEAR(left_of(g.Picture1), 120, pixel());
-  EXPECT_NEAR(top_of(g.Frame1), g.outer_height() - 2100, pixel());
+  EXPECT_NEAR(top_of(g.Frame1), g.outer_height() - 2070, pixel());
   EXPECT_NEAR(left_of(g.Frame1), (g.outer_width() - 7095) / 2, pixel());
   EXPECT_NEAR(toolkit::pixels_to_twips(g.Frame1->width()), 7095, pixel());
 }
@@ -50,7 +50,7 @@ TEST_F(LayoutTest, ANarrowOrLowSimulationWindowTakesAbsoluteSizes) {
   g.set_outer_size(7440, 2000);
   ASSERT_NEAR(g.outer_height(), 2000, pixel());
   EXPECT_NEAR(g.Picture1->height_twips(), 200, pixel());
-  EXPECT_NEAR(top_of(g.Frame1), -100, pixel());
+  EXPECT_NEAR(top_of(g.Frame1), -70, pixel());
 }
 
 TEST_F(LayoutTest, AGraphShrunkToNothingStillRedrawsAndIgnoresClicks) {
@@ -72,12 +72,12 @@ TEST_F(LayoutTest, TheProjectileWindowFollowsItsSize) {
   p.set_outer_size(7455, 3000);
   EXPECT_GE(redraws() - before, 1);
   ASSERT_NEAR(p.outer_height(), 3000, pixel());
-  EXPECT_NEAR(p.Picture1->height_twips(), 500, pixel());
-  EXPECT_NEAR(top_of(p.Frame1), 400, pixel());
+  EXPECT_NEAR(p.Picture1->height_twips(), 1380, pixel());
+  EXPECT_NEAR(top_of(p.Frame1), 1250, pixel());
   EXPECT_NEAR(top_of(p.Picture1), 120, pixel());
   p.set_outer_size(9455, 10000);
   EXPECT_NEAR(p.Picture1->width_twips(), p.outer_width() - 350, pixel());
-  EXPECT_NEAR(top_of(p.Frame1), p.outer_height() - 3400, pixel());
+  EXPECT_NEAR(top_of(p.Frame1), p.outer_height() - 4250, pixel());
   EXPECT_NEAR(left_of(p.Frame1), (p.outer_width() - 7095) / 2, pixel());
 }
 
