@@ -15,7 +15,7 @@ FieldDesign field_design_of(const Store& s, MagnetizationModel law) {
 }
 
 bool FieldTableState::tools_available() {
-  static const bool available = find_field_tools().has_value();
+  static const bool available = field_tools_installed();
   return available;
 }
 

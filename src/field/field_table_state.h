@@ -21,7 +21,7 @@ FieldDesign field_design_of(const Store& store, MagnetizationModel law);
 
 class FieldTableState {
  public:
-  // Whether Gmsh and GetDP are installed; looked up once per session.
+  // Whether Gmsh and GetDP are installed; looked up once per session, without running them.
   static bool tools_available();
 
   // Tests choose a coarse grid and mesh, for tables that take a second, and their own cache.

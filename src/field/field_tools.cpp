@@ -25,6 +25,18 @@ std::string version_of(const std::filesystem::path& program, const TemporaryFold
   return trimmed(read_text_file(log));
 }
 
+FieldTools installed_tools() {
+  FieldTools tools;
+  tools.gmsh = find_on_path("gmsh");
+  tools.getdp = find_on_path("getdp-sparskit");
+  if (tools.getdp.empty()) tools.getdp = find_on_path("getdp");
+  return tools;
+}
+
+bool both_found(const FieldTools& tools) {
+  return !tools.gmsh.empty() && !tools.getdp.empty();
+}
+
 }  // namespace
 
 std::filesystem::path find_on_path(const std::string& name) {
@@ -41,12 +53,13 @@ std::filesystem::path find_on_path(const std::string& name) {
   return {};
 }
 
+bool field_tools_installed() {
+  return both_found(installed_tools());
+}
+
 std::optional<FieldTools> find_field_tools() {
-  FieldTools tools;
-  tools.gmsh = find_on_path("gmsh");
-  tools.getdp = find_on_path("getdp-sparskit");
-  if (tools.getdp.empty()) tools.getdp = find_on_path("getdp");
-  if (tools.gmsh.empty() || tools.getdp.empty()) return {};
+  FieldTools tools = installed_tools();
+  if (!both_found(tools)) return {};
   const TemporaryFolder folder;
   if (folder.path().empty()) return {};
   tools.gmsh_version = version_of(tools.gmsh, folder);

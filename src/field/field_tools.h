@@ -23,6 +23,10 @@ struct FieldTools {
 // Looks the programs up on PATH and asks each for its version; nothing when one is missing.
 std::optional<FieldTools> find_field_tools();
 
+// Whether both programs are on PATH, without running them: asking Gmsh for its version takes
+// a start of it, longer than a whole run of this program, so only a table's computation asks.
+bool field_tools_installed();
+
 // The full path of an executable on PATH, or empty.
 std::filesystem::path find_on_path(const std::string& name);
 
