@@ -32,11 +32,13 @@ double minimised(const Objective& objective, const Quantities& quantities) {
 }
 
 struct Search {
-  Search(const OptimiseProblem& searched, const EvaluatePoints& evaluator)
-      : problem(searched), evaluate(evaluator) {}
+  Search(const OptimiseProblem& searched, const EvaluatePoints& evaluator,
+         const OptimiseProgress& told)
+      : problem(searched), evaluate(evaluator), progress(told) {}
 
   const OptimiseProblem& problem;
   const EvaluatePoints& evaluate;
+  const OptimiseProgress& progress;
   OptimiseResult best;
   double best_violation = std::numeric_limits<double>::infinity();
   bool any = false;
@@ -48,12 +50,16 @@ struct Search {
                                      ? minimised(problem.objective, quantities) <
                                            minimised(problem.objective, best.quantities)
                                      : violation < best_violation);
-    if (!better) return;
-    any = true;
-    best_violation = violation;
-    best.point = point;
-    best.quantities = quantities;
-    best.feasible = violation == 0;
+    if (better) {
+      any = true;
+      best_violation = violation;
+      best.point = point;
+      best.quantities = quantities;
+      best.feasible = violation == 0;
+    }
+    if (progress) {
+      progress(point, quantities[static_cast<std::size_t>(problem.objective.quantity)], best);
+    }
   }
 
   // The last point the local search asked for, evaluated once for the objective and the
@@ -192,8 +198,9 @@ int grid_points_per_key(std::size_t keys) {
   return keys == 3 ? 5 : 3;
 }
 
-OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate) {
-  Search search(problem, evaluate);
+OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate,
+                        const OptimiseProgress& progress) {
+  Search search(problem, evaluate, progress);
   global_stage(search);
   local_stage(search);
   return search.best;

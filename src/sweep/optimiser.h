@@ -62,6 +62,12 @@ double limit_violation(const std::vector<Limit>& limits, const Quantities& quant
 // The grid's points per varied key: 10 for two keys, fewer per key for more.
 int grid_points_per_key(std::size_t keys);
 
-OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate);
+// Told after each point the search has evaluated, grid and local search alike, in order:
+// the point, its objective quantity (NaN for none), and the best result so far.
+using OptimiseProgress =
+    std::function<void(const Design& point, double objective, const OptimiseResult& best)>;
+
+OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate,
+                        const OptimiseProgress& progress = {});
 
 }  // namespace tarvik

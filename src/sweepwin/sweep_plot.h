@@ -23,6 +23,7 @@ class SweepPlot : public QWidget {
   explicit SweepPlot(QWidget* parent);
 
   void set_data(SweepPlotData shown);
+  const SweepPlotData& data() const { return data_; }
   std::function<void(std::size_t point)> on_select;
   std::optional<std::size_t> selected() const { return selected_; }
 

@@ -63,6 +63,21 @@ std::string point_text(const Design& point) {
   return text;
 }
 
+// The best design and every quantity of it, as the optimiser panel shows them.
+std::string best_text(const Design& point, const Quantities& quantities) {
+  std::string text = "Best: " + point_text(point) + "\n";
+  for (const QuantityRow& row : quantity_table()) {
+    text += std::string(row.name) + " = " +
+            shortest_text(quantities[static_cast<std::size_t>(row.quantity)]) + "   ";
+  }
+  return text;
+}
+
+std::string quantity_caption(Quantity quantity) {
+  const QuantityRow& row = quantity_row(quantity);
+  return std::string(row.name) + " (" + std::string(row.unit) + ")";
+}
+
 std::string remaining_text(double seconds) {
   return "about " + std::to_string(static_cast<long>(std::ceil(seconds))) + " s left";
 }
@@ -125,7 +140,7 @@ SweepWindow::SweepWindow(App& app, std::string worker_program)
   connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { show_table(); });
   plot_->on_select = [this](std::size_t point) {
-    Design chosen = table_.points[point];
+    Design chosen = shown_points_[point];
     chosen_ = chosen;
     apply_->setEnabled(!job_);
     status_->setText(text_of("Chosen: " + point_text(chosen)));
@@ -303,16 +318,24 @@ void SweepWindow::run_optimiser() {
   }
   const auto grid = static_cast<std::size_t>(
       std::pow(grid_points_per_key(problem.vary.size()), problem.vary.size()));
-  SweepJob::Work work = [problem, grid](WorkerPool& pool, const std::atomic<bool>& cancel,
-                                        const SweepJob::Progress& progress) {
+  history_ = {{"evaluation"}, {}, {}, {}, quantity_caption(problem.objective.quantity)};
+  shown_points_.clear();
+  SweepJob::Work work = [this, problem, grid](WorkerPool& pool, const std::atomic<bool>& cancel,
+                                              const SweepJob::Progress& progress) {
     std::size_t evaluated = 0;
-    const OptimiseResult best = optimise(problem, [&](const std::vector<Design>& points) {
+    const auto evaluate = [&](const std::vector<Design>& points) {
       if (cancel) throw std::runtime_error("Cancelled.");  // the search stops and passes it on
       std::vector<Quantities> answers = evaluate_points(pool, points, &cancel);
       evaluated += points.size();
       progress(std::min(evaluated, grid), grid);
       return answers;
-    });
+    };
+    const auto told = [this](const Design& point, double objective, const OptimiseResult& best) {
+      QMetaObject::invokeMethod(
+          this, [this, point, objective, best] { show_search_step(point, objective, best); },
+          Qt::QueuedConnection);
+    };
+    const OptimiseResult best = optimise(problem, evaluate, told);
     SweepJobResult result;
     result.points = {best.point};
     result.values = {best.quantities};
@@ -321,15 +344,20 @@ void SweepWindow::run_optimiser() {
   };
   start(std::move(work), grid, [this](const SweepJobResult& result) {
     chosen_ = result.points.front();
-    std::string text = "Best: " + point_text(*chosen_) + "\n";
-    const Quantities& values = result.values.front();
-    for (const QuantityRow& row : quantity_table()) {
-      text += std::string(row.name) + " = " +
-              shortest_text(values[static_cast<std::size_t>(row.quantity)]) + "   ";
-    }
-    best_->setText(text_of(text));
+    best_->setText(text_of(best_text(*chosen_, result.values.front())));
     apply_->setEnabled(true);
   });
+}
+
+// The objective's history as the search goes: a dot per evaluated design, in order, and the
+// best design so far above it.
+void SweepWindow::show_search_step(const Design& point, double objective,
+                                   const OptimiseResult& best) {
+  shown_points_.push_back(point);
+  history_.x.push_back(static_cast<double>(shown_points_.size()));
+  history_.values.push_back(objective);
+  plot_->set_data(history_);
+  best_->setText(text_of(best_text(best.point, best.quantities)));
 }
 
 void SweepWindow::show_progress(std::size_t done, std::size_t total) {
@@ -360,8 +388,8 @@ void SweepWindow::show_table() {
   for (const Quantities& values : table_.values) {
     shown.values.push_back(values.empty() ? NAN : values[static_cast<std::size_t>(quantity)]);
   }
-  const QuantityRow& row = quantity_row(quantity);
-  shown.quantity = std::string(row.name) + " (" + std::string(row.unit) + ")";
+  shown.quantity = quantity_caption(quantity);
+  shown_points_ = table_.points;
   plot_->set_data(std::move(shown));
   export_->setEnabled(true);
 }

@@ -18,6 +18,7 @@
 #include "sweep/sweep_axis.h"
 #include "sweep/sweep_table.h"
 #include "sweepwin/sweep_job.h"
+#include "sweepwin/sweep_plot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,8 +29,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace tarvik {
-
-class SweepPlot;
 
 class SweepWindow : public QWidget {
  public:
@@ -53,6 +52,7 @@ class SweepWindow : public QWidget {
   std::optional<std::vector<SweepAxis>> ranges();
   void run_sweep();
   void run_optimiser();
+  void show_search_step(const Design& point, double objective, const OptimiseResult& best);
   // Starts the job from the design the windows hold now; `finished` takes its result.
   void start(SweepJob::Work work, std::size_t workers,
              std::function<void(const SweepJobResult&)> finished);
@@ -89,6 +89,8 @@ class SweepWindow : public QWidget {
   QElapsedTimer clock_;
   std::vector<SweepAxis> axes_;
   SweepTable table_;
+  SweepPlotData history_;             // the optimiser's evaluations, one dot each
+  std::vector<Design> shown_points_;  // the designs of the plot's points, in its order
   std::optional<Design> chosen_;
 };
 

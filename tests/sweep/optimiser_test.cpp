@@ -76,6 +76,37 @@ TEST(Optimiser, ReportsTheLeastBrokenDesignWhenNoneKeepsTheLimits) {
   EXPECT_NEAR(leading_number(*result.point.value("voltage")), 100, 1e-9);
 }
 
+// The progress tells every evaluated point once, in order, with its own objective and a best
+// that never gets worse, and ends on the result returned.
+TEST(Optimiser, TellsEachEvaluationAndTheBestSoFar) {
+  const OptimiseProblem problem{{Quantity::exit_speed, true},
+                                {{"turns", 100, 600}, {"voltage", 100, 400}},
+                                {{Quantity::peak_current, true, 200}}};
+  int told = 0;
+  double best_so_far = -INFINITY;
+  bool own_objectives = true;
+  bool never_worse = true;
+  OptimiseResult last;
+  const OptimiseResult result = optimise(
+      problem, evaluate, [&](const Design& point, double objective, const OptimiseResult& best) {
+        ++told;
+        own_objectives =
+            own_objectives &&
+            objective == closed_form(point)[static_cast<std::size_t>(Quantity::exit_speed)];
+        if (best.feasible) {
+          const double value = best.quantities[static_cast<std::size_t>(Quantity::exit_speed)];
+          never_worse = never_worse && value >= best_so_far;
+          best_so_far = value;
+        }
+        last = best;
+      });
+  EXPECT_EQ(told, result.evaluations);
+  EXPECT_TRUE(own_objectives);
+  EXPECT_TRUE(never_worse);
+  EXPECT_EQ(last.point.values, result.point.values);
+  EXPECT_EQ(last.quantities, result.quantities);
+}
+
 struct LimitCase {
   const char* text;
   bool accepted;

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 
+#include "core/number_text.h"
 #include "mainwin/frm_main.h"
 #include "sweepwin/sweep_plot.h"
 
@@ -63,6 +65,31 @@ TEST_F(SweepWindowTest, OffersTheFirstFieldFromHalfToOneAndAHalfTimesItsValue) {
   EXPECT_EQ(window->findChildren<QComboBox*>().front()->currentText(), "turns");
   EXPECT_EQ(edits[0]->text(), "160");
   EXPECT_EQ(edits[1]->text(), "480");
+}
+
+TEST_F(SweepWindowTest, TheOptimiserShowsEveryEvaluationAndTheBestOfThem) {
+  set_first_range("turns", "200", "400", 3);
+  button("Optimise")->click();
+  ASSERT_TRUE(wait_for([&] { return button("Optimise")->isEnabled(); }));
+  SweepPlot* plot = nullptr;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (auto* candidate = dynamic_cast<SweepPlot*>(child)) plot = candidate;
+  }
+  ASSERT_NE(plot, nullptr);
+  const SweepPlotData& history = plot->data();
+  EXPECT_EQ(history.keys, std::vector<std::string>{"evaluation"});
+  EXPECT_EQ(history.quantity, "exit-speed (m/s)");
+  // The 100-point grid, then the local search.
+  ASSERT_GT(history.values.size(), 100u);
+  EXPECT_EQ(history.x.front(), 1);
+  EXPECT_EQ(history.x.back(), static_cast<double>(history.values.size()));
+  const double best = *std::max_element(history.values.begin(), history.values.end());
+  bool shown = false;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    shown = shown || label->text().contains(
+                         QString::fromStdString("exit-speed = " + shortest_text(best) + " "));
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(SweepWindowTest, AClickedPointAppliedGoesIntoTheDesignerWindow) {
