@@ -50,6 +50,9 @@ class DrawingSurface {
   // trace segments may be merged without a visible difference; 0 for a surface that must
   // receive every segment (a recording, a page).
   virtual float merge_width() const { return 0; }
+  // False for a surface on which lines leave no mark (a window's area in a process that
+  // shows nothing): the traces, whose only output is their lines, are then not worked out.
+  virtual bool keeps_lines() const { return true; }
 
   void set_text_position(float x, float y) {
     text_x_ = x;

@@ -8,7 +8,8 @@ Traces::Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphS
                double start_speed, RunSink* observer)
     : circuit_mapping_(circuit_mapping(scales, circuit.width(), circuit.height())),
       projectile_mapping_(projectile_mapping(scales, projectile.width(), projectile.height())),
-      observer_(observer) {
+      observer_(observer),
+      drawn_(circuit.keeps_lines() || projectile.keeps_lines()) {
   const auto& c = circuit_mapping_;
   const auto& p = projectile_mapping_;
   const auto start = [](const TimeAxis& time, const ValueAxis& axis, double value) {
@@ -39,6 +40,7 @@ void Traces::extend(Trace& trace, double x, double value) {
 }
 
 void Traces::finish() {
+  if (!drawn_) return;
   for (Trace& trace : traces_) {
     trace.merger.finish([&trace](TracePoint kept) { draw_to(trace, kept); });
   }
@@ -54,12 +56,14 @@ void Traces::draw(const RunSample& now) {
 }
 
 void Traces::draw_segments(const RunSample& now) {
-  draw(now);
+  if (drawn_) draw(now);
   if (observer_ != nullptr) observer_->on_sample(now);
 }
 
 void Traces::on_samples(std::span<const RunSample> samples) {
-  for (const RunSample& now : samples) draw(now);
+  if (drawn_) {
+    for (const RunSample& now : samples) draw(now);
+  }
   if (observer_ != nullptr) observer_->on_samples(samples);
 }
 

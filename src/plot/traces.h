@@ -5,7 +5,8 @@
 // raster surface the samples that fall on one of its pixel columns are merged to what the
 // column can show (ColumnMerger), so a fine time step costs little more to draw than the
 // picture's width; a surface without a raster receives every segment. A trace whose
-// mapping is undefined (zero full scale or range, zero timescale) is left out.
+// mapping is undefined (zero full scale or range, zero timescale) is left out, and so are all
+// four when neither surface keeps lines.
 
 #include "plot/column_merger.h"
 #include "plot/drawing_surface.h"
@@ -52,6 +53,7 @@ class Traces final : public RunSink {
   CircuitMapping circuit_mapping_;
   ProjectileMapping projectile_mapping_;
   RunSink* observer_;
+  bool drawn_;  // either surface keeps the lines
   Trace traces_[4];
 };
 

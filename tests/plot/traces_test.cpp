@@ -211,5 +211,25 @@ TEST(Traces, ObserverSeesEverySample) {
   EXPECT_EQ(observer.samples, 7);
 }
 
+// A window's area in a process that shows nothing: its lines would leave no mark.
+class MarklessSurface final : public BasicRecordingSurface<DrawingSurface> {
+ public:
+  bool keeps_lines() const override { return false; }
+};
+
+TEST(Traces, NothingIsDrawnOnSurfacesThatKeepNoLinesAndTheObserverStillSeesAll) {
+  MarklessSurface circuit;
+  MarklessSurface projectile;
+  CountingSink observer;
+  Traces traces(circuit, projectile, scales(), 0, &observer);
+  const std::vector<RunSample> samples = ringing(7);
+  traces.on_samples(samples);
+  for (const auto& sample : samples) traces.on_sample(sample);
+  traces.finish();
+  EXPECT_TRUE(circuit.lines().empty());
+  EXPECT_TRUE(projectile.lines().empty());
+  EXPECT_EQ(observer.samples, 14);
+}
+
 }  // namespace
 }  // namespace tarvik

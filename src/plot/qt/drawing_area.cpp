@@ -158,6 +158,9 @@ float DrawingArea::Surface::text_width(std::string_view text) const {
 float DrawingArea::Surface::merge_width() const {
   return static_cast<float>(area_.twips_per_pixel());
 }
+bool DrawingArea::Surface::keeps_lines() const {
+  return toolkit::showing();
+}
 float DrawingArea::Surface::line_height() const {
   area_.ensure_buffer();
   return area_.canvas_.line_height();

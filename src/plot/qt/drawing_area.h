@@ -70,6 +70,7 @@ class DrawingArea final : public QWidget {
     float font_size() const override;
     void set_line_style(LineStyle style) override;
     float merge_width() const override;
+    bool keeps_lines() const override;
 
    protected:
     void erase() override;

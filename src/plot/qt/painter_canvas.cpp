@@ -37,16 +37,23 @@ void PainterCanvas::set_device(QPaintDevice* device) {
   finish();
   device_ = device;
   failed_ = false;
-  if (device_ == nullptr) {
-    metrics_.reset();
-    return;
-  }
+  metrics_by_size_.clear();
+  metrics_ = nullptr;
+  if (device_ == nullptr) return;
   dpi_ = device_->logicalDpiX();
   pixels_per_twip_ = dpi_ / 1440;
   // Asked once: the device's size is a virtual query, and every segment is clipped to it.
   pixel_box_ = {-kPixelMargin, -kPixelMargin, device_->width() + kPixelMargin,
                 device_->height() + kPixelMargin};
-  metrics_.emplace(font_, device_);
+  use_metrics();
+}
+
+void PainterCanvas::use_metrics() {
+  const float points = static_cast<float>(font_.pointSizeF());
+  auto at = metrics_by_size_.find(points);
+  if (at == metrics_by_size_.end())
+    at = metrics_by_size_.emplace(points, QFontMetricsF(font_, device_)).first;
+  metrics_ = &at->second;
 }
 
 float PainterCanvas::width_twips() const {
@@ -86,7 +93,7 @@ void PainterCanvas::set_colour(Colour colour) {
 void PainterCanvas::set_font_size(float points) {
   if (font_.pointSizeF() == points) return;
   font_.setPointSizeF(points);
-  if (device_ != nullptr) metrics_.emplace(font_, device_);
+  if (device_ != nullptr) use_metrics();
   if (painter_.isActive()) painter_.setFont(font_);
 }
 

@@ -19,7 +19,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <array>
-#include <optional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +78,7 @@ class PainterCanvas {
   void flush_strands();
   void paint_strand(Strand& strand);
   void use_pen();
+  void use_metrics();  // the metrics of the font at its present size
   QPen pen(Colour colour, LineStyle style) const;
 
   QColor background_;
@@ -87,7 +88,11 @@ class PainterCanvas {
   double dpi_ = 96;
   double pixels_per_twip_ = 96.0 / 1440;
   QFont font_;
-  std::optional<QFontMetricsF> metrics_;
+  // The metrics of each size the font has taken on this device, kept: a new metrics object
+  // looks its font up again before it measures anything, and the graphs step through a dozen
+  // sizes on every redraw.
+  std::map<float, QFontMetricsF> metrics_by_size_;
+  const QFontMetricsF* metrics_ = nullptr;
   QPainter painter_;
   bool failed_ = false;
   Colour colour_ = colours::kBlack;
