@@ -150,10 +150,12 @@ float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
   // Values in the texts change from run to run: a long session must not keep them all.
   if (area_.text_widths_.size() >= kKeptTextWidths) area_.text_widths_.clear();
-  const auto [at, added] =
-      area_.text_widths_.try_emplace({area_.canvas_.font_size(), std::string(text)}, 0.0f);
-  if (added) at->second = area_.canvas_.text_width(text);
-  return at->second;
+  const float points = area_.canvas_.font_size();
+  const auto kept = area_.text_widths_.find(SizeThenText::Key{points, text});
+  if (kept != area_.text_widths_.end()) return kept->second;
+  const float width = area_.canvas_.text_width(text);
+  area_.text_widths_.emplace(std::pair{points, std::string(text)}, width);
+  return width;
 }
 float DrawingArea::Surface::merge_width() const {
   return static_cast<float>(area_.twips_per_pixel());
