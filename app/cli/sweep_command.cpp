@@ -1,7 +1,6 @@
 #include "sweep_command.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #include "core/number_text.h"
@@ -111,9 +110,7 @@ std::string optimise_output(App& app, const SweepCommand& command, const Optimis
 SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
-  const auto grid = static_cast<std::size_t>(
-      std::pow(grid_points_per_key(problem.vary.size()), problem.vary.size()));
-  WorkerPool pool(worker_command(command), worker_count(sweep, grid));
+  WorkerPool pool(worker_command(command), worker_count(sweep, grid_points(problem.vary.size())));
   const OptimiseResult best = optimise(problem, [&pool](const std::vector<Design>& points) {
     return evaluate_points(pool, points);
   });

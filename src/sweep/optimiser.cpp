@@ -146,7 +146,7 @@ void local_stage(Search& search) {
   const std::vector<double> step(n, 0.5 / std::max(count - 1, 1));
   nlopt_set_initial_step(opt.get(), step.data());
   nlopt_set_xtol_abs1(opt.get(), 1e-6);
-  nlopt_set_maxeval(opt.get(), 60 * static_cast<int>(n) + 60);
+  nlopt_set_maxeval(opt.get(), static_cast<int>(local_evaluations_at_most(n)));
   std::vector<double> x = start_of(search);
   double value = 0;
   search.opt = opt.get();
@@ -196,6 +196,14 @@ int grid_points_per_key(std::size_t keys) {
   if (keys <= 1) return 100;
   if (keys == 2) return 10;
   return keys == 3 ? 5 : 3;
+}
+
+std::size_t grid_points(std::size_t keys) {
+  return static_cast<std::size_t>(std::pow(grid_points_per_key(keys), keys));
+}
+
+std::size_t local_evaluations_at_most(std::size_t keys) {
+  return 60 * keys + 60;
 }
 
 OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate,

@@ -61,6 +61,10 @@ double limit_violation(const std::vector<Limit>& limits, const Quantities& quant
 
 // The grid's points per varied key: 10 for two keys, fewer per key for more.
 int grid_points_per_key(std::size_t keys);
+// The points of the whole grid, which are evaluated at once.
+std::size_t grid_points(std::size_t keys);
+// The most designs the local search evaluates after the grid; it usually ends sooner.
+std::size_t local_evaluations_at_most(std::size_t keys);
 
 // Told after each point the search has evaluated, grid and local search alike, in order:
 // the point, its objective quantity (NaN for none), and the best result so far.

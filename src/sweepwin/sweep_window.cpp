@@ -316,18 +316,19 @@ void SweepWindow::run_optimiser() {
     problem.limits.push_back(
         {quantity_of(limit_quantity_), limit_sign_->currentIndex() == 1, *value});
   }
-  const auto grid = static_cast<std::size_t>(
-      std::pow(grid_points_per_key(problem.vary.size()), problem.vary.size()));
+  const std::size_t grid = grid_points(problem.vary.size());
+  // The bar runs to the most evaluations the search may take and ends full when it stops.
+  const std::size_t most = grid + local_evaluations_at_most(problem.vary.size());
   history_ = {{"evaluation"}, {}, {}, {}, quantity_caption(problem.objective.quantity)};
   shown_points_.clear();
-  SweepJob::Work work = [this, problem, grid](WorkerPool& pool, const std::atomic<bool>& cancel,
+  SweepJob::Work work = [this, problem, most](WorkerPool& pool, const std::atomic<bool>& cancel,
                                               const SweepJob::Progress& progress) {
     std::size_t evaluated = 0;
     const auto evaluate = [&](const std::vector<Design>& points) {
       if (cancel) throw std::runtime_error("Cancelled.");  // the search stops and passes it on
       std::vector<Quantities> answers = evaluate_points(pool, points, &cancel);
       evaluated += points.size();
-      progress(std::min(evaluated, grid), grid);
+      progress(std::min(evaluated, most), most);
       return answers;
     };
     const auto told = [this](const Design& point, double objective, const OptimiseResult& best) {
@@ -345,6 +346,7 @@ void SweepWindow::run_optimiser() {
   start(std::move(work), grid, [this](const SweepJobResult& result) {
     chosen_ = result.points.front();
     best_->setText(text_of(best_text(*chosen_, result.values.front())));
+    progress_->setValue(progress_->maximum());
     apply_->setEnabled(true);
   });
 }
