@@ -2,15 +2,12 @@
 
 #include <vector>
 
+#include "core/trimmed.h"
+
 namespace tarvik {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
+constexpr std::string_view kBlanks = " \t\r";
 
 }  // namespace
 
@@ -23,7 +20,7 @@ CurveParse parse_curve_text(std::string_view text, std::string_view name) {
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++line_number;
-    const std::string_view row = trimmed(line);
+    const std::string_view row = trimmed(line, kBlanks);
     if (row.empty() || row.front() == '#') continue;
     const auto comma = row.find(',');
     if (comma == std::string_view::npos || row.find(',', comma + 1) != std::string_view::npos) {
@@ -31,8 +28,8 @@ CurveParse parse_curve_text(std::string_view text, std::string_view name) {
           "line " + std::to_string(line_number) + " does not hold two texts separated by one comma";
       return parse;
     }
-    rows.push_back(
-        {std::string(trimmed(row.substr(0, comma))), std::string(trimmed(row.substr(comma + 1)))});
+    rows.push_back({std::string(trimmed(row.substr(0, comma), kBlanks)),
+                    std::string(trimmed(row.substr(comma + 1), kBlanks))});
   }
   if (rows.size() != parse.rows.size()) {
     parse.problem = std::string(name) + " holds " + std::to_string(rows.size()) + " rows, not " +

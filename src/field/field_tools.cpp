@@ -5,24 +5,18 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/trimmed.h"
 #include "field/run_program.h"
 #include "field/temporary_folder.h"
 
 namespace tarvik {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string version_of(const std::filesystem::path& program, const TemporaryFolder& folder) {
   const std::filesystem::path log = folder.path() / "version.txt";
   const ProgramResult result = run_program(program, {"--version"}, folder.path(), log, {});
   if (result.end != ProgramEnd::exited || result.exit_status != 0) return {};
-  return trimmed(read_text_file(log));
+  return std::string(trimmed(read_text_file(log), " \t\r\n"));
 }
 
 FieldTools installed_tools() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/trimmed.h"
 #include "mainwin/program_title.h"
 #include "toolkit/twips.h"
 
@@ -59,11 +60,10 @@ const QScreen* screen_for(const QRect& frame) {
 }  // namespace
 
 bool parse_setting(std::string_view text, double& value) {
-  const auto first = text.find_first_not_of(' ');
-  const auto last = text.find_last_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
+  const std::string_view number = trimmed(text, " ");
+  if (number.empty()) return false;
+  const char* begin = number.data();
+  const char* end = number.data() + number.size();
   const auto [stop, error] = std::from_chars(begin, end, value);
   return error == std::errc() && stop == end && std::isfinite(value);
 }

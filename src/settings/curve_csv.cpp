@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "core/trimmed.h"
+
 namespace tarvik {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr const char* kColumnsComment = "# H [A/m], B [T]";
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 // Calls `row` with each line of `text` (without its end of line) and its number from 1.
 template <class Row>
@@ -32,7 +27,7 @@ std::vector<std::string> split(std::string_view line, char separator) {
   std::vector<std::string> parts;
   while (true) {
     const auto at = line.find(separator);
-    parts.emplace_back(trimmed(line.substr(0, at)));
+    parts.emplace_back(trimmed(line.substr(0, at), kBlanks));
     if (at == std::string_view::npos) return parts;
     line.remove_prefix(at + 1);
   }
@@ -43,7 +38,8 @@ std::vector<std::string> split(std::string_view line, char separator) {
 std::string curve_csv(const CurveTable& table) {
   std::string text = std::string(kColumnsComment) + "\n";
   for (std::size_t i = 0; i < table.h.size(); ++i) {
-    text += std::string(trimmed(table.h[i])) + "," + std::string(trimmed(table.b[i])) + "\n";
+    text += std::string(trimmed(table.h[i], kBlanks)) + "," +
+            std::string(trimmed(table.b[i], kBlanks)) + "\n";
   }
   return text;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "toolkit/qt_text.h"
 
 namespace tarvik {
 namespace {
@@ -16,10 +17,6 @@ constexpr double kBarWidth = 18;
 constexpr double kBarGap = 56;  // room for the bar's numbers
 constexpr double kDotRadius = 3.5;
 constexpr double kHoverReach = 10;
-
-QString text_of(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // A scale's number, short enough for its place; the hover shows the exact value.
 QString scale_text(double value) {
@@ -149,7 +146,7 @@ void SweepPlot::paint_heat_map(QPainter& painter) const {
   painter.save();
   painter.translate(12, area.center().y());
   painter.rotate(-90);
-  painter.drawText(QPointF(-40, 0), text_of(data_.keys[1]));
+  painter.drawText(QPointF(-40, 0), toolkit::to_qstring(data_.keys[1]));
   painter.restore();
 }
 
@@ -172,15 +169,16 @@ void SweepPlot::paintEvent(QPaintEvent*) {
   painter.drawText(QRectF(area.right() - 120, area.bottom() + 4, 120, 16), Qt::AlignRight,
                    scale_text(data_.x.back()));
   painter.drawText(QRectF(area.left(), area.bottom() + 4, area.width(), 32), Qt::AlignHCenter,
-                   text_of(data_.keys[0]));
+                   toolkit::to_qstring(data_.keys[0]));
   painter.drawText(QRectF(area.left(), 2, area.width(), 16), Qt::AlignHCenter,
-                   text_of(data_.quantity));
+                   toolkit::to_qstring(data_.quantity));
 }
 
 void SweepPlot::mouseMoveEvent(QMouseEvent* event) {
   const std::optional<std::size_t> point = point_at(event->position());
   if (point) {
-    QToolTip::showText(event->globalPosition().toPoint(), text_of(point_text(*point)), this);
+    QToolTip::showText(event->globalPosition().toPoint(), toolkit::to_qstring(point_text(*point)),
+                       this);
   } else {
     QToolTip::hideText();
   }

@@ -22,6 +22,7 @@
 #include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
 #include "sweepwin/sweep_plot.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_font.h"
 
@@ -34,17 +35,18 @@ constexpr int kDefaultPoints = 11;
 constexpr double kStartWidth = 11400;
 constexpr double kStartHeight = 12300;
 
-QString text_of(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::size_t cores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+std::string quantity_caption(Quantity quantity) {
+  const QuantityRow& row = quantity_row(quantity);
+  return std::string(row.name) + " (" + std::string(row.unit) + ")";
+}
+
 void fill_quantities(QComboBox* box) {
   for (const QuantityRow& row : quantity_table()) {
-    box->addItem(text_of(std::string(row.name) + " (" + std::string(row.unit) + ")"),
+    box->addItem(toolkit::to_qstring(quantity_caption(row.quantity)),
                  static_cast<int>(row.quantity));
   }
 }
@@ -71,11 +73,6 @@ std::string best_text(const Design& point, const Quantities& quantities) {
             shortest_text(quantities[static_cast<std::size_t>(row.quantity)]) + "   ";
   }
   return text;
-}
-
-std::string quantity_caption(Quantity quantity) {
-  const QuantityRow& row = quantity_row(quantity);
-  return std::string(row.name) + " (" + std::string(row.unit) + ")";
 }
 
 std::string remaining_text(double seconds) {
@@ -143,7 +140,7 @@ SweepWindow::SweepWindow(App& app, std::string worker_program)
     Design chosen = shown_points_[point];
     chosen_ = chosen;
     apply_->setEnabled(!job_);
-    status_->setText(text_of("Chosen: " + point_text(chosen)));
+    status_->setText(toolkit::to_qstring("Chosen: " + point_text(chosen)));
   };
   set_running(false);
   resize(toolkit::twips_size(kStartWidth, kStartHeight));
@@ -157,7 +154,7 @@ QWidget* SweepWindow::make_axis_row(AxisRow& row, int index) {
   layout->setContentsMargins(0, 0, 0, 0);
   row.key = new QComboBox(box);
   for (const DesignField& field : design_fields()) {
-    if (is_number_key(field.key)) row.key->addItem(text_of(field.key));
+    if (is_number_key(field.key)) row.key->addItem(toolkit::to_qstring(field.key));
   }
   row.key->setCurrentIndex(index == 0 ? 0 : row.key->findText("voltage"));
   row.from = new QLineEdit(box);
@@ -219,8 +216,8 @@ void SweepWindow::fill_range(AxisRow& row) {
   const double value = text ? leading_number(*text) : 0;
   const double low = value == 0 ? 0 : value * 0.5;
   const double high = value == 0 ? 1 : value * 1.5;
-  row.from->setText(text_of(shortest_text(std::min(low, high))));
-  row.to->setText(text_of(shortest_text(std::max(low, high))));
+  row.from->setText(toolkit::to_qstring(shortest_text(std::min(low, high))));
+  row.to->setText(toolkit::to_qstring(shortest_text(std::max(low, high))));
 }
 
 std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
@@ -235,7 +232,7 @@ std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
       axes.push_back(parse_sweep_axis(text));
     } catch (const RangeError& error) {
       status_->setText(
-          text_of(std::string("Field ") + std::to_string(i + 1) + ": " + error.what()));
+          toolkit::to_qstring(std::string("Field ") + std::to_string(i + 1) + ": " + error.what()));
       return {};
     }
   }
@@ -264,7 +261,7 @@ void SweepWindow::start(SweepJob::Work work, std::size_t workers,
     job_.reset();
     set_running(false);
     if (!result.failure.empty()) {
-      status_->setText(text_of(result.failure));
+      status_->setText(toolkit::to_qstring(result.failure));
       return;
     }
     finished(result);
@@ -345,7 +342,7 @@ void SweepWindow::run_optimiser() {
   };
   start(std::move(work), grid, [this](const SweepJobResult& result) {
     chosen_ = result.points.front();
-    best_->setText(text_of(best_text(*chosen_, result.values.front())));
+    best_->setText(toolkit::to_qstring(best_text(*chosen_, result.values.front())));
     progress_->setValue(progress_->maximum());
     apply_->setEnabled(true);
   });
@@ -359,7 +356,7 @@ void SweepWindow::show_search_step(const Design& point, double objective,
   history_.x.push_back(static_cast<double>(shown_points_.size()));
   history_.values.push_back(objective);
   plot_->set_data(history_);
-  best_->setText(text_of(best_text(best.point, best.quantities)));
+  best_->setText(toolkit::to_qstring(best_text(best.point, best.quantities)));
 }
 
 void SweepWindow::show_progress(std::size_t done, std::size_t total) {
@@ -367,7 +364,7 @@ void SweepWindow::show_progress(std::size_t done, std::size_t total) {
   progress_->setValue(static_cast<int>(done));
   if (done == 0) return;
   const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
-  remaining_->setText(text_of(
+  remaining_->setText(toolkit::to_qstring(
       remaining_text(seconds / static_cast<double>(done) * static_cast<double>(total - done))));
 }
 

@@ -1,17 +1,14 @@
 #include "toolkit/window_font.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace tarvik::toolkit {
 
-QFont window_font() {
+QWidget* with_window_font(QWidget* widget) {
   QFont font = QApplication::font();
   font.setPointSize(kWindowFontPoints);
-  return font;
-}
-
-QWidget* with_window_font(QWidget* widget) {
-  widget->setFont(window_font());
+  widget->setFont(font);
   return widget;
 }
 

@@ -3,14 +3,11 @@
 // like twips, follow the screen's logical DPI, so the twip layouts designed for this font
 // keep fitting their captions at any resolution.
 
-#include <QFont>
 #include <QWidget>
 
 namespace tarvik::toolkit {
 
 inline constexpr int kWindowFontPoints = 8;
-
-QFont window_font();
 
 // Gives `widget` the window font, inherited by every control made on it; returns `widget`.
 // It has to be in place before the controls are made, since each takes its natural size
