@@ -3,9 +3,9 @@
 // Cases:
 // - sweep_point/default_projectile: the default design with the projectile on, one point
 //   (a new turn count typed into a copy of the program at the base state, its run, its
-//   quantities) at a time in this process;
-// - sweep_parts/edit_in_place: the same edit typed into the program itself, no copy (not a
-//   sweep point: the program does not return to the base state);
+//   quantities; the copy shows nothing and places no graph text) at a time in this process;
+// - sweep_parts/edit_in_place: the same edit typed into the program itself, no copy, shown
+//   and its texts placed (not a sweep point: the program does not return to the base state);
 // - sweep_parts/copy_and_end: a copy of the program made and ended with no edit;
 // - sweep_pool/N: batches of 240 such points spread over N worker processes of the command
 //   line, started once before timing; items_per_second is the throughput.
@@ -36,7 +36,8 @@ void sweep_point(benchmark::State& state) {
   tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(session.run_point(turns_point(i++), tarvik::cli::point_answer_of));
+    benchmark::DoNotOptimize(session.run_point(turns_point(i++), tarvik::cli::PointReads::figures,
+                                               tarvik::cli::point_answer_of));
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -52,7 +53,8 @@ BENCHMARK(edit_in_place)->Name("sweep_parts/edit_in_place")->Unit(benchmark::kMi
 void copy_and_end(benchmark::State& state) {
   tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(session.run_point({}, tarvik::cli::point_answer_of));
+    benchmark::DoNotOptimize(
+        session.run_point({}, tarvik::cli::PointReads::figures, tarvik::cli::point_answer_of));
   }
 }
 BENCHMARK(copy_and_end)->Name("sweep_parts/copy_and_end")->Unit(benchmark::kMillisecond);

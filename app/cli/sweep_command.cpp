@@ -118,7 +118,7 @@ SweepOutput run_optimise(const SweepCommand& command) {
   // The best design run alone, as a single run of the command line would, and its output
   // written from there; the first line holds whether it keeps every limit.
   SweepSession alone(command.base);
-  const std::string answer = alone.run_point(best.point, [&](App& app) {
+  const std::string answer = alone.run_point(best.point, PointReads::figures, [&](App& app) {
     const ResultFigures figures =
         result_figures(app.simulation().last_redraw().summary, app.store());
     Quantities quantities;

@@ -44,7 +44,7 @@ SweepSession::SweepSession(CliOptions base) : base_(std::move(base)) {
 
 SweepSession::~SweepSession() = default;
 
-std::string SweepSession::run_point(const Design& point, const Report& report) {
+std::string SweepSession::run_point(const Design& point, PointReads reads, const Report& report) {
   int channel[2];
   if (pipe(channel) != 0) throw PointFailure("cannot create a pipe");
   // Nothing buffered may be written twice, once by each process.
@@ -54,7 +54,11 @@ std::string SweepSession::run_point(const Design& point, const Report& report) {
   if (copy == 0) {
     close(channel[0]);
     // A point's answer never depends on what the windows show, and they die with the copy.
-    toolkit::stop_showing();
+    if (reads == PointReads::figures) {
+      toolkit::stop_placing_texts();
+    } else {
+      toolkit::stop_showing();
+    }
     apply_design(*app_, point);
     const bool sent = write_all(channel[1], report(*app_));
     // The copy ends at once: its windows and files belong to the base.

@@ -11,6 +11,8 @@
 // The copy shows nothing (toolkit::stop_showing): no picture is painted and no widget takes
 // the texts its control is given, since nothing a point reports depends on them; the controls
 // keep every text for the program and text is still measured, so every layout stays the same.
+// A report that reads only the run's figures and the fields' texts does not even have the
+// graphs' texts placed (toolkit::stop_placing_texts).
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,12 @@ struct PointFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a point's report reads of the program.
+enum class PointReads {
+  figures,     // the run's figures, the store and the fields' texts
+  everything,  // the graphs' layout as well
+};
+
 class SweepSession {
  public:
   // Throws UsageError as the command line would.
@@ -40,7 +48,7 @@ class SweepSession {
   // What `report` makes of the program once `point`'s texts are typed into the base state.
   // Throws PointFailure.
   using Report = std::function<std::string(App&)>;
-  std::string run_point(const Design& point, const Report& report);
+  std::string run_point(const Design& point, PointReads reads, const Report& report);
 
   // The program at the base state.
   App& app() { return *app_; }

@@ -13,7 +13,7 @@ int run_sweep_worker(const CliOptions& base, std::istream& in, std::ostream& out
   while (std::getline(in, line)) {
     // A line that is no request gets an empty answer, which the sweep takes for a failure.
     if (const std::optional<Design> point = parse_point_request(line)) {
-      out << session.run_point(*point, point_answer_of);
+      out << session.run_point(*point, PointReads::figures, point_answer_of);
     }
     out << '\n' << std::flush;
   }

@@ -53,6 +53,10 @@ class DrawingSurface {
   // False for a surface on which lines leave no mark (a window's area in a process that
   // shows nothing): the traces, whose only output is their lines, are then not worked out.
   virtual bool keeps_lines() const { return true; }
+  // False for a surface whose texts leave no mark and whose layout nobody reads (a window's
+  // area in a process that reports nothing but a run's figures): the scales, the result
+  // texts and the switch-off marker are then not placed.
+  virtual bool places_texts() const { return true; }
 
   void set_text_position(float x, float y) {
     text_x_ = x;

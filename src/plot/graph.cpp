@@ -12,7 +12,8 @@ namespace {
 
 // Everything of a redraw after the axes: the run drawn step by step, its outcome left in the
 // store, then the scales, the result texts (which read that store) and the switch-off
-// marker.
+// marker. Placing those reads the run and writes only the surfaces and the layout, so where
+// no surface places texts the layout stays empty and the run's figures are the same.
 RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVariant variant,
                               DrawingSurface& circuit, DrawingSurface& projectile,
                               const GraphScales& scales, float window_width, RunSink* observer) {
@@ -23,7 +24,8 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   RunResult run = simulate(setup, traces);
   traces.finish();
   apply_outcome(store, run.outcome);
-  draw_scales(circuit, projectile, scales);
+  const bool placed = circuit.places_texts() || projectile.places_texts();
+  if (placed) draw_scales(circuit, projectile, scales);
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen,
@@ -32,7 +34,10 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
     result.texts.circuit.push_back(
         {SummaryLineKind::switch_off_hint, std::string(graph_texts::kSwitchOffHint)});
   }
-  result.layout = draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
+  if (placed) {
+    result.layout =
+        draw_annotations(circuit, projectile, result.texts, store, scales, window_width);
+  }
   return result;
 }
 

@@ -40,6 +40,8 @@ struct RunSummary {
   // Why the run ended early (a value that cannot be computed, a diverging state, or the
   // sink cancelling it); empty for a complete run. Shown after "Run stopped: ".
   std::string stop_reason;
+
+  bool operator==(const RunSummary&) const = default;
 };
 
 // How far a run has come when the sink has received a full block of samples.

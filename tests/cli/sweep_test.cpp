@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +30,24 @@ CliResult run_sweep(std::vector<std::string> args) {
 
 std::string json_of(App& app) {
   return json_document(app, std::nullopt);
+}
+
+// The document without the places of the graphs' texts, which a copy that reads only the
+// figures does not work out; every other member must still agree.
+QJsonObject without_text_places(const std::string& document) {
+  QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(document)).object();
+  object.remove("circuit_surface");
+  object.remove("projectile_surface");
+  for (const char* group : {"circuit_texts", "projectile_texts"}) {
+    QJsonArray lines = object.value(group).toArray();
+    for (QJsonValueRef line : lines) {
+      QJsonObject text = line.toObject();
+      for (const char* place : {"x", "y", "width", "height"}) text.remove(place);
+      line = text;
+    }
+    object.insert(group, lines);
+  }
+  return object;
 }
 
 struct PointCase {
@@ -55,7 +75,12 @@ TEST_P(SweepPoints, EqualTheSingleRunOfTheirDesignBitForBit) {
     const CliResult fresh = run(single);
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     // The whole document: store, coil and dialog texts, design, run, result texts, redraws.
-    EXPECT_EQ(session.run_point(point, json_of), fresh.out) << point_request(point);
+    EXPECT_EQ(session.run_point(point, PointReads::everything, json_of), fresh.out)
+        << point_request(point);
+    // A copy that places no graph text: everything else as the single run has it.
+    EXPECT_EQ(without_text_places(session.run_point(point, PointReads::figures, json_of)),
+              without_text_places(fresh.out))
+        << point_request(point);
   }
   // The base itself is never edited.
   std::vector<std::string> base = row.base;

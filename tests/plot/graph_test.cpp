@@ -10,6 +10,7 @@
 #include "graph_store.h"
 #include "line_texts.h"
 #include "recording_surface.h"
+#include "store_differences.h"
 
 namespace tarvik {
 namespace {
@@ -57,6 +58,32 @@ TEST(DrawGraph, ControlledTopologyShowsTheSwitchOffBlock) {
   EXPECT_EQ(lines_in(circuit, colours::kDarkGreen), 1u);
   EXPECT_EQ(circuit.circles().size(), 4u);
   EXPECT_EQ(lines_in(projectile, colours::kDarkGreen), 1u);
+}
+
+// A window's area in a process that reports nothing but the run's figures.
+class UnplacedSurface final : public BasicRecordingSurface<DrawingSurface> {
+ public:
+  bool places_texts() const override { return false; }
+};
+
+TEST(DrawGraph, SurfacesThatPlaceNoTextsLeaveTheRunAsItIs) {
+  Store placed_store = testing::graph_store(2);
+  Store unplaced_store = placed_store;
+  RecordingSurface circuit, projectile;
+  UnplacedSurface bare_circuit, bare_projectile;
+  const RedrawResult placed = draw_graph(placed_store, RunInputs{}, circuit, projectile, 7320);
+  const RedrawResult bare =
+      draw_graph(unplaced_store, RunInputs{}, bare_circuit, bare_projectile, 7320);
+  EXPECT_FALSE(has_text(bare_circuit, "Time off="));
+  EXPECT_TRUE(bare_circuit.circles().empty());
+  EXPECT_TRUE(bare.layout.circuit.boxes.empty());
+  EXPECT_TRUE(bare.layout.projectile.boxes.empty());
+  EXPECT_EQ(bare.summary, placed.summary);
+  EXPECT_EQ(line_texts(bare.texts.circuit), line_texts(placed.texts.circuit));
+  EXPECT_EQ(line_texts(bare.texts.projectile), line_texts(placed.texts.projectile));
+  EXPECT_EQ(testing::store_differences(unplaced_store, placed_store), std::vector<std::string>{});
+  // The traces are still drawn: they do not depend on texts.
+  EXPECT_EQ(lines_in(bare_circuit, colours::kRed), lines_in(circuit, colours::kRed));
 }
 
 struct PrintCase {

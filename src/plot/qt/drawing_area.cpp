@@ -163,6 +163,9 @@ float DrawingArea::Surface::merge_width() const {
 bool DrawingArea::Surface::keeps_lines() const {
   return toolkit::showing();
 }
+bool DrawingArea::Surface::places_texts() const {
+  return toolkit::placing_texts();
+}
 float DrawingArea::Surface::line_height() const {
   area_.ensure_buffer();
   return area_.canvas_.line_height();

@@ -13,6 +13,8 @@
 //
 // Once the process stops showing (toolkit::stop_showing) text is measured as before, so every
 // layout stays the same, but lines, circles, text and erasing leave the pictures as they are.
+// Once it stops placing texts as well (toolkit::stop_placing_texts) the graphs' texts are not
+// placed at all.
 
 #include <QImage>
 #include <QWidget>
@@ -72,6 +74,7 @@ class DrawingArea final : public QWidget {
     void set_line_style(LineStyle style) override;
     float merge_width() const override;
     bool keeps_lines() const override;
+    bool places_texts() const override;
 
    protected:
     void erase() override;
