@@ -3,9 +3,10 @@
 // Cases:
 // - sweep_point/default_projectile: the default design with the projectile on, one point
 //   (a new turn count typed into a copy of the program at the base state, its run, its
-//   quantities; the copy shows nothing and places no graph text) at a time in this process;
-// - sweep_parts/edit_in_place: the same edit typed into the program itself, no copy, shown
-//   and its texts placed (not a sweep point: the program does not return to the base state);
+//   quantities) at a time in this process, which is a worker's program: it shows nothing and
+//   places no text;
+// - sweep_parts/edit_in_place: the same edit typed into that program itself, no copy (not a
+//   sweep point: the program does not return to the base state);
 // - sweep_parts/copy_and_end: a copy of the program made and ended with no edit;
 // - sweep_pool/N: batches of 240 such points spread over N worker processes of the command
 //   line, started once before timing; items_per_second is the throughput.
@@ -20,6 +21,7 @@
 #include "sweep/point_evaluation.h"
 #include "sweep_options.h"
 #include "sweep_session.h"
+#include "sweep_worker.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ tarvik::Design turns_point(int i) {
 }
 
 void sweep_point(benchmark::State& state) {
-  tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
+  tarvik::cli::SweepSession session =
+      tarvik::cli::worker_session(tarvik::cli::parse_options(kBase));
   int i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(session.run_point(turns_point(i++), tarvik::cli::PointReads::figures,
@@ -44,14 +47,16 @@ void sweep_point(benchmark::State& state) {
 BENCHMARK(sweep_point)->Name("sweep_point/default_projectile")->Unit(benchmark::kMillisecond);
 
 void edit_in_place(benchmark::State& state) {
-  tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
+  tarvik::cli::SweepSession session =
+      tarvik::cli::worker_session(tarvik::cli::parse_options(kBase));
   int i = 0;
   for (auto _ : state) tarvik::apply_design(session.app(), turns_point(i++));
 }
 BENCHMARK(edit_in_place)->Name("sweep_parts/edit_in_place")->Unit(benchmark::kMillisecond);
 
 void copy_and_end(benchmark::State& state) {
-  tarvik::cli::SweepSession session(tarvik::cli::parse_options(kBase));
+  tarvik::cli::SweepSession session =
+      tarvik::cli::worker_session(tarvik::cli::parse_options(kBase));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         session.run_point({}, tarvik::cli::PointReads::figures, tarvik::cli::point_answer_of));

@@ -4,11 +4,17 @@
 
 #include "sweep/point_protocol.h"
 #include "sweep_session.h"
+#include "toolkit/showing.h"
 
 namespace tarvik::cli {
 
+SweepSession worker_session(const CliOptions& base) {
+  toolkit::stop_placing_texts();
+  return SweepSession(base);
+}
+
 int run_sweep_worker(const CliOptions& base, std::istream& in, std::ostream& out) {
-  SweepSession session(base);
+  SweepSession session = worker_session(base);
   std::string line;
   while (std::getline(in, line)) {
     // A line that is no request gets an empty answer, which the sweep takes for a failure.
