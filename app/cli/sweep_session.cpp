@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "cli_session.h"
 #include "mainwin/design_controls.h"
@@ -15,22 +18,42 @@
 namespace tarvik::cli {
 namespace {
 
-bool write_all(int fd, const std::string& text) {
+bool write_all(int fd, const char* data, std::size_t size) {
   std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
+  while (written < size) {
+    const ssize_t n = write(fd, data + written, size - written);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     written += static_cast<std::size_t>(n);
   }
   return true;
 }
 
-std::string read_all(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n = read(fd, buffer, sizeof buffer); n > 0; n = read(fd, buffer, sizeof buffer)) {
-    text.append(buffer, static_cast<std::size_t>(n));
+bool read_exactly(int fd, char* data, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, data + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+// The copy's answer goes as its length and then its text, so that the base knows it has all
+// of it without waiting for the copy's end, and tells a copy that died halfway from one that
+// answered.
+bool send_answer(int fd, const std::string& text) {
+  const std::uint64_t size = text.size();
+  return write_all(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
+         write_all(fd, text.data(), text.size());
+}
+
+std::optional<std::string> receive_answer(int fd) {
+  std::uint64_t size = 0;
+  if (!read_exactly(fd, reinterpret_cast<char*>(&size), sizeof size)) return {};
+  std::string text(size, '\0');
+  if (!read_exactly(fd, text.data(), text.size())) return {};
   return text;
 }
 
@@ -42,7 +65,13 @@ SweepSession::SweepSession(CliOptions base) : base_(std::move(base)) {
   apply_options(*app_, printing_, base_);
 }
 
-SweepSession::~SweepSession() = default;
+SweepSession::~SweepSession() {
+  for (const pid_t copy : answered_copies_) waitpid(copy, nullptr, 0);
+}
+
+void SweepSession::reap_ended_copies() {
+  std::erase_if(answered_copies_, [](pid_t copy) { return waitpid(copy, nullptr, WNOHANG) != 0; });
+}
 
 std::string SweepSession::run_point(const Design& point, PointReads reads, const Report& report) {
   int channel[2];
@@ -50,6 +79,7 @@ std::string SweepSession::run_point(const Design& point, PointReads reads, const
   // Nothing buffered may be written twice, once by each process.
   std::cout.flush();
   std::fflush(nullptr);
+  reap_ended_copies();
   const pid_t copy = fork();
   if (copy == 0) {
     close(channel[0]);
@@ -60,7 +90,7 @@ std::string SweepSession::run_point(const Design& point, PointReads reads, const
       toolkit::stop_showing();
     }
     apply_design(*app_, point);
-    const bool sent = write_all(channel[1], report(*app_));
+    const bool sent = send_answer(channel[1], report(*app_));
     // The copy ends at once: its windows and files belong to the base.
     _exit(sent ? 0 : 1);
   }
@@ -69,14 +99,16 @@ std::string SweepSession::run_point(const Design& point, PointReads reads, const
     close(channel[0]);
     throw PointFailure("cannot copy the program");
   }
-  std::string text = read_all(channel[0]);
+  std::optional<std::string> answer = receive_answer(channel[0]);
   close(channel[0]);
-  int status = 0;
-  waitpid(copy, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!answer) {
+    waitpid(copy, nullptr, 0);
     throw PointFailure("the point's run ended without its results");
   }
-  return text;
+  // Taking down the copy's memory is a fifth of a point: the answer goes on first, and the
+  // copy is reaped once it has ended.
+  answered_copies_.push_back(copy);
+  return *std::move(answer);
 }
 
 std::string point_answer_of(App& app) {

@@ -14,10 +14,13 @@
 // A report that reads only the run's figures and the fields' texts does not even have the
 // graphs' texts placed (toolkit::stop_placing_texts).
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli_options.h"
 #include "cli_printing.h"
@@ -54,10 +57,13 @@ class SweepSession {
   App& app() { return *app_; }
 
  private:
+  void reap_ended_copies();
+
   CliOptions base_;
   StagedOutputs no_outputs_{{}};  // a sweep writes none of the command line's output files
   CliPrinting printing_{no_outputs_};
   std::unique_ptr<App> app_;
+  std::vector<pid_t> answered_copies_;  // copies that have answered and may still be ending
 };
 
 // The quantities of the program's last run, as a worker answers them.

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{"proj-mass-g", "4"}, {"start-speed", "2"}}, {{"proj-mass-g", "0"}}}},
         PointCase{"measured", {"--measured-inductance-uh", "500"}, {{{"timestep-us", "2"}}}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SweepSession, ACopyThatEndsBeforeItAnswersFailsOnlyItsOwnPoint) {
+  SweepSession session(parse_options({}));
+  Design point;
+  point.set("turns", "320");
+  EXPECT_THROW(
+      session.run_point(point, PointReads::figures, [](App&) -> std::string { std::_Exit(3); }),
+      PointFailure);
+  SweepSession single(parse_options({"--turns", "320"}));
+  EXPECT_EQ(session.run_point(point, PointReads::figures, point_answer_of),
+            point_answer_of(single.app()));
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
