@@ -18,24 +18,16 @@
 namespace tarvik::cli {
 namespace {
 
-bool write_all(int fd, const char* data, std::size_t size) {
-  std::size_t written = 0;
-  while (written < size) {
-    const ssize_t n = write(fd, data + written, size - written);
+// All `size` bytes through `fd` by as many calls of `transfer` (read or write) as it takes;
+// false when the pipe ends or fails first.
+template <class Byte, class Transfer>
+bool transfer_all(int fd, Byte* data, std::size_t size, Transfer transfer) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = transfer(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool read_exactly(int fd, char* data, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = read(fd, data + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
+    done += static_cast<std::size_t>(n);
   }
   return true;
 }
@@ -45,15 +37,15 @@ bool read_exactly(int fd, char* data, std::size_t size) {
 // answered.
 bool send_answer(int fd, const std::string& text) {
   const std::uint64_t size = text.size();
-  return write_all(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
-         write_all(fd, text.data(), text.size());
+  return transfer_all(fd, reinterpret_cast<const char*>(&size), sizeof size, write) &&
+         transfer_all(fd, text.data(), text.size(), write);
 }
 
 std::optional<std::string> receive_answer(int fd) {
   std::uint64_t size = 0;
-  if (!read_exactly(fd, reinterpret_cast<char*>(&size), sizeof size)) return {};
+  if (!transfer_all(fd, reinterpret_cast<char*>(&size), sizeof size, read)) return {};
   std::string text(size, '\0');
-  if (!read_exactly(fd, text.data(), text.size())) return {};
+  if (!transfer_all(fd, text.data(), text.size(), read)) return {};
   return text;
 }
 
