@@ -257,14 +257,15 @@ void SweepWindow::start(SweepJob::Work work, std::size_t workers,
   best_->clear();
   clock_.start();
   auto progressed = [this](std::size_t done, std::size_t total) { show_progress(done, total); };
+  // The result is taken in before the buttons are set, so that they judge by it.
   auto ended = [this, finished = std::move(finished)](const SweepJobResult& result) {
     job_.reset();
-    set_running(false);
-    if (!result.failure.empty()) {
+    if (result.failure.empty()) {
+      finished(result);
+    } else {
       status_->setText(toolkit::to_qstring(result.failure));
-      return;
     }
-    finished(result);
+    set_running(false);
   };
   job_ = std::make_unique<SweepJob>(command,
                                     static_cast<int>(std::clamp<std::size_t>(workers, 1, cores())),
@@ -280,7 +281,6 @@ void SweepWindow::run_sweep() {
   for (const QuantityRow& row : quantity_table()) table.quantities.push_back(row.quantity);
   table.points = sweep_points(*axes);
   const std::vector<Design> points = table.points;
-  axes_ = *axes;
   SweepJob::Work work = [points](WorkerPool& pool, const std::atomic<bool>& cancel,
                                  const SweepJob::Progress& progress) {
     SweepJobResult result;
@@ -289,9 +289,10 @@ void SweepWindow::run_sweep() {
                                     [&](std::size_t done) { progress(done, points.size()); });
     return result;
   };
-  start(std::move(work), points.size(), [this, table](const SweepJobResult& result) {
+  start(std::move(work), points.size(), [this, table, axes = *axes](const SweepJobResult& result) {
     table_ = table;
     table_.values = result.values;
+    axes_ = axes;
     show_table();
   });
 }
@@ -317,7 +318,8 @@ void SweepWindow::run_optimiser() {
   // The bar runs to the most evaluations the search may take and ends full when it stops.
   const std::size_t most = grid + local_evaluations_at_most(problem.vary.size());
   history_ = {{"evaluation"}, {}, {}, {}, quantity_caption(problem.objective.quantity)};
-  shown_points_.clear();
+  history_points_.clear();
+  show_on_plot(history_, history_points_);
   SweepJob::Work work = [this, problem, most](WorkerPool& pool, const std::atomic<bool>& cancel,
                                               const SweepJob::Progress& progress) {
     std::size_t evaluated = 0;
@@ -344,7 +346,6 @@ void SweepWindow::run_optimiser() {
     chosen_ = result.points.front();
     best_->setText(toolkit::to_qstring(best_text(*chosen_, result.values.front())));
     progress_->setValue(progress_->maximum());
-    apply_->setEnabled(true);
   });
 }
 
@@ -352,10 +353,10 @@ void SweepWindow::run_optimiser() {
 // best design so far above it.
 void SweepWindow::show_search_step(const Design& point, double objective,
                                    const OptimiseResult& best) {
-  shown_points_.push_back(point);
-  history_.x.push_back(static_cast<double>(shown_points_.size()));
+  history_points_.push_back(point);
+  history_.x.push_back(static_cast<double>(history_points_.size()));
   history_.values.push_back(objective);
-  plot_->set_data(history_);
+  show_on_plot(history_, history_points_);
   best_->setText(toolkit::to_qstring(best_text(best.point, best.quantities)));
 }
 
@@ -388,9 +389,14 @@ void SweepWindow::show_table() {
     shown.values.push_back(values.empty() ? NAN : values[static_cast<std::size_t>(quantity)]);
   }
   shown.quantity = quantity_caption(quantity);
-  shown_points_ = table_.points;
+  show_on_plot(std::move(shown), table_.points);
+}
+
+// The plot's points and their designs change together, so that a click always finds its
+// design.
+void SweepWindow::show_on_plot(SweepPlotData shown, std::vector<Design> points) {
+  shown_points_ = std::move(points);
   plot_->set_data(std::move(shown));
-  export_->setEnabled(true);
 }
 
 // The design the sweep started from, with the chosen point's texts.

@@ -59,6 +59,7 @@ class SweepWindow : public QWidget {
   void show_progress(std::size_t done, std::size_t total);
   void set_running(bool running);
   void show_table();
+  void show_on_plot(SweepPlotData shown, std::vector<Design> points);
   void apply_chosen();
   void export_csv();
 
@@ -89,8 +90,9 @@ class SweepWindow : public QWidget {
   QElapsedTimer clock_;
   std::vector<SweepAxis> axes_;
   SweepTable table_;
-  SweepPlotData history_;             // the optimiser's evaluations, one dot each
-  std::vector<Design> shown_points_;  // the designs of the plot's points, in its order
+  SweepPlotData history_;               // the optimiser's evaluations, one dot each
+  std::vector<Design> history_points_;  // their designs, in the same order
+  std::vector<Design> shown_points_;    // the designs of the plot's points, in its order
   std::optional<Design> chosen_;
 };
 

@@ -38,6 +38,14 @@ struct SweepWindowTest : testing::Test {
     return nullptr;
   }
 
+  // The plot has no meta-object of its own, so it is told apart from the other widgets by type.
+  SweepPlot* plot() const {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (auto* candidate = dynamic_cast<SweepPlot*>(child)) return candidate;
+    }
+    return nullptr;
+  }
+
   // Lets the event loop run until `done` holds, as the window's user waits.
   template <class Condition>
   bool wait_for(Condition done) {
@@ -71,12 +79,8 @@ TEST_F(SweepWindowTest, TheOptimiserShowsEveryEvaluationAndTheBestOfThem) {
   set_first_range("turns", "200", "400", 3);
   button("Optimise")->click();
   ASSERT_TRUE(wait_for([&] { return button("Optimise")->isEnabled(); }));
-  SweepPlot* plot = nullptr;
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (auto* candidate = dynamic_cast<SweepPlot*>(child)) plot = candidate;
-  }
-  ASSERT_NE(plot, nullptr);
-  const SweepPlotData& history = plot->data();
+  ASSERT_NE(plot(), nullptr);
+  const SweepPlotData& history = plot()->data();
   EXPECT_EQ(history.keys, std::vector<std::string>{"evaluation"});
   EXPECT_EQ(history.quantity, "exit-speed (m/s)");
   // The 100-point grid, then the local search.
@@ -101,19 +105,27 @@ TEST_F(SweepWindowTest, AClickedPointAppliedGoesIntoTheDesignerWindow) {
   // The peak current falls as the turns rise: the last point is the lowest, at the plot
   // area's bottom right corner.
   window->findChildren<QComboBox*>()[2]->setCurrentText("peak-current (A)");
-  SweepPlot* plot = nullptr;
-  // The plot has no meta-object of its own, so it is told apart from the other widgets by type.
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (auto* candidate = dynamic_cast<SweepPlot*>(child)) plot = candidate;
-  }
-  ASSERT_NE(plot, nullptr);
-  plot->resize(480, 320);
-  QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(480 - 24, 320 - 48));
-  ASSERT_TRUE(plot->selected().has_value());
-  EXPECT_EQ(*plot->selected(), 2u);
+  ASSERT_NE(plot(), nullptr);
+  plot()->resize(480, 320);
+  QTest::mouseClick(plot(), Qt::LeftButton, {}, QPoint(480 - 24, 320 - 48));
+  ASSERT_TRUE(plot()->selected().has_value());
+  EXPECT_EQ(*plot()->selected(), 2u);
   ASSERT_TRUE(button("Apply")->isEnabled());
   button("Apply")->click();
   EXPECT_EQ(app.main_window().Text1.text(), "300");
+}
+
+// The optimiser's plot starts empty: a click where the sweep's points were chooses nothing.
+TEST_F(SweepWindowTest, AClickBeforeTheOptimisersFirstDesignChoosesNothing) {
+  set_first_range("turns", "200", "300", 3);
+  button("Run sweep")->click();
+  ASSERT_TRUE(wait_for([&] { return button("Export CSV...")->isEnabled(); }));
+  plot()->resize(480, 320);
+  button("Optimise")->click();
+  QTest::mouseClick(plot(), Qt::LeftButton, {}, QPoint(480 - 24, 320 - 48));
+  EXPECT_FALSE(plot()->selected().has_value());
+  EXPECT_FALSE(button("Apply")->isEnabled());
+  ASSERT_TRUE(wait_for([&] { return button("Optimise")->isEnabled(); }));
 }
 
 TEST_F(SweepWindowTest, ARangeThatCannotBeUsedIsNamedAndNothingRuns) {
