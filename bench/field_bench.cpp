@@ -40,7 +40,7 @@ void BM_table(benchmark::State& state) {
 // default grid's shape (the run's cost does not depend on them).
 void BM_run_with_table(benchmark::State& state) {
   const FieldDesign design = default_design();
-  const TablePlan plan = plan_table(design, FieldSettings{});
+  const TablePlan plan = plan_table(design, GridSettings{}, MeshSettings{});
   FieldTable table;
   table.positions = plan.positions;
   table.currents = plan.problem.currents;

@@ -6,15 +6,16 @@
 
 namespace tarvik {
 
-TablePlan plan_table(const FieldDesign& design, const FieldSettings& settings) {
+TablePlan plan_table(const FieldDesign& design, const GridSettings& grid_settings,
+                     const MeshSettings& mesh) {
   const TableGrid grid = table_grid(design.coil, design.projectile, design.start_position,
-                                    design.peak_current, settings.grid);
+                                    design.peak_current, grid_settings);
   TablePlan plan;
   plan.positions = grid.positions;
   plan.problem.coil = design.coil;
   plan.problem.projectile = design.projectile;
   plan.problem.iron = design.iron;
-  plan.problem.mesh = settings.mesh;
+  plan.problem.mesh = mesh;
   plan.problem.currents = grid.currents;
   plan.problem.air_radius = air_radius_for(design.coil, design.projectile, grid.positions);
   return plan;
@@ -22,7 +23,7 @@ TablePlan plan_table(const FieldDesign& design, const FieldSettings& settings) {
 
 FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& settings) {
   FieldOutcome outcome;
-  const TablePlan plan = plan_table(design, settings);
+  const TablePlan plan = plan_table(design, settings.grid, settings.mesh);
   for (const double x : {plan.positions.front(), plan.positions.back()}) {
     if (std::string why = geometry_problem(plan.problem, x); !why.empty()) {
       outcome.build.error = why;

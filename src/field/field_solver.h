@@ -41,7 +41,7 @@ struct TablePlan {
   std::vector<double> positions;
   bool operator==(const TablePlan&) const = default;
 };
-TablePlan plan_table(const FieldDesign& design, const FieldSettings& settings);
+TablePlan plan_table(const FieldDesign& design, const GridSettings& grid, const MeshSettings& mesh);
 
 FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& settings);
 

@@ -4,7 +4,8 @@ namespace tarvik {
 
 FieldTableRun::FieldTableRun(FieldTableState::Request request)
     : request_(std::move(request)),
-      total_(plan_table(request_.design, request_.settings).positions.size()) {
+      total_(plan_table(request_.design, request_.settings.grid, request_.settings.mesh)
+                 .positions.size()) {
   request_.settings.progress = [this](std::size_t done, std::size_t) { done_ = done; };
   request_.settings.cancelled = [this] { return cancelled_.load(); };
   thread_ = std::thread([this] {

@@ -35,7 +35,7 @@ FieldTableState::Request FieldTableState::request(const Store& store,
 
 std::string FieldTableState::adopt(const Request& request, FieldOutcome outcome) {
   if (!outcome.build.table) return outcome.build.error;
-  plan_ = plan_table(request.design, request.settings);
+  plan_ = plan_table(request.design, request.settings.grid, request.settings.mesh);
   table_.emplace(std::move(*outcome.build.table));
   return {};
 }
@@ -47,10 +47,7 @@ std::string FieldTableState::compute(const Store& store, MagnetizationModel law)
 
 const TableFieldForce* FieldTableState::current(const Store& store, MagnetizationModel law) const {
   if (!table_ || !plan_) return nullptr;
-  FieldSettings settings;
-  settings.grid = grid_;
-  settings.mesh = mesh_;
-  return plan_table(field_design_of(store, law), settings) == *plan_ ? &*table_ : nullptr;
+  return plan_table(field_design_of(store, law), grid_, mesh_) == *plan_ ? &*table_ : nullptr;
 }
 
 }  // namespace tarvik

@@ -175,8 +175,8 @@ TEST_F(FieldSolver, ReusesTheCachedTable) {
 
   FieldDesign softer = coarse_design();
   softer.iron.b.back() *= 1.01;
-  const TablePlan a = plan_table(coarse_design(), settings);
-  const TablePlan b = plan_table(softer, settings);
+  const TablePlan a = plan_table(coarse_design(), settings.grid, settings.mesh);
+  const TablePlan b = plan_table(softer, settings.grid, settings.mesh);
   EXPECT_NE(table_key(*tools_, a.problem, a.positions), table_key(*tools_, b.problem, b.positions));
 }
 
