@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "cli_options.h"
 #include "mainwin/design_controls.h"
@@ -76,7 +75,7 @@ void sweep_pool(benchmark::State& state) {
 }
 
 void worker_counts(benchmark::internal::Benchmark* bench) {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = tarvik::machine_cores();
   for (int n = 1; n < cores; n *= 2) bench->Arg(n);
   bench->Arg(cores);
 }

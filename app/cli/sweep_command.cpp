@@ -1,7 +1,6 @@
 #include "sweep_command.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "core/number_text.h"
 #include "design_json.h"
@@ -15,8 +14,7 @@ namespace tarvik::cli {
 namespace {
 
 int worker_count(const SweepOptions& sweep, std::size_t points) {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int wanted = sweep.jobs.value_or(cores);
+  const int wanted = sweep.jobs.value_or(machine_cores());
   return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), points));
 }
 
@@ -28,7 +26,7 @@ void write_quantities(JsonWriter& json, const std::vector<Quantity>& quantities,
                       const Quantities& values) {
   for (Quantity quantity : quantities) {
     json.key(quantity_row(quantity).name);
-    json.value(values[static_cast<std::size_t>(quantity)]);
+    json.value(value_of(values, quantity));
   }
 }
 
@@ -69,12 +67,6 @@ SweepOutput run_sweep(const SweepCommand& command) {
   return output;
 }
 
-std::vector<Quantity> every_quantity() {
-  std::vector<Quantity> all;
-  for (const QuantityRow& row : quantity_table()) all.push_back(row.quantity);
-  return all;
-}
-
 // The best design's output, written from the program that ran it.
 std::string optimise_output(App& app, const SweepCommand& command, const OptimiseResult& best,
                             const Quantities& quantities, bool kept) {
@@ -102,7 +94,7 @@ std::string optimise_output(App& app, const SweepCommand& command, const Optimis
   std::string out = line + "\n";
   for (Quantity quantity : every_quantity()) {
     out += std::string(quantity_row(quantity).name) + "=" +
-           shortest_text(quantities[static_cast<std::size_t>(quantity)]) + "\n";
+           shortest_text(value_of(quantities, quantity)) + "\n";
   }
   return out;
 }
@@ -119,12 +111,8 @@ SweepOutput run_optimise(const SweepCommand& command) {
   // written from there; the first line holds whether it keeps every limit.
   SweepSession alone(command.base);
   const std::string answer = alone.run_point(best.point, PointReads::figures, [&](App& app) {
-    const ResultFigures figures =
-        result_figures(app.simulation().last_redraw().summary, app.store());
-    Quantities quantities;
-    for (Quantity quantity : every_quantity()) {
-      quantities.push_back(quantity_value(figures, quantity));
-    }
+    const Quantities quantities =
+        quantities_of(result_figures(app.simulation().last_redraw().summary, app.store()));
     const bool kept = limit_violation(problem.limits, quantities) == 0;
     return std::string(kept ? "kept" : "broken") + "\n" +
            optimise_output(app, command, best, quantities, kept);

@@ -26,7 +26,7 @@ Design design_at(const std::vector<VaryRange>& vary, const double* x) {
 
 // What the local search minimises: the objective, negated to maximise; none is worse than all.
 double minimised(const Objective& objective, const Quantities& quantities) {
-  const double value = quantities[static_cast<std::size_t>(objective.quantity)];
+  const double value = value_of(quantities, objective.quantity);
   if (std::isnan(value)) return std::numeric_limits<double>::max();
   return objective.maximise ? -value : value;
 }
@@ -80,7 +80,7 @@ struct Search {
         last_quantities = evaluate({point}).front();
       } catch (...) {
         failure = std::current_exception();
-        last_quantities.assign(quantity_table().size(), std::nan(""));
+        last_quantities = no_quantities();
         nlopt_force_stop(opt);
         return last_quantities;
       }
@@ -185,7 +185,7 @@ Limit parse_limit(std::string_view text) {
 double limit_violation(const std::vector<Limit>& limits, const Quantities& quantities) {
   double violation = 0;
   for (const Limit& limit : limits) {
-    const double value = quantities[static_cast<std::size_t>(limit.quantity)];
+    const double value = value_of(quantities, limit.quantity);
     if (std::isnan(value)) return std::numeric_limits<double>::max();
     violation += std::max(0.0, limit.at_most ? value - limit.value : limit.value - value);
   }

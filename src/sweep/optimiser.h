@@ -45,8 +45,6 @@ struct OptimiseProblem {
   std::vector<Limit> limits;
 };
 
-// The quantities of each point, in the quantity table's order.
-using Quantities = std::vector<double>;
 using EvaluatePoints = std::function<std::vector<Quantities>(const std::vector<Design>&)>;
 
 struct OptimiseResult {

@@ -50,9 +50,9 @@ std::optional<double> exact_value(std::string_view text) {
 
 std::string point_answer(const ResultFigures& figures) {
   std::string line;
-  for (const QuantityRow& row : quantity_table()) {
+  for (const double value : quantities_of(figures)) {
     if (!line.empty()) line += kTab;
-    line += shortest_text(quantity_value(figures, row.quantity));
+    line += shortest_text(value);
   }
   return line;
 }

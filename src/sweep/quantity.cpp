@@ -1,6 +1,7 @@
 #include "sweep/quantity.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvik {
 namespace {
@@ -32,6 +33,24 @@ std::optional<Quantity> find_quantity(std::string_view name) {
 
 const QuantityRow& quantity_row(Quantity quantity) {
   return kQuantities[static_cast<int>(quantity)];
+}
+
+std::vector<Quantity> every_quantity() {
+  std::vector<Quantity> all;
+  for (const QuantityRow& row : kQuantities) all.push_back(row.quantity);
+  return all;
+}
+
+Quantities quantities_of(const ResultFigures& figures) {
+  Quantities quantities;
+  for (const QuantityRow& row : kQuantities) {
+    quantities.push_back(quantity_value(figures, row.quantity));
+  }
+  return quantities;
+}
+
+Quantities no_quantities() {
+  return Quantities(std::size(kQuantities), std::nan(""));
 }
 
 double quantity_value(const ResultFigures& figures, Quantity quantity) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "sim/summary.h"
 
@@ -33,7 +34,18 @@ std::span<const QuantityRow> quantity_table();
 std::optional<Quantity> find_quantity(std::string_view name);
 const QuantityRow& quantity_row(Quantity quantity);
 
+std::vector<Quantity> every_quantity();
+
 // The efficiency in percent, as its result text shows it; the others as the figures hold them.
 double quantity_value(const ResultFigures& figures, Quantity quantity);
+
+// The quantities of each point, in the quantity table's order.
+using Quantities = std::vector<double>;
+inline double value_of(const Quantities& quantities, Quantity quantity) {
+  return quantities[static_cast<std::size_t>(quantity)];
+}
+Quantities quantities_of(const ResultFigures& figures);
+// A point without an answer: every quantity NaN.
+Quantities no_quantities();
 
 }  // namespace tarvik

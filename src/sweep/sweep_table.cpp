@@ -22,7 +22,7 @@ std::string sweep_csv(const SweepTable& table) {
       first = false;
     }
     for (Quantity quantity : table.quantities) {
-      cell(first, shortest_text(table.values[row][static_cast<std::size_t>(quantity)]));
+      cell(first, shortest_text(value_of(table.values[row], quantity)));
       first = false;
     }
     csv += '\n';

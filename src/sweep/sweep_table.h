@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/design.h"
-#include "sweep/optimiser.h"
 #include "sweep/quantity.h"
 
 namespace tarvik {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -85,6 +86,10 @@ class WorkerProcess {
   FILE* input_ = nullptr;
   FILE* output_ = nullptr;
 };
+
+int machine_cores() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 WorkerPool::WorkerPool(const WorkerCommand& command, int count) {
   // A worker that ends early must fail its request, not end the program with SIGPIPE.

@@ -27,6 +27,9 @@ struct WorkerFailure : std::runtime_error {
 
 class WorkerProcess;
 
+// The machine's cores: as many workers as a sweep runs unless told otherwise.
+int machine_cores();
+
 class WorkerPool {
  public:
   // Starts `count` workers (at least one). Throws WorkerFailure.

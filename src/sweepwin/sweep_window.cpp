@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <thread>
 
 #include "core/design_file.h"
 #include "core/number_text.h"
@@ -34,10 +33,6 @@ constexpr int kDefaultPoints = 11;
 // Twips, so that the window keeps its proportions at any resolution.
 constexpr double kStartWidth = 11400;
 constexpr double kStartHeight = 12300;
-
-std::size_t cores() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
 
 std::string quantity_caption(Quantity quantity) {
   const QuantityRow& row = quantity_row(quantity);
@@ -69,8 +64,8 @@ std::string point_text(const Design& point) {
 std::string best_text(const Design& point, const Quantities& quantities) {
   std::string text = "Best: " + point_text(point) + "\n";
   for (const QuantityRow& row : quantity_table()) {
-    text += std::string(row.name) + " = " +
-            shortest_text(quantities[static_cast<std::size_t>(row.quantity)]) + "   ";
+    text +=
+        std::string(row.name) + " = " + shortest_text(value_of(quantities, row.quantity)) + "   ";
   }
   return text;
 }
@@ -268,7 +263,8 @@ void SweepWindow::start(SweepJob::Work work, std::size_t workers,
     set_running(false);
   };
   job_ = std::make_unique<SweepJob>(command,
-                                    static_cast<int>(std::clamp<std::size_t>(workers, 1, cores())),
+                                    static_cast<int>(std::clamp<std::size_t>(
+                                        workers, 1, static_cast<std::size_t>(machine_cores()))),
                                     std::move(work), SweepJob::Callbacks{this, progressed, ended});
   set_running(true);
 }
@@ -278,7 +274,7 @@ void SweepWindow::run_sweep() {
   if (!axes) return;
   SweepTable table;
   for (const SweepAxis& axis : *axes) table.keys.push_back(axis.key);
-  for (const QuantityRow& row : quantity_table()) table.quantities.push_back(row.quantity);
+  table.quantities = every_quantity();
   table.points = sweep_points(*axes);
   const std::vector<Design> points = table.points;
   SweepJob::Work work = [points](WorkerPool& pool, const std::atomic<bool>& cancel,
@@ -386,7 +382,7 @@ void SweepWindow::show_table() {
   if (axes_.size() > 1) shown.y = axis_values(axes_[1]);
   const Quantity quantity = quantity_of(quantity_);
   for (const Quantities& values : table_.values) {
-    shown.values.push_back(values.empty() ? NAN : values[static_cast<std::size_t>(quantity)]);
+    shown.values.push_back(values.empty() ? NAN : value_of(values, quantity));
   }
   shown.quantity = quantity_caption(quantity);
   show_on_plot(std::move(shown), table_.points);
@@ -412,7 +408,7 @@ void SweepWindow::export_csv() {
   if (path.isEmpty()) return;
   SweepTable table = table_;
   for (std::size_t i = 0; i < table.values.size(); ++i) {
-    if (table.values[i].empty()) table.values[i].assign(quantity_table().size(), NAN);
+    if (table.values[i].empty()) table.values[i] = no_quantities();
   }
   std::ofstream file(path.toStdString());
   file << sweep_csv(table);

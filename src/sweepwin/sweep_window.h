@@ -15,6 +15,7 @@
 
 #include "core/design.h"
 #include "mainwin/app.h"
+#include "sweep/optimiser.h"
 #include "sweep/sweep_axis.h"
 #include "sweep/sweep_table.h"
 #include "sweepwin/sweep_job.h"
