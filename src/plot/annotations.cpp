@@ -101,11 +101,11 @@ PlacedLine place_centred(DrawingSurface& s, std::string_view text, std::string_v
 // The tops of a column's lines at one font size: an explicit height is kept unless the
 // lines above reach below it (the losses line under a long switch-off block), the others
 // follow one line apart.
-std::vector<double> line_tops(const DrawingSurface& s, std::span<const SummaryLine> lines) {
+std::vector<double> line_tops(const DrawingSurface& s, std::span<const SummaryLine* const> lines) {
   std::vector<double> tops;
   double next = s.text_y();
-  for (const SummaryLine& line : lines) {
-    const Placement place = placement_of(line.kind);
+  for (const SummaryLine* line : lines) {
+    const Placement place = placement_of(line->kind);
     const double top = place.y ? std::max(*place.y * s.height(), tops.empty() ? 0 : next) : next;
     tops.push_back(top);
     next = top + s.line_height();
@@ -116,7 +116,7 @@ std::vector<double> line_tops(const DrawingSurface& s, std::span<const SummaryLi
 // The result lines of one graph as one column between the axes, under the readout's room:
 // at their places when they fit, else moved up as a whole, else in a smaller font; and each
 // line made smaller on its own when it would cross the right axis.
-std::vector<PlacedLine> place_column(DrawingSurface& s, std::span<const SummaryLine> lines) {
+std::vector<PlacedLine> place_column(DrawingSurface& s, std::span<const SummaryLine* const> lines) {
   if (lines.empty()) return {};
   TextRoom room = between_the_axes(s);
   room.top = readout_bottom(s);
@@ -130,9 +130,9 @@ std::vector<PlacedLine> place_column(DrawingSurface& s, std::span<const SummaryL
   });
   std::vector<PlacedLine> placed;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view text = lines[i].text;
+    const std::string_view text = lines[i]->text;
     const double y = tops[i] - shift;
-    const FittedLine fitted = fit_line(s, text, placement_of(lines[i].kind).x * s.width(),
+    const FittedLine fitted = fit_line(s, text, placement_of(lines[i]->kind).x * s.width(),
                                        room.left, room.right, column_size);
     placed.push_back({text_box(s, fitted.x, y, text), fitted.font_size});
   }
@@ -178,9 +178,9 @@ void draw_switch_off_marker(DrawingSurface& s, const Store& store, const GraphSc
 // list holds one such line (the circuit's header first, the projectile's data line last).
 std::vector<PlacedLine> place_lines(DrawingSurface& s, const std::vector<SummaryLine>& lines,
                                     std::string_view centring_text) {
-  std::vector<SummaryLine> column;
+  std::vector<const SummaryLine*> column;
   for (const SummaryLine& line : lines) {
-    if (!placement_of(line.kind).centred) column.push_back(line);
+    if (!placement_of(line.kind).centred) column.push_back(&line);
   }
   const std::vector<PlacedLine> in_column = place_column(s, column);
   std::vector<PlacedLine> placed;

@@ -211,8 +211,8 @@ std::vector<AxisLabel> half_axis_labels(const DrawingSurface& s, const HalfAxis&
   return labels;
 }
 
-void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, const HalfAxis& half) {
-  const std::vector<AxisLabel> labels = half_axis_labels(s, half);
+void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, const HalfAxis& half,
+                    const std::vector<AxisLabel>& labels) {
   std::size_t next = 0;
   for (int k = half.first; k <= half.last; ++k) {
     if (k % 2 == 0) {
@@ -235,12 +235,16 @@ void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optio
     const int first = force ? 0 : 1;
     halves = {{*zero, -1, first, 9, max}, {*zero, +1, first, 10, min}};
   }
+  std::vector<std::vector<AxisLabel>> half_labels;
   std::vector<AxisLabel> labels;
   for (const HalfAxis& half : halves) {
-    for (AxisLabel& label : half_axis_labels(s, half)) labels.push_back(std::move(label));
+    half_labels.push_back(half_axis_labels(s, half));
+    labels.insert(labels.end(), half_labels.back().begin(), half_labels.back().end());
   }
   const TitlePlace place = fit_side(s, scale, labels, title_y);
-  for (const HalfAxis& half : halves) draw_half_axis(s, scale, half);
+  for (std::size_t i = 0; i < halves.size(); ++i) {
+    draw_half_axis(s, scale, halves[i], half_labels[i]);
+  }
   draw_title(s, scale, place, title_y);
   s.set_colour(colours::kWhite);
   s.set_font_size(kGraphFontPoints);

@@ -2,10 +2,8 @@
 
 #include "plot/annotations.h"
 #include "plot/frame.h"
-#include "plot/graph_texts.h"
 #include "plot/paper.h"
 #include "plot/traces.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -29,11 +27,7 @@ RedrawResult run_and_annotate(Store& store, const ParsedInputs& inputs, RunVaria
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, variant != RunVariant::screen,
-                               inputs.field_table_missing);
-  if (inputs.switch_off_hint && topology_of(store.Topology).can_switch_off()) {
-    result.texts.circuit.push_back(
-        {SummaryLineKind::switch_off_hint, std::string(graph_texts::kSwitchOffHint)});
-  }
+                               inputs.field_table_missing, inputs.switch_off_hint);
   if (placed) {
     result.layout =
         draw_annotations(circuit, projectile, result.texts, store, scales, window_width);

@@ -16,9 +16,6 @@ inline constexpr std::string_view kSpeedTitle = "SPEED ";
 inline constexpr std::string_view kSpeedUnit = "[m/s]";
 inline constexpr std::string_view kTimeTitle = "Time [us]";
 
-// Under the circuit's results while a switch-off can be placed and none is.
-inline constexpr std::string_view kSwitchOffHint = "Right click: switch-off time";
-
 // Cursor readout: label, number item, unit.
 inline constexpr std::string_view kReadoutTime = "Time=";
 inline constexpr std::string_view kReadoutTimeUnit = "us";

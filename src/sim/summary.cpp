@@ -114,7 +114,7 @@ std::string efficiency_line(const ResultFigures& figures) {
   // numbers, there is no share to show.
   const double consumed = figures.energy_consumption;
   const double percent = std::floor(10000 * figures.efficiency) / 100;
-  if (consumed == 0 || !all_finite({consumed, percent})) {
+  if (!all_finite({consumed, percent})) {
     return std::string("Efficiency=") + kNumberNotAvailable;
   }
   return "Efficiency=" + number_item(percent) + "%";
@@ -201,7 +201,7 @@ ResultFigures result_figures(const RunSummary& summary, const Store& store) {
 }
 
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run,
-                           bool field_table_missing) {
+                           bool field_table_missing, bool switch_off_hint) {
   using K = SummaryLineKind;
   const Energies e = energies(summary, store);
   const ResultFigures figures = result_figures(summary, store);
@@ -210,9 +210,8 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   auto& circuit = texts.circuit;
   circuit.push_back({K::header, header(summary, store, number_item_or_na)});
   texts.header_for_centring = header(summary, store, number_text_or_na);
-  if (topology_of(store.Topology).can_switch_off()) {
-    add_switch_off_group(circuit, summary, store, e, print_run);
-  }
+  const bool can_switch_off = topology_of(store.Topology).can_switch_off();
+  if (can_switch_off) add_switch_off_group(circuit, summary, store, e, print_run);
   // The energy taken from the capacitor less the kinetic energy the projectile gained or
   // lost, floored to 0.01 J and printed floored to 0.1 J; the print run shows the loss it
   // accumulated instead.
@@ -220,6 +219,9 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
   if (!summary.stop_reason.empty()) {
     circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});
+  }
+  if (switch_off_hint && can_switch_off) {
+    circuit.push_back({K::switch_off_hint, std::string(kSwitchOffHint)});
   }
 
   auto& projectile = texts.projectile;

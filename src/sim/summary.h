@@ -4,6 +4,7 @@
 // that the plot can place and colour it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/store.h"
@@ -70,7 +71,12 @@ ResultFigures result_figures(const RunSummary& summary, const Store& store);
 // line shows the accumulated loss of the summary).
 // `field_table_missing`: the field solver is chosen, but no table fits the design, so the
 // run used the analytic model; the projectile graph says so.
+// `switch_off_hint`: nobody has placed a switch-off yet; where one can be placed, the
+// circuit's texts end with how to.
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false,
-                           bool field_table_missing = false);
+                           bool field_table_missing = false, bool switch_off_hint = false);
+
+// Under the circuit's results while a switch-off can be placed and none is.
+inline constexpr std::string_view kSwitchOffHint = "Right click: switch-off time";
 
 }  // namespace tarvik

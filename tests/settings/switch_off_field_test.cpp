@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/store_fields.h"
-#include "plot/graph_texts.h"
 #include "settings_fixture.h"
 
 namespace tarvik::testing {
@@ -27,8 +26,7 @@ void choose_topology(SimulationWindows& windows, int code) {
 bool shows_hint(const SimulationWindows& windows) {
   const std::vector<SummaryLine>& lines = windows.last_redraw().texts.circuit;
   return std::any_of(lines.begin(), lines.end(), [](const SummaryLine& line) {
-    return line.kind == SummaryLineKind::switch_off_hint &&
-           line.text == graph_texts::kSwitchOffHint;
+    return line.kind == SummaryLineKind::switch_off_hint && line.text == kSwitchOffHint;
   });
 }
 
