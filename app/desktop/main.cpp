@@ -21,9 +21,15 @@ int main(int argc, char** argv) {
   tarvik::QtSettingsStore settings;
   tarvik::DesktopPrinting printing;
   tarvik::QtUserDialogs dialogs;
-  // The sweep window runs its points in the command line installed beside this program.
+  tarvik::App program({.headless = false,
+                       .settings = &settings,
+                       .printing = &printing,
+                       .quit = [] { QCoreApplication::quit(); },
+                       .dialogs = &dialogs});
+  // The sweep window runs its points in the command line installed beside this program. It
+  // is declared after the program it reads from, so that it is destroyed first.
   std::unique_ptr<tarvik::SweepWindow> sweep;
-  const auto open_sweep = [&sweep](tarvik::App& app) {
+  program.set_sweep_window_opener([&sweep](tarvik::App& app) {
     if (!sweep) {
       const QString worker = QCoreApplication::applicationDirPath() + "/tarvik-rlc-cli";
       sweep = std::make_unique<tarvik::SweepWindow>(app, worker.toStdString());
@@ -31,17 +37,9 @@ int main(int argc, char** argv) {
     sweep->show();
     sweep->raise();
     sweep->activateWindow();
-  };
-  tarvik::App program({.headless = false,
-                       .settings = &settings,
-                       .printing = &printing,
-                       .quit = [] { QCoreApplication::quit(); },
-                       .dialogs = &dialogs});
-  program.set_sweep_window_opener(open_sweep);
+  });
   program.start();
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1) program.document().open_path(arguments.at(1).toStdString());
-  const int status = QApplication::exec();
-  sweep.reset();
-  return status;
+  return QApplication::exec();
 }

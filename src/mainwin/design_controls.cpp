@@ -10,7 +10,6 @@
 #include "settings/ctrl.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -191,8 +190,8 @@ void apply_curve(App& app, const Design& design) {
 
 void apply_switch_off(App& app, const Design& design) {
   const std::string* text = design.value(design_keys::kTimeOff);
-  // As a click on a graph, a switch-off only where the topology can switch off.
-  if (!text || !topology_of(app.store().Topology).can_switch_off()) return;
+  if (!text) return;
+  // As a click on a graph: a switch-off only where the topology can switch off.
   if (const std::optional<double> time_us = exact_number(*text)) {
     app.simulation().grafici().place_switch_off_at(*time_us);
   }

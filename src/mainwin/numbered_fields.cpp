@@ -12,8 +12,6 @@
 namespace tarvik {
 namespace {
 
-constexpr int kProjectileFields = 15;  // Text1 to Text15
-
 template <class W>
 using Fields = std::initializer_list<std::pair<int, toolkit::TextField W::*>>;
 
@@ -51,8 +49,8 @@ toolkit::TextField* numbered_field(toolkit::Window* window, DesignWindow kind, i
           {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4}});
     case DesignWindow::projectile: {
       auto* projectile = dynamic_cast<dina*>(window);
-      return projectile && number >= 1 && number <= kProjectileFields ? &projectile->field(number)
-                                                                      : nullptr;
+      return projectile && number >= 1 && number <= dina::kFields ? &projectile->field(number)
+                                                                  : nullptr;
     }
     case DesignWindow::curve_editor:
       break;

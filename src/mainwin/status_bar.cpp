@@ -18,11 +18,11 @@ QLabel* panel(QStatusBar& bar, const QString& text, int stretch) {
   return label;
 }
 
-// Added hidden: the status bar shows it only while a run takes long.
+// The panel starts hidden, and the status bar keeps it so: it is shown only while a run
+// takes long.
 RunProgressPanel* run_progress_panel(QStatusBar& bar) {
   auto* progress = new RunProgressPanel(&bar);
   bar.addPermanentWidget(progress, 0);
-  progress->remove_progress();
   return progress;
 }
 

@@ -148,9 +148,9 @@ void ctrl::switch_off_typed() {
     windows_.grafici().draw_graph();
     return;
   }
-  const std::optional<double> time_us = exact_number(text);
-  if (!time_us || !topology_of(windows_.store().Topology).can_switch_off()) return;
-  windows_.grafici().place_switch_off_at(*time_us);
+  if (const std::optional<double> time_us = exact_number(text)) {
+    windows_.grafici().place_switch_off_at(*time_us);
+  }
 }
 
 void ctrl::on_activate() {

@@ -85,7 +85,6 @@ constexpr TwipsRect kAutoSpeedRect{4620, 2100};
 constexpr const char* kFieldTableInUse = "Table in use";
 constexpr const char* kFieldTableMissing = "No table: analytic";
 constexpr const char* kFieldTableComputing = "Computing...";
-constexpr const char* kFieldProgressTitle = "Field solver";
 constexpr const char* kFieldProgressText = "Computing the field table: %1 of %2 positions";
 constexpr const char* kFieldProgressCancel = "Cancel";
 // How often the window looks at the run's progress: often enough to look smooth, rarely
@@ -242,7 +241,7 @@ void dina::compute_field_table() {
       windows_.field_table().request(windows_.store(), analytic_model_));
   Label16.set_caption(kFieldTableComputing);
   field_progress_ = new QProgressDialog(this);
-  field_progress_->setWindowTitle(kFieldProgressTitle);
+  field_progress_->setWindowTitle(kFieldSolverCaption);
   field_progress_->setCancelButtonText(kFieldProgressCancel);
   field_progress_->setAutoReset(false);
   field_progress_->setAutoClose(false);

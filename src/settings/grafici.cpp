@@ -210,6 +210,8 @@ CursorReadout Grafici::cursor_readout_at(double time_us) {
 
 void Grafici::place_switch_off_at(double time_us) {
   Store& store = windows_.store();
+  // The switch-off time means something only where the switch can be turned off.
+  if (!topology_of(store.Topology).can_switch_off()) return;
   store.CursorTime = time_us;
   store.TimeOff = time_us;
   // For this one redraw the run takes the switch-off values from the cursor samples.

@@ -47,6 +47,7 @@ class Grafici : public toolkit::Window {
   void draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples = nullptr);
   // What a click with another button at `time_us` does: the switch-off time placed there for
   // one redraw with ManualOff set.
+  // Nothing happens in a topology whose switch cannot turn off.
   void place_switch_off_at(double time_us);
 
   // The inputs the run reads straight from window fields, as typed and parsed.

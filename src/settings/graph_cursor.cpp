@@ -3,7 +3,6 @@
 #include "settings/dina.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -33,8 +32,6 @@ ReadoutLines draw_readout(SimulationWindows& windows, CursorGraph graph, double 
 
 void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, double x) {
   const bool left = button == kLeftButton;
-  // The switch-off time means something only where the switch can be turned off.
-  if (!left && !topology_of(windows.store().Topology).can_switch_off()) return;
   const auto fraction = time_axis_fraction(x, area_of(windows, graph).surface().width());
   if (!fraction) return;
   // Both graphs share the simulation window's timescale, read before the redraw creates any
