@@ -29,9 +29,6 @@ int classic_shift(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-// Far more than one redraw of a graph measures.
-constexpr std::size_t kKeptTextWidths = 4096;
-
 }  // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
@@ -79,7 +76,6 @@ void DrawingArea::ensure_buffer() {
   if (buffer_size_ == wanted) return;
   buffer_size_ = wanted;
   canvas_.set_device(nullptr);
-  text_widths_.clear();
   if (wanted.isEmpty()) {
     buffer_ = QImage();
     return;
@@ -148,14 +144,7 @@ void DrawingArea::Surface::circle(float cx, float cy, float radius) {
 }
 float DrawingArea::Surface::text_width(std::string_view text) const {
   area_.ensure_buffer();
-  // Values in the texts change from run to run: a long session must not keep them all.
-  if (area_.text_widths_.size() >= kKeptTextWidths) area_.text_widths_.clear();
-  const float points = area_.canvas_.font_size();
-  const auto kept = area_.text_widths_.find(SizeThenText::Key{points, text});
-  if (kept != area_.text_widths_.end()) return kept->second;
-  const float width = area_.canvas_.text_width(text);
-  area_.text_widths_.emplace(std::pair{points, std::string(text)}, width);
-  return width;
+  return area_.canvas_.text_width(text);
 }
 float DrawingArea::Surface::merge_width() const {
   return static_cast<float>(area_.twips_per_pixel());

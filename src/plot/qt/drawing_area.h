@@ -19,10 +19,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
-#include <map>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "plot/drawing_surface.h"
 #include "plot/qt/painter_canvas.h"
@@ -96,20 +93,6 @@ class DrawingArea final : public QWidget {
   mutable double twips_per_pixel_ = 0;
   QImage buffer_;
   QSize buffer_size_;  // the size the buffer was made for, within the limit
-  // Text widths in twips by font size and text, measured on the present buffer: the graphs
-  // measure the same labels at several sizes on every redraw, and shaping text is slow.
-  // Looked up by a view of the text, so that a width already kept costs no copy of it.
-  struct SizeThenText {
-    using is_transparent = void;
-    using Key = std::pair<float, std::string_view>;
-    static Key key(const std::pair<float, std::string>& kept) { return {kept.first, kept.second}; }
-    static Key key(const Key& asked) { return asked; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return key(a) < key(b);
-    }
-  };
-  std::map<std::pair<float, std::string>, float, SizeThenText> text_widths_;
   PainterCanvas canvas_;
   Surface surface_;
   MouseHandler mouse_handler_;

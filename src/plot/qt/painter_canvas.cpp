@@ -13,6 +13,8 @@ namespace {
 // Device pixels beyond the edges that a segment is cut to: the painter draws only what is
 // visible, and coordinates this near keep its fixed-point arithmetic exact and fast.
 constexpr double kPixelMargin = 1000;
+// Far more than one redraw of a graph measures.
+constexpr std::size_t kKeptTextWidths = 4096;
 
 // Dashes and gaps in pen widths: long enough to read as a dashed trace on paper.
 const QList<qreal> kDashPattern = {8, 4};
@@ -39,6 +41,7 @@ void PainterCanvas::set_device(QPaintDevice* device) {
   failed_ = false;
   metrics_by_size_.clear();
   metrics_ = nullptr;
+  text_widths_.clear();
   if (device_ == nullptr) return;
   dpi_ = device_->logicalDpiX();
   pixels_per_twip_ = dpi_ / 1440;
@@ -206,7 +209,15 @@ void PainterCanvas::text(float x, float y, std::string_view text) {
 
 float PainterCanvas::text_width(std::string_view text) const {
   if (!metrics_) return 0;
-  return static_cast<float>(metrics_->horizontalAdvance(toolkit::to_qstring(text)) * 1440 / dpi_);
+  // Values in the texts change from run to run: a long session must not keep them all.
+  if (text_widths_.size() >= kKeptTextWidths) text_widths_.clear();
+  const float points = font_size();
+  const auto kept = text_widths_.find(SizeThenText::Key{points, text});
+  if (kept != text_widths_.end()) return kept->second;
+  const auto width =
+      static_cast<float>(metrics_->horizontalAdvance(toolkit::to_qstring(text)) * 1440 / dpi_);
+  text_widths_.emplace(std::pair{points, std::string(text)}, width);
+  return width;
 }
 
 float PainterCanvas::line_height() const {

@@ -20,7 +20,9 @@
 #include <QPointF>
 #include <array>
 #include <map>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/colours.h"
@@ -93,6 +95,20 @@ class PainterCanvas {
   // sizes on every redraw.
   std::map<float, QFontMetricsF> metrics_by_size_;
   const QFontMetricsF* metrics_ = nullptr;
+  // Text widths in twips by font size and text, measured on this device: the graphs measure
+  // the same labels at several sizes on every redraw, and shaping text is slow. Looked up by
+  // a view of the text, so that a width already kept costs no copy of it.
+  struct SizeThenText {
+    using is_transparent = void;
+    using Key = std::pair<float, std::string_view>;
+    static Key key(const std::pair<float, std::string>& kept) { return {kept.first, kept.second}; }
+    static Key key(const Key& asked) { return asked; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return key(a) < key(b);
+    }
+  };
+  mutable std::map<std::pair<float, std::string>, float, SizeThenText> text_widths_;
   QPainter painter_;
   bool failed_ = false;
   Colour colour_ = colours::kBlack;
