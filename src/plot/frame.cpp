@@ -15,6 +15,9 @@
 namespace tarvik {
 namespace {
 
+// A share of the graph's height: an axis label's text stands this far above its tick.
+constexpr double kLabelRaise = 0.0125;
+
 // A line given in fractions of the surface's width and height.
 struct FractionLine {
   double x1, y1, x2, y2;
@@ -100,7 +103,8 @@ enum class TitlePlace { nominal, at_edge };
 double title_text_x(const DrawingSurface& s, const VerticalScale& scale, TitlePlace place,
                     double fraction, std::string_view text) {
   const double w = s.width();
-  if (place == TitlePlace::at_edge) return scale.direction < 0 ? 0 : 0.995 * w - s.text_width(text);
+  if (place == TitlePlace::at_edge)
+    return scale.direction < 0 ? 0 : (1 - kAxisMargin) * w - s.text_width(text);
   return std::min<double>(fraction * w, w - s.text_width(text));
 }
 
@@ -125,7 +129,7 @@ std::vector<TextBox> title_boxes(const DrawingSurface& s, const VerticalScale& s
 bool side_fits(const DrawingSurface& s, const VerticalScale& scale,
                const std::vector<AxisLabel>& labels, TitlePlace place, double title_y) {
   const double w = s.width();
-  const double limit = scale.direction < 0 ? (scale.axis_x - 0.005) * w : w;
+  const double limit = scale.direction < 0 ? (scale.axis_x - kAxisMargin) * w : w;
   const std::vector<TextBox> title = title_boxes(s, scale, place, title_y);
   for (const AxisLabel& label : labels) {
     const TextBox box = ink_box(s, scale.label_x * w, label.y, label.text);
@@ -171,10 +175,10 @@ void draw_title(DrawingSurface& s, const VerticalScale& scale, TitlePlace place,
 // the top tick to 0 on the time axis, the title beside the middle label.
 void draw_full_scale_axis(DrawingSurface& s, const VerticalScale& scale, double rounded) {
   const double h = s.height();
-  const double title_y = 0.9 * h * 10 / 20 - 0.0125 * h;
+  const double title_y = 0.9 * h * 10 / 20 - kLabelRaise * h;
   std::vector<AxisLabel> labels;
   for (int k = 2; k <= 20; k += 2) {
-    labels.push_back({0.9 * h * k / 20 - 0.0125 * h, number_item((rounded / 20) * (20 - k))});
+    labels.push_back({0.9 * h * k / 20 - kLabelRaise * h, number_item((rounded / 20) * (20 - k))});
   }
   const TitlePlace place = fit_side(s, scale, labels, title_y);
   for (int k = 1; k <= 20; ++k) {
@@ -205,7 +209,8 @@ std::vector<AxisLabel> half_axis_labels(const DrawingSurface& s, const HalfAxis&
   std::vector<AxisLabel> labels;
   for (int k = half.first; k <= half.last; ++k) {
     if (k % 2 == 0) {
-      labels.push_back({half.tick_y(k) - 0.0125 * s.height(), number_item((rounded / 10) * k)});
+      labels.push_back(
+          {half.tick_y(k) - kLabelRaise * s.height(), number_item((rounded / 10) * k)});
     }
   }
   return labels;

@@ -7,7 +7,7 @@
 namespace tarvik {
 
 TextRoom between_the_axes(const DrawingSurface& s) {
-  const double margin = 0.005 * s.width();
+  const double margin = kAxisMargin * s.width();
   return {0.1 * s.width() + margin, 0.9 * s.width() - margin, 0, 0.9 * s.height()};
 }
 

@@ -15,6 +15,8 @@ namespace tarvik {
 
 // The steps in which a font is made smaller.
 inline constexpr float kFontStep = 0.25f;
+// The room, as a share of the graph's width, that text keeps from an axis and from the edge.
+inline constexpr double kAxisMargin = 0.005;
 
 struct TextBox {
   double x = 0, y = 0, width = 0, height = 0;

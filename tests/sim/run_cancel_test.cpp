@@ -89,6 +89,7 @@ void expect_same_results(const RunSummary& a, const RunSummary& b) {
   EXPECT_EQ(a.peak_speed, b.peak_speed);
   EXPECT_EQ(a.peak_inductance, b.peak_inductance);
   EXPECT_EQ(a.conduction_loss, b.conduction_loss);
+  EXPECT_EQ(a.coil_heat, b.coil_heat);
 }
 
 void expect_same_store(const Store& a, const Store& b) {
