@@ -163,7 +163,7 @@ template <int kCode, bool kPrintRun>
       s.I = 0;
       s.stopped = true;
     }
-    const bool follows_current = row.clamp_follows_current && !s.stopped;
+    const bool follows_current = row.switch_is_resistance() && !s.stopped;
     const double k = follows_current ? s.I : 1;
     s.clamp = -(k * p.S + p.Vd);
     if (Vc_at_start < s.clamp) s.Vc = s.clamp;

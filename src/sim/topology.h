@@ -48,27 +48,30 @@ struct TopologyRow {
   const char* caption;
   SwitchDropRule drop;
   ClampRule clamp;
-  bool clamp_follows_current;  // k = I rather than 1: S is an on-resistance
   AfterSwitchOff after_off;
   bool snubber;  // the snubber resistor takes part (and its field can be edited)
 
   bool has_switch() const { return drop != SwitchDropRule::none; }
+  // S is an on-resistance (a MOSFET's): the clamp follows the current, k = I rather than 1.
+  bool switch_is_resistance() const {
+    return drop == SwitchDropRule::one_resistance || drop == SwitchDropRule::two_resistances;
+  }
   bool can_switch_off() const { return after_off != AfterSwitchOff::capacitor_stays; }
   bool half_bridge() const { return after_off == AfterSwitchOff::recovery; }
 };
 
 inline constexpr std::array<TopologyRow, 6> kTopologyTable{{
-    {0, "Damped RCL", SwitchDropRule::none, ClampRule::never, false,
+    {0, "Damped RCL", SwitchDropRule::none, ClampRule::never, AfterSwitchOff::capacitor_stays,
+     false},
+    {1, "Scr + diode (free running)", SwitchDropRule::one_drop, ClampRule::always,
      AfterSwitchOff::capacitor_stays, false},
-    {1, "Scr + diode (free running)", SwitchDropRule::one_drop, ClampRule::always, false,
-     AfterSwitchOff::capacitor_stays, false},
-    {2, "MosFET + diode + Res", SwitchDropRule::one_resistance, ClampRule::while_switch_on, true,
+    {2, "MosFET + diode + Res", SwitchDropRule::one_resistance, ClampRule::while_switch_on,
      AfterSwitchOff::free_wheeling, true},
-    {3, "IGBT + diode + R", SwitchDropRule::one_drop, ClampRule::while_switch_on, false,
+    {3, "IGBT + diode + R", SwitchDropRule::one_drop, ClampRule::while_switch_on,
      AfterSwitchOff::free_wheeling, true},
-    {4, "HalfBridge (MosFETs)", SwitchDropRule::two_resistances, ClampRule::while_switch_on, true,
+    {4, "HalfBridge (MosFETs)", SwitchDropRule::two_resistances, ClampRule::while_switch_on,
      AfterSwitchOff::recovery, false},
-    {5, "HalfBridge (IGBTs)", SwitchDropRule::two_drops, ClampRule::while_switch_on, false,
+    {5, "HalfBridge (IGBTs)", SwitchDropRule::two_drops, ClampRule::while_switch_on,
      AfterSwitchOff::recovery, false},
 }};
 
