@@ -1,15 +1,13 @@
 #pragma once
 // The command line's text files: the coil report, one printed line per text line, and the
-// design file.
+// design file, written with write_text_file.
 
 #include <string>
 
+#include "core/text_file.h"
 #include "plot/printing.h"
 
 namespace tarvik::cli {
-
-// Writes the whole text, replacing the file; false when any of it cannot be written.
-bool write_text_file(const std::string& path, std::string_view text);
 
 // A printer whose document is a text file.
 class TextFilePrinter : public TextPrinter {

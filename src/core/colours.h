@@ -33,7 +33,24 @@ inline constexpr Colour kScreenBlue{0xFF9840};       // the graphs' blue on scre
 inline constexpr Colour kPaperCyan{0x989800};        // cyan on paper
 inline constexpr Colour kPaperGreen{0x008C00};       // green on paper
 inline constexpr Colour kPaperLightGreen{0x509C00};  // light green on paper
+
+// The sweep window's plot.
+inline constexpr Colour kSweepLine{0xC85A1E};      // the line and its dots
+inline constexpr Colour kSweepSelected{0x2828DC};  // the selected dot
+inline constexpr Colour kSweepNoValue{0xC0C0C0};   // a heat-map cell without an answer
+inline constexpr Colour kSweepFrame{0xA4A0A0};     // the frame around the plot area
 }  // namespace colours
+
+// A colour ramp in hue, saturation and value, each from 0 to 1: the hue runs from
+// `lowest_hue` at share 0 down to 0 at share 1, the other two stay.
+struct HsvRamp {
+  double lowest_hue;
+  float saturation;
+  float value;
+};
+
+// The sweep's heat map: blue for the lowest value through green to red for the highest.
+inline constexpr HsvRamp kHeatRamp{0.66, 0.85f, 0.95f};
 
 // The colour a graph element drawn in `colour` shows on the black screen.
 Colour on_screen(Colour colour);

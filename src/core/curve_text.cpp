@@ -2,34 +2,27 @@
 
 #include <vector>
 
+#include "core/split.h"
 #include "core/trimmed.h"
 
 namespace tarvik {
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r";
-
-}  // namespace
 
 CurveParse parse_curve_text(std::string_view text, std::string_view name) {
   CurveParse parse;
   std::vector<CurvePoint> rows;
   int line_number = 0;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  for (const std::string_view line : split(text, '\n')) {
     ++line_number;
-    const std::string_view row = trimmed(line, kBlanks);
+    const std::string_view row = trimmed(line, kCurveBlanks);
     if (row.empty() || row.front() == '#') continue;
-    const auto comma = row.find(',');
-    if (comma == std::string_view::npos || row.find(',', comma + 1) != std::string_view::npos) {
+    const std::vector<std::string_view> texts = split(row, ',');
+    if (texts.size() != 2) {
       parse.problem =
           "line " + std::to_string(line_number) + " does not hold two texts separated by one comma";
       return parse;
     }
-    rows.push_back({std::string(trimmed(row.substr(0, comma), kBlanks)),
-                    std::string(trimmed(row.substr(comma + 1), kBlanks))});
+    rows.push_back({std::string(trimmed(texts[0], kCurveBlanks)),
+                    std::string(trimmed(texts[1], kCurveBlanks))});
   }
   if (rows.size() != parse.rows.size()) {
     parse.problem = std::string(name) + " holds " + std::to_string(rows.size()) + " rows, not " +

@@ -11,6 +11,9 @@
 
 namespace tarvik {
 
+// The blanks dropped around a row's texts, here and in the B-H editor's pasted rows.
+inline constexpr std::string_view kCurveBlanks = " \t\r";
+
 struct CurveParse {
   CurveTexts rows;
   std::string problem;  // empty when the text holds a curve

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "core/number_text.h"
+#include "core/text_file.h"
 #include "field/field_scripts.h"
 #include "field/run_program.h"
 
@@ -14,6 +14,19 @@ namespace {
 
 std::filesystem::path table_file(const std::filesystem::path& cache, const std::string& key) {
   return cache / ("table-" + key + ".csv");
+}
+
+// 16 hexadecimal digits of a 64-bit FNV-1a hash of `text`.
+std::string text_hash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[hash & 15];
+  return hex;
 }
 
 }  // namespace
@@ -26,18 +39,6 @@ std::filesystem::path default_field_cache() {
     return std::filesystem::path(home) / ".cache" / "tarvik-rlc" / "field";
   }
   return {};
-}
-
-std::string text_hash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex(16, '0');
-  for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[hash & 15];
-  return hex;
 }
 
 std::string table_key(const FieldTools& tools, const FieldProblem& problem,
@@ -64,11 +65,7 @@ bool store_cached_table(const std::filesystem::path& cache, const std::string& k
   if (error) return false;
   const std::filesystem::path file = table_file(cache, key);
   const std::filesystem::path part = file.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary);
-    out << table_csv(table);
-    if (!out.flush()) return false;
-  }
+  if (!write_text_file(part, table_csv(table))) return false;
   std::filesystem::rename(part, file, error);
   return !error;
 }

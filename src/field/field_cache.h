@@ -20,9 +20,6 @@ namespace tarvik {
 // XDG_CACHE_HOME nor HOME is set.
 std::filesystem::path default_field_cache();
 
-// 16 hexadecimal digits of a 64-bit FNV-1a hash of `text`.
-std::string text_hash(std::string_view text);
-
 std::string table_key(const FieldTools& tools, const FieldProblem& problem,
                       const std::vector<double>& positions);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/split.h"
 #include "sim/numeric.h"
 
 namespace tarvik {
@@ -162,10 +163,7 @@ TableRead read_table_csv(std::string_view text) {
   };
   std::vector<Row> rows;
   bool header = true;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  for (std::string_view line : split(text, '\n')) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (header) {
       if (line != kHeader) return {{}, "the first line is not the table's header"};
@@ -173,18 +171,16 @@ TableRead read_table_csv(std::string_view text) {
       continue;
     }
     if (line.empty()) continue;
+    const std::vector<std::string_view> cells = split(line, ',');
+    if (cells.size() != 4) return {{}, "a row does not hold four numbers"};
     double values[4];
-    for (int k = 0; k < 4; ++k) {
-      const std::size_t comma = k < 3 ? line.find(',') : line.size();
-      if (comma == std::string_view::npos) return {{}, "a row does not hold four numbers"};
-      const std::optional<double> value = exact_number(line.substr(0, comma));
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::optional<double> value = exact_number(cells[k]);
       if (!value) return {{}, "a row does not hold four numbers"};
       values[k] = *value;
-      line = comma < line.size() ? line.substr(comma + 1) : std::string_view();
     }
     rows.push_back({values[0] / 1000, values[1], values[2], values[3]});
   }
-  if (header) return {{}, "the first line is not the table's header"};
 
   FieldTable table;
   for (const Row& row : rows) {

@@ -5,12 +5,25 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/split.h"
+#include "core/text_file.h"
 #include "core/trimmed.h"
 #include "field/run_program.h"
 #include "field/temporary_folder.h"
 
 namespace tarvik {
 namespace {
+
+// The full path of an executable on PATH, or empty.
+std::filesystem::path find_on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  for (const std::string_view folder : split(path != nullptr ? path : "", ':')) {
+    if (folder.empty()) continue;
+    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
 
 std::string version_of(const std::filesystem::path& program, const TemporaryFolder& folder) {
   const std::filesystem::path log = folder.path() / "version.txt";
@@ -32,20 +45,6 @@ bool both_found(const FieldTools& tools) {
 }
 
 }  // namespace
-
-std::filesystem::path find_on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path != nullptr ? path : "";
-  while (!rest.empty()) {
-    const auto colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    if (folder.empty()) continue;
-    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
 
 bool field_tools_installed() {
   return both_found(installed_tools());

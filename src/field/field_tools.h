@@ -27,7 +27,4 @@ std::optional<FieldTools> find_field_tools();
 // a start of it, longer than a whole run of this program, so only a table's computation asks.
 bool field_tools_installed();
 
-// The full path of an executable on PATH, or empty.
-std::filesystem::path find_on_path(const std::string& name);
-
 }  // namespace tarvik

@@ -1,10 +1,10 @@
 #include "field/position_solve.h"
 
-#include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "core/number_text.h"
+#include "core/text_file.h"
 #include "field/field_scripts.h"
 #include "field/solver_output.h"
 
@@ -17,12 +17,6 @@ constexpr const char* kSolver = "model.pro";
 constexpr const char* kSolverLog = "getdp.log";
 // What GetDP prints when its Newton iterations end without reaching the tolerance.
 constexpr const char* kNotConverged = "did NOT converge";
-
-bool write_text_file(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
 
 PositionSolution failure(std::string error) {
   PositionSolution solution;

@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -69,13 +67,6 @@ ProgramResult run_program(const std::filesystem::path& program,
     std::this_thread::sleep_for(kPoll);
   }
   return {ProgramEnd::exited, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-std::string read_text_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace tarvik

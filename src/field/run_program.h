@@ -26,7 +26,4 @@ ProgramResult run_program(const std::filesystem::path& program,
                           const std::filesystem::path& working_folder,
                           const std::filesystem::path& log_file, const CancelCheck& cancelled);
 
-// The whole text of a file, or empty when it cannot be read.
-std::string read_text_file(const std::filesystem::path& file);
-
 }  // namespace tarvik

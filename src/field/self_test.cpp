@@ -1,10 +1,10 @@
 #include "field/self_test.h"
 
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 #include "core/number_text.h"
+#include "core/text_file.h"
 #include "field/block_inductance.h"
 #include "field/field_cache.h"
 #include "field/field_scripts.h"
@@ -51,7 +51,8 @@ std::string run_self_test(const FieldTools& tools, const std::filesystem::path& 
   }
   if (!marker.empty()) {
     std::filesystem::create_directories(cache, error);
-    std::ofstream(marker) << shortest_text(measured) << "\n";
+    // A marker that cannot be written only runs the test again next time.
+    write_text_file(marker, shortest_text(measured) + "\n");
   }
   return {};
 }

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
+#include "core/parallel_indexes.h"
 #include "field/position_solve.h"
 #include "field/temporary_folder.h"
 
@@ -31,31 +31,21 @@ BuildResult build_table(const FieldTools& tools, const FieldProblem& problem,
   }
 
   std::vector<PositionSolution> solutions(positions.size());
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
-  std::mutex report;
-  std::size_t done = 0;
+  std::atomic<bool> stop = false;
+  // A failed position ends the others' runs too: the table is lost anyway.
   const CancelCheck cancelled = [&] {
     return stop.load() || (options.cancelled && options.cancelled());
   };
-
-  const auto work = [&] {
-    for (std::size_t i = next++; i < positions.size() && !cancelled(); i = next++) {
-      const auto job = folder.path() / ("position-" + std::to_string(i));
-      solutions[i] = solve_position(tools, problem, positions[i], job, cancelled);
-      if (!solutions[i].error.empty()) {
-        stop = true;
-        return;
-      }
-      const std::lock_guard lock(report);
-      ++done;
-      if (options.progress) options.progress(done, positions.size());
-    }
-  };
-  const auto count = static_cast<std::size_t>(std::max(options.workers, 1));
-  std::vector<std::jthread> threads;
-  for (std::size_t t = 0; t < std::min(count, positions.size()); ++t) threads.emplace_back(work);
-  threads.clear();
+  run_parallel_indexes(
+      positions.size(), static_cast<std::size_t>(std::max(options.workers, 1)), stop, cancelled,
+      [&](std::size_t i, std::size_t) {
+        const auto job = folder.path() / ("position-" + std::to_string(i));
+        solutions[i] = solve_position(tools, problem, positions[i], job, cancelled);
+        return solutions[i].error.empty();
+      },
+      [&](std::size_t done) {
+        if (options.progress) options.progress(done, positions.size());
+      });
 
   if (options.cancelled && options.cancelled()) {
     result.cancelled = true;

@@ -19,7 +19,7 @@ Design design_at(const std::vector<VaryRange>& vary, const double* x) {
     const VaryRange& range = vary[i];
     const double share = std::clamp(x[i], 0.0, 1.0);
     const double value = share >= 1 ? range.high : range.low + (range.high - range.low) * share;
-    point.set(range.key, value_text(value));
+    point.set(range.key, shortest_text(value));
   }
   return point;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/number_text.h"
+#include "core/split.h"
 #include "sweep/quantity.h"
 
 namespace tarvik {
@@ -11,15 +12,12 @@ namespace {
 
 constexpr char kTab = '\t';
 
-std::vector<std::string_view> fields_of(std::string_view line) {
-  std::vector<std::string_view> fields;
-  if (line.empty()) return fields;
-  while (true) {
-    const auto at = line.find(kTab);
-    fields.push_back(line.substr(0, at));
-    if (at == std::string_view::npos) return fields;
-    line.remove_prefix(at + 1);
-  }
+// The value of a shortest_text (core/number_text.h); none for another text.
+std::optional<double> exact_value(std::string_view text) {
+  if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+  if (text == "inf") return std::numeric_limits<double>::infinity();
+  if (text == "-inf") return -std::numeric_limits<double>::infinity();
+  return exact_number(text);
 }
 
 }  // namespace
@@ -34,18 +32,12 @@ std::string point_request(const Design& point) {
 }
 
 std::optional<Design> parse_point_request(std::string_view line) {
-  const std::vector<std::string_view> fields = fields_of(line);
+  if (line.empty()) return Design{};  // the unchanged design
+  const std::vector<std::string_view> fields = split(line, kTab);
   if (fields.size() % 2 != 0) return {};
   Design point;
   for (std::size_t i = 0; i < fields.size(); i += 2) point.set(fields[i], fields[i + 1]);
   return point;
-}
-
-std::optional<double> exact_value(std::string_view text) {
-  if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
-  if (text == "inf") return std::numeric_limits<double>::infinity();
-  if (text == "-inf") return -std::numeric_limits<double>::infinity();
-  return exact_number(text);
 }
 
 std::string point_answer(const ResultFigures& figures) {
@@ -58,7 +50,7 @@ std::string point_answer(const ResultFigures& figures) {
 }
 
 std::optional<std::vector<double>> parse_point_answer(std::string_view line) {
-  const std::vector<std::string_view> fields = fields_of(line);
+  const std::vector<std::string_view> fields = split(line, kTab);
   if (fields.size() != quantity_table().size()) return {};
   std::vector<double> values;
   for (std::string_view field : fields) {

@@ -25,7 +25,4 @@ std::string point_answer(const ResultFigures& figures);
 // The quantities by the quantity table's order; none for a line that is not an answer.
 std::optional<std::vector<double>> parse_point_answer(std::string_view line);
 
-// The value of a shortest_text (core/number_text.h); none for another text.
-std::optional<double> exact_value(std::string_view text);
-
 }  // namespace tarvik

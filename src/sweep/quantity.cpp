@@ -7,15 +7,16 @@ namespace tarvik {
 namespace {
 
 constexpr QuantityRow kQuantities[] = {
-    {Quantity::exit_speed, "exit-speed", "m/s"},
-    {Quantity::efficiency, "efficiency", "%"},
-    {Quantity::exit_energy, "exit-energy", "J"},
-    {Quantity::peak_current, "peak-current", "A"},
-    {Quantity::peak_force, "peak-force", "N"},
-    {Quantity::peak_speed, "peak-speed", "m/s"},
-    {Quantity::peak_switch_voltage, "peak-switch-voltage", "V"},
-    {Quantity::conduction_losses, "conduction-losses", "J"},
-    {Quantity::energy_consumption, "energy-consumption", "J"},
+    {Quantity::exit_speed, "exit-speed", "m/s", &ResultFigures::exit_speed},
+    {Quantity::efficiency, "efficiency", "%", &ResultFigures::efficiency, 100},
+    {Quantity::exit_energy, "exit-energy", "J", &ResultFigures::exit_energy},
+    {Quantity::peak_current, "peak-current", "A", &ResultFigures::peak_current},
+    {Quantity::peak_force, "peak-force", "N", &ResultFigures::peak_force},
+    {Quantity::peak_speed, "peak-speed", "m/s", &ResultFigures::peak_speed},
+    {Quantity::peak_switch_voltage, "peak-switch-voltage", "V",
+     &ResultFigures::peak_switch_voltage},
+    {Quantity::conduction_losses, "conduction-losses", "J", &ResultFigures::conduction_losses},
+    {Quantity::energy_consumption, "energy-consumption", "J", &ResultFigures::energy_consumption},
 };
 
 }  // namespace
@@ -54,27 +55,8 @@ Quantities no_quantities() {
 }
 
 double quantity_value(const ResultFigures& figures, Quantity quantity) {
-  switch (quantity) {
-    case Quantity::exit_speed:
-      return figures.exit_speed;
-    case Quantity::efficiency:
-      return 100 * figures.efficiency;
-    case Quantity::exit_energy:
-      return figures.exit_energy;
-    case Quantity::peak_current:
-      return figures.peak_current;
-    case Quantity::peak_force:
-      return figures.peak_force;
-    case Quantity::peak_speed:
-      return figures.peak_speed;
-    case Quantity::peak_switch_voltage:
-      return figures.peak_switch_voltage;
-    case Quantity::conduction_losses:
-      return figures.conduction_losses;
-    case Quantity::energy_consumption:
-      return figures.energy_consumption;
-  }
-  return 0;
+  const QuantityRow& row = quantity_row(quantity);
+  return row.scale * (figures.*row.figure);
 }
 
 }  // namespace tarvik

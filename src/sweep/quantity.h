@@ -27,6 +27,8 @@ struct QuantityRow {
   Quantity quantity;
   std::string_view name;
   std::string_view unit;
+  double ResultFigures::*figure;
+  double scale = 1;  // from the figure to the unit
 };
 
 // Every quantity, in the order of the enumeration.

@@ -3,19 +3,10 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/split.h"
 
 namespace tarvik {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const auto at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 double number_of(std::string_view text, std::string_view what) {
   const std::optional<double> value = exact_number(text);
@@ -29,6 +20,16 @@ std::pair<std::string, std::vector<std::string_view>> key_and_parts(std::string_
   std::string key(text.substr(0, equals));
   if (!is_number_key(key)) throw RangeError("'" + key + "' is not a number field of the design");
   return {std::move(key), split(text.substr(equals + 1), ':')};
+}
+
+// The key and the count are checked as they are read; what is left is the ends.
+void check_ends(const SweepAxis& axis) {
+  if (!std::isfinite(axis.from) || !std::isfinite(axis.to)) {
+    throw RangeError("the ends must be finite");
+  }
+  if (axis.log && !(axis.from * axis.to > 0)) {
+    throw RangeError("a logarithmic range cannot reach or cross zero");
+  }
 }
 
 }  // namespace
@@ -48,21 +49,8 @@ SweepAxis parse_sweep_axis(std::string_view text) {
     throw RangeError("N must be a whole number from 1 to 1000000");
   }
   axis.count = static_cast<int>(count);
-  check_sweep_axis(axis);
+  check_ends(axis);
   return axis;
-}
-
-void check_sweep_axis(const SweepAxis& axis) {
-  if (!is_number_key(axis.key)) {
-    throw RangeError("'" + axis.key + "' is not a number field of the design");
-  }
-  if (axis.count < 1) throw RangeError("N must be at least 1");
-  if (!std::isfinite(axis.from) || !std::isfinite(axis.to)) {
-    throw RangeError("the ends must be finite");
-  }
-  if (axis.log && !(axis.from * axis.to > 0)) {
-    throw RangeError("a logarithmic range cannot reach or cross zero");
-  }
 }
 
 std::vector<double> axis_values(const SweepAxis& axis) {
@@ -94,10 +82,6 @@ VaryRange parse_vary_range(std::string_view text) {
   return range;
 }
 
-std::string value_text(double value) {
-  return shortest_text(value);
-}
-
 std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes) {
   std::vector<Design> points(1);
   for (const SweepAxis& axis : axes) {
@@ -105,7 +89,7 @@ std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes) {
     for (const Design& point : points) {
       for (double value : axis_values(axis)) {
         Design next = point;
-        next.set(axis.key, value_text(value));
+        next.set(axis.key, shortest_text(value));
         grown.push_back(std::move(next));
       }
     }

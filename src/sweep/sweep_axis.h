@@ -26,11 +26,9 @@ struct SweepAxis {
   bool log = false;
 };
 
-// "KEY=FROM:TO:N" or "KEY=FROM:TO:N:log". Throws RangeError.
+// "KEY=FROM:TO:N" or "KEY=FROM:TO:N:log". Throws RangeError, also for ends that are not
+// finite and for a logarithmic range that reaches or crosses zero.
 SweepAxis parse_sweep_axis(std::string_view text);
-// Throws RangeError for a key that is not a number field of the design, a count below 1,
-// ends that are not finite, or a logarithmic range that reaches or crosses zero.
-void check_sweep_axis(const SweepAxis& axis);
 
 std::vector<double> axis_values(const SweepAxis& axis);
 
@@ -46,9 +44,6 @@ VaryRange parse_vary_range(std::string_view text);
 
 // Whether `key` names a design field that holds a number text.
 bool is_number_key(std::string_view key);
-
-// The text typed into a field for a value: the shortest that reads back to it.
-std::string value_text(double value);
 
 // Every combination of the axes' values, the first axis outermost, as partial designs.
 std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes);

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <mutex>
 #include <thread>
+
+#include "core/parallel_indexes.h"
 
 extern char** environ;
 
@@ -105,32 +106,16 @@ std::vector<std::optional<std::string>> WorkerPool::answer(const std::vector<std
                                                            const std::atomic<bool>* cancel,
                                                            const Progress& progress) {
   std::vector<std::optional<std::string>> answers(requests.size());
-  std::atomic<std::size_t> next = 0;
   std::atomic<bool> failed = false;
-  std::mutex reporting;
-  std::size_t answered = 0;
-  auto serve = [&](WorkerProcess& worker) {
-    while (!failed && !(cancel && *cancel)) {
-      const std::size_t index = next++;
-      if (index >= requests.size()) return;
-      std::optional<std::string> line = worker.ask(requests[index]);
-      if (!line) {
-        failed = true;
-        return;
-      }
-      answers[index] = std::move(line);
-      const std::lock_guard lock(reporting);
-      ++answered;
-      if (progress) progress(answered);
-    }
-  };
-  const std::size_t used = std::min(workers_.size(), requests.size());
-  if (used == 1) {
-    serve(*workers_.front());
-  } else {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < used; ++i) threads.emplace_back(serve, std::ref(*workers_[i]));
-  }
+  run_parallel_indexes(
+      requests.size(), workers_.size(), failed, [cancel] { return cancel && *cancel; },
+      [&](std::size_t index, std::size_t worker) {
+        answers[index] = workers_[worker]->ask(requests[index]);
+        return answers[index].has_value();
+      },
+      [&](std::size_t answered) {
+        if (progress) progress(answered);
+      });
   if (failed) throw WorkerFailure("a worker process ended before it answered");
   return answers;
 }

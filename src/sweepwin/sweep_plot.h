@@ -36,11 +36,14 @@ class SweepPlot : public QWidget {
   QRectF plot_area() const;
   // The point under `at`; none away from every point.
   std::optional<std::size_t> point_at(QPointF at) const;
-  QPointF line_position(std::size_t point) const;
-  QRectF cell(std::size_t point) const;
+  // The places of the points inside the plot area `area`.
+  QPointF line_position(const QRectF& area, std::size_t point) const;
+  QSizeF cell_size(const QRectF& area) const;
+  QRectF cell(const QRectF& area, std::size_t point) const;
+  std::optional<std::size_t> cell_at(const QRectF& area, QPointF at) const;
   std::string point_text(std::size_t point) const;
-  void paint_line(QPainter& painter) const;
-  void paint_heat_map(QPainter& painter) const;
+  void paint_line(QPainter& painter, const QRectF& area) const;
+  void paint_heat_map(QPainter& painter, const QRectF& area) const;
 
   SweepPlotData data_;
   double low_ = 0;

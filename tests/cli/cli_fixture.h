@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "core/text_file.h"
 
 namespace tarvik::cli {
 
@@ -54,11 +55,6 @@ inline bool is_utf8(const std::string& text) {
 inline std::string file_contents(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline void write_text_file(const std::string& path, const std::string& contents) {
-  std::ofstream file(path, std::ios::binary);
-  file << contents;
 }
 
 // A folder of its own for each test's files, removed afterwards. Named by the process too:

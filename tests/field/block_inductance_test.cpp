@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "default_field_problem.h"
+
 namespace tarvik {
 namespace {
-
-const FieldCoil kDefaultCoil{320, 0.03, 0.004, 0.01};
 
 // A long, thin solenoid: L = mu0 N^2 pi r^2 / l * k, with Nagaoka's factor for D / l small,
 //   k = 1 - 4 D / (3 pi l) + D^2 / (8 l^2),

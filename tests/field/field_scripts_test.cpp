@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
+#include "default_field_problem.h"
 
 namespace tarvik {
 namespace {
 
-FieldProblem default_problem() {
-  FieldProblem p;
-  p.coil = FieldCoil{320, 0.03, 0.004, 0.01};
-  p.projectile = FieldProjectile{0.0055, 0.03};
-  p.iron.h = {0, 100};
-  p.iron.b = {0, 1};
-  p.air_radius = 0.08;
-  p.currents = {50, 100};
-  return p;
+// Iron with a straight B(H): the scripts write whatever curve they are given.
+FieldProblem straight_iron_problem() {
+  return default_problem(IronCurve{{0, 100}, {0, 1}}, {50, 100});
 }
 
 struct ProblemRow {
@@ -29,7 +24,7 @@ class GeometryProblems : public ::testing::TestWithParam<ProblemRow> {};
 
 TEST_P(GeometryProblems, NamesWhatCannotBeMeshed) {
   const ProblemRow row = GetParam();
-  FieldProblem p = default_problem();
+  FieldProblem p = straight_iron_problem();
   row.change(p);
   EXPECT_EQ(geometry_problem(p, row.position), row.reason) << row.name;
 }
@@ -54,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The band is 0.6 mm unless the bore's gap or the projectile's length asks for less.
 TEST(BandThickness, FitsTheGap) {
-  FieldProblem p = default_problem();
+  FieldProblem p = straight_iron_problem();
   EXPECT_DOUBLE_EQ(band_thickness(p), 0.0006);
   p.projectile.diameter = 0.0076;
   EXPECT_DOUBLE_EQ(band_thickness(p), 0.0001);
@@ -65,7 +60,7 @@ TEST(BandThickness, FitsTheGap) {
 // Only numbers formatted here reach the scripts: the same problem gives the same files, and
 // every position's projectile appears at its own coordinates.
 TEST(FieldScripts, PlaceTheProjectileAtItsPosition) {
-  const FieldProblem p = default_problem();
+  const FieldProblem p = straight_iron_problem();
   const double x = -0.02;
   const std::string rear = shortest_text(x - p.projectile.length / 2);
   const std::string front = shortest_text(x + p.projectile.length / 2);
@@ -80,7 +75,7 @@ TEST(FieldScripts, PlaceTheProjectileAtItsPosition) {
 }
 
 TEST(FieldScripts, AnEmptyCoilHasNoIron) {
-  FieldProblem p = default_problem();
+  FieldProblem p = straight_iron_problem();
   p.projectile = {};
   EXPECT_EQ(solver_script(p, 0).find("Iron"), std::string::npos);
   EXPECT_EQ(geometry_script(p, 0).find("Physical Surface(1)"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "default_field_problem.h"
 #include "field/block_inductance.h"
 #include "field/field_cache.h"
 #include "field/iron_curve.h"
@@ -20,8 +21,6 @@
 namespace tarvik {
 namespace {
 
-constexpr double kMu0 = 1.25663706e-06;
-
 IronCurve default_iron() {
   const CurveArray none{};
   const Magnetization law(MagnetizationModel::polynomial, MaterialParameters{2.15, 6000, kMu0},
@@ -29,14 +28,8 @@ IronCurve default_iron() {
   return iron_curve(law, kMu0);
 }
 
-FieldProblem default_problem(std::vector<double> currents) {
-  FieldProblem p;
-  p.coil = FieldCoil{320, 0.03, 0.004, 0.01};
-  p.projectile = FieldProjectile{0.0055, 0.03};
-  p.iron = default_iron();
-  p.air_radius = 0.08;
-  p.currents = std::move(currents);
-  return p;
+FieldProblem default_iron_problem(std::vector<double> currents) {
+  return default_problem(default_iron(), std::move(currents));
 }
 
 class FieldSolver : public ::testing::Test {
@@ -59,7 +52,7 @@ class FieldSolver : public ::testing::Test {
 std::optional<FieldTools> FieldSolver::tools_;
 
 TEST_F(FieldSolver, EmptyCoilFluxLinkageIsTheBlockInductance) {
-  FieldProblem problem = default_problem({1, 100});
+  FieldProblem problem = default_iron_problem({1, 100});
   problem.projectile = {};
   const FieldTable table = solved(problem, {0});
   ASSERT_EQ(table.flux_linkage.size(), 2u);
@@ -73,7 +66,7 @@ TEST_F(FieldSolver, EmptyCoilFluxLinkageIsTheBlockInductance) {
 // odd and a flux linkage even in the position.
 TEST_F(FieldSolver, ForceAndFluxAreSymmetricAboutTheCentre) {
   const std::vector<double> x = {-0.02, -0.01, -0.004, 0, 0.004, 0.01, 0.02};
-  const FieldTable table = solved(default_problem({50, 250}), x);
+  const FieldTable table = solved(default_iron_problem({50, 250}), x);
   ASSERT_EQ(table.force.size(), 14u);
   for (std::size_t j = 0; j < 2; ++j) {
     const double reference = std::fabs(table.force[table.index(1, j)]);
@@ -92,7 +85,7 @@ TEST_F(FieldSolver, ForceAndFluxAreSymmetricAboutTheCentre) {
 // A finer mesh (element sizes times 0.6) moves the force by less than 1 %.
 TEST_F(FieldSolver, RefiningTheMeshChangesTheForceLittle) {
   const std::vector<double> x = {-0.025, -0.01};
-  FieldProblem problem = default_problem({100});
+  FieldProblem problem = default_iron_problem({100});
   const FieldTable coarse = solved(problem, x);
   problem.mesh.scale = 0.6;
   const FieldTable fine = solved(problem, x);
@@ -111,9 +104,9 @@ TEST_F(FieldSolver, TheInterpolatedTableMatchesDirectSolutions) {
                                     -0.029, -0.028, -0.026, -0.024, -0.022, -0.020};
   const std::vector<double> currents =
       table_grid(FieldCoil{}, FieldProjectile{}, 0, 249.6, GridSettings{}).currents;
-  const FieldTable table = solved(default_problem(currents), grid);
+  const FieldTable table = solved(default_iron_problem(currents), grid);
   const std::vector<double> between = {-0.037, -0.0305, -0.027, -0.021};
-  const FieldTable direct = solved(default_problem({30, 70, 120, 230}), between);
+  const FieldTable direct = solved(default_iron_problem({30, 70, 120, 230}), between);
   ASSERT_EQ(direct.force.size(), 16u);
   for (std::size_t i = 0; i < between.size(); ++i) {
     for (std::size_t j = 0; j < direct.currents.size(); ++j) {
@@ -138,8 +131,7 @@ TEST_F(FieldSolver, SelfTestPassesAndIsRemembered) {
 }
 
 FieldDesign coarse_design() {
-  return FieldDesign{FieldCoil{320, 0.03, 0.004, 0.01}, FieldProjectile{0.0055, 0.03},
-                     default_iron(), -0.03, 100};
+  return FieldDesign{kDefaultCoil, kDefaultProjectile, default_iron(), -0.03, 100};
 }
 
 FieldSettings coarse_settings(const std::filesystem::path& cache) {
@@ -181,7 +173,7 @@ TEST_F(FieldSolver, ReusesTheCachedTable) {
 }
 
 TEST_F(FieldSolver, ACancelledBuildGivesNoTable) {
-  const BuildResult result = build_table(*tools_, default_problem({50}), {-0.01, 0, 0.01},
+  const BuildResult result = build_table(*tools_, default_iron_problem({50}), {-0.01, 0, 0.01},
                                          BuildOptions{2, {}, [] { return true; }});
   EXPECT_TRUE(result.cancelled);
   EXPECT_FALSE(result.table);

@@ -4,12 +4,11 @@
 
 #include <cmath>
 
+#include "default_field_problem.h"
 #include "sim/magnetization.h"
 
 namespace tarvik {
 namespace {
-
-constexpr double kMu0 = 1.25663706e-06;
 
 struct LawRow {
   MagnetizationModel model;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_file.h"
 #include "field/temporary_folder.h"
 
 namespace tarvik {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "default_field_problem.h"
+
 namespace tarvik {
 namespace {
 
@@ -61,14 +63,14 @@ TEST_P(TableGridRows, CoversTheFlightAndThePeak) {
 INSTANTIATE_TEST_SUITE_P(
     Designs, TableGridRows,
     ::testing::Values(
-        GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.03, 249.6, 400},
-        GridRow{{320, 0.03, 0.004, 0.01}, {0.0055, 0.03}, -0.07, 100, 168.17928305074290},
+        GridRow{kDefaultCoil, kDefaultProjectile, -0.03, 249.6, 400},
+        GridRow{kDefaultCoil, kDefaultProjectile, -0.07, 100, 168.17928305074290},
         GridRow{{200, 0.05, 0.005, 0.012}, {0.008, 0.02}, -0.01, 0, 168.17928305074290},
         GridRow{{500, 0.02, 0.003, 0.008}, {0.004, 0.045}, -0.045, 80, 141.42135623730951}));
 
 TEST(AirRadius, HoldsTheProjectileEverywhere) {
-  const FieldCoil coil{320, 0.03, 0.004, 0.01};
-  const FieldProjectile projectile{0.0055, 0.03};
+  const FieldCoil& coil = kDefaultCoil;
+  const FieldProjectile& projectile = kDefaultProjectile;
   const double radius = air_radius_for(coil, projectile, {-0.1, 0, 0.045});
   EXPECT_GT(radius, 0.1 + projectile.length / 2);
   EXPECT_GE(air_radius_for(coil, projectile, {0}), 4 * coil.outer_radius);
