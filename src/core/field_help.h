@@ -15,7 +15,8 @@ namespace tarvik {
 struct FieldHelp {
   std::string_view name;  // a design key, or a result's name
   std::string_view meaning;
-  std::string_view unit;  // "" for a plain number or a choice
+  // "" for a plain number, a choice, or an input shown in the unit the design table gives it
+  std::string_view unit;
   std::string_view typical;
   std::string_view use;  // how the model uses the value, in one line
 };
@@ -32,6 +33,8 @@ std::span<const FieldHelp> field_help_table();
 std::span<const ResultField> result_fields();
 // The help of a design key or a result's name; none for another name.
 const FieldHelp* find_field_help(std::string_view name);
+// The unit the help names: its own, or else the design table's for an input.
+std::string_view unit_of(const FieldHelp& help);
 // The tooltip: the meaning with its unit, the typical range and the model's use, a line each.
 std::string tooltip_text(const FieldHelp& help);
 

@@ -45,7 +45,7 @@ TEST(FieldHelp, AnInputsHelpNamesTheUnitItIsTypedIn) {
     const FieldHelp* help = find_field_help(field.key);
     ASSERT_NE(help, nullptr) << field.key;
     if (field.unit.empty() || field.key == "switch") continue;
-    EXPECT_EQ(help->unit, field.unit) << field.key;
+    EXPECT_EQ(unit_of(*help), field.unit) << field.key;
   }
 }
 
