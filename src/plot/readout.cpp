@@ -14,6 +14,10 @@
 namespace tarvik {
 namespace {
 
+// The readout's lines stand one below the other from this share of the height down.
+constexpr double kReadoutTop = 0.5;
+constexpr int kReadoutLines = 3;  // the time and the two traces' values
+
 // A click exactly on an end of the time axis must be accepted whatever the rounding of
 // 0.1 W and 0.9 W, so the fraction may miss [0, 1] by this much and is then pulled in.
 constexpr double kEndTolerance = 1e-9;
@@ -57,7 +61,8 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
   const double pitch = s.line_height();
   const std::pair<const std::string*, Colour> printed[] = {
       {&lines.time, colours::kAmber}, {&lines.first, first.colour}, {&lines.second, second.colour}};
-  double y = 0.5 * h;
+  static_assert(std::size(printed) == kReadoutLines);
+  double y = kReadoutTop * h;
   for (const auto& [text, colour] : printed) {
     s.set_colour(colour);
     const FittedLine fitted = fit_line(s, *text, 0.55 * w, room.left, room.right);
@@ -70,7 +75,7 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
 }  // namespace
 
 double readout_bottom(const DrawingSurface& surface) {
-  return 0.5 * surface.height() + 3 * surface.line_height();
+  return kReadoutTop * surface.height() + kReadoutLines * surface.line_height();
 }
 
 std::optional<double> time_axis_fraction(double x, double width) {
