@@ -61,8 +61,8 @@ void write_standard_output(std::ostream& out, const std::string& text) {
 std::string ignored_keys_line(const CliOptions& options) {
   std::string keys;
   for (const std::string& key : options.ignored_keys) keys += (keys.empty() ? "" : ", ") + key;
-  return "tarvik-rlc-cli: --design: '" + *options.design_file +
-         "': ignored unknown keys: " + one_line(keys);
+  return error_line("--design: '" + *options.design_file +
+                    "': ignored unknown keys: " + one_line(keys));
 }
 
 [[noreturn]] void cannot_write(const char* option, const std::string& file) {
@@ -183,10 +183,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.
-    err << "tarvik-rlc-cli: " << one_line(error.what()) << "\n";
+    err << error_line(one_line(error.what())) << "\n";
     return 2;
   } catch (const tarvik::WorkerFailure& failure) {
-    err << "tarvik-rlc-cli: " << failure.what() << "\n";
+    err << error_line(failure.what()) << "\n";
     return 1;
   }
 }

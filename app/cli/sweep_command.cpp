@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "design_json.h"
+#include "error_line.h"
 #include "json_writer.h"
 #include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
@@ -122,7 +123,7 @@ SweepOutput run_optimise(const SweepCommand& command) {
   output.out = answer.substr(line_end + 1);
   if (answer.substr(0, line_end) != "kept") {
     output.status = 1;
-    output.error_line = "tarvik-rlc-cli: --limit: no design found keeps every limit";
+    output.error_line = error_line("--limit: no design found keeps every limit");
   }
   return output;
 }
