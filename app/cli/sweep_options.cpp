@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "cli_options.h"
@@ -21,8 +22,14 @@ struct SweepOptionRow {
   Reader read;
 };
 
+// The most workers a count holds; a larger number would not even convert to one.
+constexpr int kMostJobs = std::numeric_limits<int>::max();
+
 int job_count(const std::string& text) {
   const std::optional<double> count = exact_number(text);
+  if (count && *count > kMostJobs) {
+    throw RangeError("'" + text + "' is more than " + std::to_string(kMostJobs) + " workers");
+  }
   if (!count || *count < 1 || *count != static_cast<int>(*count)) {
     throw RangeError("'" + text + "' is not a whole number of at least 1");
   }
