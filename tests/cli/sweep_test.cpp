@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "cli_fixture.h"
@@ -109,13 +108,6 @@ TEST(SweepSession, ACopyThatEndsBeforeItAnswersFailsOnlyItsOwnPoint) {
             point_answer_of(single.app()));
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 double store_number(const CliResult& result, const char* name) {
   return result.json().value("store").toObject().value(name).toDouble();
 }
@@ -151,10 +143,7 @@ TEST(SweepTable, TwoSweepsAsJsonRowsAndTheSameCsvInTheFile) {
   const CliResult single = run({"--turns", "300", "--voltage", "1000", "--json"});
   EXPECT_EQ(rows[1].toObject().value("peak-current").toDouble(),
             single.json().value("run").toObject().value("PeakCurrent").toDouble());
-  std::ifstream file(csv);
-  std::stringstream written;
-  written << file.rdbuf();
-  const std::vector<std::string> lines = lines_of(written.str());
+  const std::vector<std::string> lines = lines_of(file_contents(csv));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "turns,voltage,peak-current");
   EXPECT_EQ(lines[2],
