@@ -24,6 +24,9 @@ struct OptionRow {
   std::string_view help;
 };
 
+// Where the usage text's help column starts.
+constexpr std::size_t kHelpColumn = 36;
+
 // The options that are not design values: the design file before them, the others after.
 constexpr std::string_view kDesignOption = "--design";
 struct OwnOption {
@@ -78,10 +81,6 @@ const OptionRow* find_option(std::string_view name) {
     if (row.name == name) return &row;
   }
   return nullptr;
-}
-
-[[noreturn]] void fail(std::string_view option, std::string_view problem) {
-  throw UsageError(std::string(option) + ": " + std::string(problem));
 }
 
 double strict_number(std::string_view option, const std::string& text) {
@@ -175,18 +174,14 @@ CliOptions parse_options(const std::vector<std::string>& args) {
   CliOptions options;
   std::optional<std::string> curve_file;
   for (size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> inline_value;
-    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-      inline_value = name.substr(equals + 1);
-      name.resize(equals);
-    }
+    const OptionArgument argument = split_argument(args[i]);
+    const std::string& name = argument.name;
     const OptionRow* found = find_option(name);
     if (found == nullptr) fail(name, "unknown option");
     const auto* field = std::get_if<const DesignField*>(&found->target);
     const Flag* flag = std::get_if<Flag>(&found->target);
     if (flag || (field && (*field)->option == OptionForm::flag)) {
-      if (inline_value) fail(name, "takes no value");
+      if (argument.value) fail(name, "takes no value");
       if (flag) {
         options.*(*flag) = true;
       } else {
@@ -194,16 +189,13 @@ CliOptions parse_options(const std::vector<std::string>& args) {
       }
       continue;
     }
-    if (!inline_value) {
-      if (i + 1 >= args.size()) fail(name, "needs a value");
-      inline_value = args[++i];
-    }
+    const std::string value = take_value(args, i, argument);
     if (field) {
-      set_design_value(options, **field, name, *inline_value, curve_file);
+      set_design_value(options, **field, name, value, curve_file);
     } else if (const Text* text = std::get_if<Text>(&found->target)) {
-      options.*(*text) = *inline_value;
+      options.*(*text) = value;
     } else {
-      options.*std::get<Time>(found->target) = strict_number(name, *inline_value);
+      options.*std::get<Time>(found->target) = strict_number(name, value);
     }
   }
   if (options.help || options.version) return options;
@@ -248,13 +240,32 @@ std::string usage_text() {
       "Runs the coil designer and the simulation without windows on screen: each option is\n"
       "one edit or click, applied in the order below whatever the order given; the outputs\n"
       "show the state afterwards. A TEXT goes into its field as typed.\n\n";
-  for (const OptionRow& row : option_table()) {
-    std::string usage = "  " + std::string(row.name);
-    if (!row.value.empty()) usage += " " + std::string(row.value);
-    usage.resize(std::max<size_t>(usage.size() + 1, 36), ' ');
-    text += usage + std::string(row.help) + "\n";
-  }
+  for (const OptionRow& row : option_table()) text += usage_line(row.name, row.value, row.help);
   return text;
+}
+
+[[noreturn]] void fail(std::string_view option, std::string_view problem) {
+  throw UsageError(std::string(option) + ": " + std::string(problem));
+}
+
+OptionArgument split_argument(const std::string& arg) {
+  const auto equals = arg.find('=');
+  if (!arg.starts_with("--") || equals == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+std::string take_value(const std::vector<std::string>& args, std::size_t& at,
+                       const OptionArgument& option) {
+  if (option.value) return *option.value;
+  if (at + 1 >= args.size()) fail(option.name, "needs a value");
+  return args[++at];
+}
+
+std::string usage_line(std::string_view name, std::string_view value, std::string_view help) {
+  std::string usage = "  " + std::string(name);
+  if (!value.empty()) usage += " " + std::string(value);
+  usage.resize(std::max(usage.size() + 1, kHelpColumn), ' ');
+  return usage + std::string(help) + "\n";
 }
 
 }  // namespace tarvik::cli

@@ -2,9 +2,11 @@
 // The command line of tarvik-rlc-cli, parsed: every option's text as given, checked only
 // for what makes the command line itself wrong (values inside fields are never errors).
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/design.h"
@@ -47,5 +49,26 @@ struct OutputFile {
 std::vector<OutputFile> output_files(const CliOptions& options);
 
 std::string usage_text();
+
+// The pieces every option of the command line shares, whichever part reads it.
+
+// Throws the UsageError that names `option` and its problem.
+[[noreturn]] void fail(std::string_view option, std::string_view problem);
+
+// An argument as the option's name and, for --name=value, the value after the first '='.
+struct OptionArgument {
+  std::string name;
+  std::optional<std::string> value;
+};
+OptionArgument split_argument(const std::string& arg);
+
+// The option's value: the one after '=', else the next argument, which `at` then moves onto.
+// Throws UsageError when there is none.
+std::string take_value(const std::vector<std::string>& args, std::size_t& at,
+                       const OptionArgument& option);
+
+// The option's line of the usage text, its help in a column of its own; `value` is empty
+// for a flag.
+std::string usage_line(std::string_view name, std::string_view value, std::string_view help);
 
 }  // namespace tarvik::cli

@@ -20,6 +20,7 @@
 #include "samples_file.h"
 #include "settings/dina.h"
 #include "settings/graph_cursor.h"
+#include "settings/graph_export.h"
 #include "staged_outputs.h"
 #include "sweep/worker_pool.h"
 #include "sweep_command.h"
@@ -61,8 +62,8 @@ void write_standard_output(std::ostream& out, const std::string& text) {
 std::string ignored_keys_line(const CliOptions& options) {
   std::string keys;
   for (const std::string& key : options.ignored_keys) keys += (keys.empty() ? "" : ", ") + key;
-  return "tarvik-rlc-cli: --design: '" + *options.design_file +
-         "': ignored unknown keys: " + one_line(keys);
+  return error_line("--design: '" + *options.design_file +
+                    "': ignored unknown keys: " + one_line(keys));
 }
 
 [[noreturn]] void cannot_write(const char* option, const std::string& file) {
@@ -71,17 +72,14 @@ std::string ignored_keys_line(const CliOptions& options) {
 
 // PNG and PDF embed the picture on screen; SVG draws the graph once more as vectors, from
 // the store the last redraw started with, so that it shows the same and changes nothing.
-void export_plot(const char* option, Grafici& grafici, CursorGraph graph, DrawingArea& area,
-                 const StagedOutputs& outputs, const std::string& file) {
-  const QString path = QString::fromStdString(outputs.temp_path(file));
-  bool written = false;
-  if (file.ends_with(".svg")) {
-    PictureFile picture(PictureFormat::svg, area.size(), area.logicalDpiX());
-    grafici.draw_again_on(graph, picture);
-    written = picture.save(path);
-  } else {
-    written = export_picture(area.picture(), area.width_twips(), area.height_twips(), path);
-  }
+void export_plot(const char* option, SimulationWindows& windows, CursorGraph graph,
+                 DrawingArea& area, const StagedOutputs& outputs, const std::string& file) {
+  const std::string path = outputs.temp_path(file);
+  const bool written = file.ends_with(".svg")
+                           ? write_graph_picture(windows, graph, PictureFormat::svg, path,
+                                                 graph_size(windows, graph))
+                           : export_picture(area.picture(), area.width_twips(), area.height_twips(),
+                                            QString::fromStdString(path));
   if (!written) cannot_write(option, file);
 }
 
@@ -120,11 +118,11 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
     }
   }
   if (options.plot_circuit) {
-    export_plot("--plot-circuit", windows.grafici(), CursorGraph::circuit,
-                *windows.grafici().Picture1, outputs, *options.plot_circuit);
+    export_plot("--plot-circuit", windows, CursorGraph::circuit, *windows.grafici().Picture1,
+                outputs, *options.plot_circuit);
   }
   if (options.plot_projectile) {
-    export_plot("--plot-projectile", windows.grafici(), CursorGraph::projectile,
+    export_plot("--plot-projectile", windows, CursorGraph::projectile,
                 *windows.projectile_window().Picture1, outputs, *options.plot_projectile);
   }
   if (options.save &&
@@ -183,10 +181,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.
-    err << "tarvik-rlc-cli: " << one_line(error.what()) << "\n";
+    err << error_line(one_line(error.what())) << "\n";
     return 2;
   } catch (const tarvik::WorkerFailure& failure) {
-    err << "tarvik-rlc-cli: " << failure.what() << "\n";
+    err << error_line(failure.what()) << "\n";
     return 1;
   }
 }

@@ -5,6 +5,11 @@
 #include "core/utf8.h"
 
 namespace tarvik::cli {
+namespace {
+
+constexpr std::string_view kErrorPrefix = "tarvik-rlc-cli: ";
+
+}  // namespace
 
 std::string one_line(std::string_view text) {
   std::string line;
@@ -27,6 +32,10 @@ std::string one_line(std::string_view text) {
     }
   }
   return line;
+}
+
+std::string error_line(std::string_view message) {
+  return std::string(kErrorPrefix) + std::string(message);
 }
 
 }  // namespace tarvik::cli

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "design_json.h"
+#include "error_line.h"
 #include "json_writer.h"
 #include "mainwin/design_controls.h"
 #include "sweep/point_evaluation.h"
@@ -108,21 +109,18 @@ SweepOutput run_optimise(const SweepCommand& command) {
   });
 
   // The best design run alone, as a single run of the command line would, and its output
-  // written from there; the first line holds whether it keeps every limit.
+  // written from there.
   SweepSession alone(command.base);
-  const std::string answer = alone.run_point(best.point, PointReads::figures, [&](App& app) {
-    const Quantities quantities =
-        quantities_of(result_figures(app.simulation().last_redraw().summary, app.store()));
-    const bool kept = limit_violation(problem.limits, quantities) == 0;
-    return std::string(kept ? "kept" : "broken") + "\n" +
-           optimise_output(app, command, best, quantities, kept);
-  });
-  const auto line_end = answer.find('\n');
+  App& app = alone.app();
+  apply_design(app, best.point);
+  const Quantities quantities =
+      quantities_of(result_figures(app.simulation().last_redraw().summary, app.store()));
+  const bool kept = limit_violation(problem.limits, quantities) == 0;
   SweepOutput output;
-  output.out = answer.substr(line_end + 1);
-  if (answer.substr(0, line_end) != "kept") {
+  output.out = optimise_output(app, command, best, quantities, kept);
+  if (!kept) {
     output.status = 1;
-    output.error_line = "tarvik-rlc-cli: --limit: no design found keeps every limit";
+    output.error_line = error_line("--limit: no design found keeps every limit");
   }
   return output;
 }

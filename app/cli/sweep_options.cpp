@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "cli_options.h"
@@ -21,8 +22,14 @@ struct SweepOptionRow {
   Reader read;
 };
 
+// The most workers a count holds; a larger number would not even convert to one.
+constexpr int kMostJobs = std::numeric_limits<int>::max();
+
 int job_count(const std::string& text) {
   const std::optional<double> count = exact_number(text);
+  if (count && *count > kMostJobs) {
+    throw RangeError("'" + text + "' is more than " + std::to_string(kMostJobs) + " workers");
+  }
   if (!count || *count < 1 || *count != static_cast<int>(*count)) {
     throw RangeError("'" + text + "' is not a whole number of at least 1");
   }
@@ -49,10 +56,6 @@ const std::vector<SweepOptionRow>& sweep_option_table() {
   return rows;
 }
 
-[[noreturn]] void fail(std::string_view option, std::string_view problem) {
-  throw UsageError(std::string(option) + ": " + std::string(problem));
-}
-
 void check_combination(const SweepOptions& options) {
   if (options.axes.size() > 2) fail("--sweep", "at most two");
   if (options.vary.size() > kMostVaried) fail("--vary", "at most six");
@@ -71,32 +74,22 @@ void check_combination(const SweepOptions& options) {
 SplitCommandLine split_sweep_options(const std::vector<std::string>& args) {
   SplitCommandLine split;
   SweepOptions& options = split.sweep;
+  const std::vector<SweepOptionRow>& rows = sweep_option_table();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == kWorkerOption) {
       options.worker = true;
       continue;
     }
-    const SweepOptionRow* found = nullptr;
-    std::optional<std::string> value;
-    for (const SweepOptionRow& row : sweep_option_table()) {
-      if (arg == row.name) {
-        found = &row;
-      } else if (arg.starts_with(std::string(row.name) + "=")) {
-        found = &row;
-        value = arg.substr(row.name.size() + 1);
-      }
-    }
-    if (!found) {
+    const OptionArgument argument = split_argument(arg);
+    const auto found = std::ranges::find(rows, argument.name, &SweepOptionRow::name);
+    if (found == rows.end()) {
       split.rest.push_back(arg);
       continue;
     }
-    if (!value) {
-      if (i + 1 >= args.size()) fail(found->name, "needs a value");
-      value = args[++i];
-    }
+    const std::string value = take_value(args, i, argument);
     try {
-      found->read(options, *value);
+      found->read(options, value);
     } catch (const RangeError& error) {
       fail(found->name, error.what());
     }
@@ -126,9 +119,7 @@ std::string sweep_usage_text() {
   }
   text += "\n";
   for (const SweepOptionRow& row : sweep_option_table()) {
-    std::string usage = "  " + std::string(row.name) + " " + std::string(row.value);
-    usage.resize(std::max<size_t>(usage.size() + 1, 36), ' ');
-    text += usage + std::string(row.help) + "\n";
+    text += usage_line(row.name, row.value, row.help);
   }
   return text;
 }

@@ -51,10 +51,10 @@ std::optional<std::string> receive_answer(int fd) {
 
 }  // namespace
 
-SweepSession::SweepSession(CliOptions base) : base_(std::move(base)) {
+SweepSession::SweepSession(const CliOptions& base) {
   app_ = std::make_unique<App>(headless_services(printing_));
   app_->start();
-  apply_options(*app_, printing_, base_);
+  apply_options(*app_, printing_, base);
 }
 
 SweepSession::~SweepSession() {

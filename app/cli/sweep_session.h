@@ -43,7 +43,7 @@ enum class PointReads {
 class SweepSession {
  public:
   // Throws UsageError as the command line would.
-  explicit SweepSession(CliOptions base);
+  explicit SweepSession(const CliOptions& base);
   ~SweepSession();
   SweepSession(const SweepSession&) = delete;
   SweepSession& operator=(const SweepSession&) = delete;
@@ -59,7 +59,6 @@ class SweepSession {
  private:
   void reap_ended_copies();
 
-  CliOptions base_;
   StagedOutputs no_outputs_{{}};  // a sweep writes none of the command line's output files
   CliPrinting printing_{no_outputs_};
   std::unique_ptr<App> app_;

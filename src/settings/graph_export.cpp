@@ -110,13 +110,17 @@ PixelSize graph_size(SimulationWindows& windows, CursorGraph graph) {
 
 std::string export_graph_file(SimulationWindows& windows, CursorGraph graph,
                               const std::string& path, PixelSize size) {
-  const QString file = toolkit::to_qstring(path);
-  const std::optional<PictureFormat> format = picture_format(file);
+  const std::optional<PictureFormat> format = picture_format(toolkit::to_qstring(path));
   if (!format) return ending_message(path);
-  PictureFile picture(*format, QSize(size.width, size.height),
+  return write_graph_picture(windows, graph, *format, path, size) ? "" : graph_not_written(path);
+}
+
+bool write_graph_picture(SimulationWindows& windows, CursorGraph graph, PictureFormat format,
+                         const std::string& path, PixelSize size) {
+  PictureFile picture(format, QSize(size.width, size.height),
                       graph_area(windows, graph).logicalDpiX());
   windows.grafici().draw_again_on(graph, picture);
-  return picture.save(file) ? "" : graph_not_written(path);
+  return picture.save(toolkit::to_qstring(path));
 }
 
 std::string export_samples_file(SimulationWindows& windows, const std::string& path) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <string>
 
+#include "plot/qt/picture_export.h"
 #include "settings/graph_cursor.h"
 #include "toolkit/user_dialogs.h"
 
@@ -34,6 +35,11 @@ PixelSize graph_size(SimulationWindows& windows, CursorGraph graph);
 // file was not written, else an empty text.
 std::string export_graph_file(SimulationWindows& windows, CursorGraph graph,
                               const std::string& path, PixelSize size);
+
+// The graph drawn once more into a picture file of `format` at `path`, `size` pixels at the
+// resolution of the graph on screen; false when the file was not written.
+bool write_graph_picture(SimulationWindows& windows, CursorGraph graph, PictureFormat format,
+                         const std::string& path, PixelSize size);
 std::string export_samples_file(SimulationWindows& windows, const std::string& path);
 void copy_graph(SimulationWindows& windows, CursorGraph graph);
 

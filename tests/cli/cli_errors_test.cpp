@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "UnknownQuantity", {"--sweep", "turns=1:2:2", "--quantity", "speed"}, "--quantity: "},
         ErrorCase{"NoJobs", {"--sweep", "turns=1:2:2", "--jobs", "0"}, "--jobs: "},
+        ErrorCase{
+            "MoreJobsThanACountHolds", {"--sweep", "turns=1:2:2", "--jobs", "1e300"}, "--jobs: "},
         ErrorCase{"OptimiseWithoutVary", {"--optimise", "exit-speed:max"}, "--optimise: "},
         ErrorCase{"OptimiseUnknownQuantity",
                   {"--optimise", "speed:max", "--vary", "turns=1:2"},

@@ -36,11 +36,12 @@ struct ErrorCase {
   const char* names_option;
 };
 
+// A sweep's workers are the program itself: this process is a test, not the command line.
 inline CliResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status = run_cli(args, out, err);
+  result.status = run_cli(args, out, err, TARVIK_CLI_PROGRAM);
   result.out = out.str();
   result.err = err.str();
   return result;
@@ -50,6 +51,14 @@ inline bool is_utf8(const std::string& text) {
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString decoded = decoder(QByteArray::fromStdString(text));
   return !decoder.hasError();
+}
+
+// The text's lines without their ends.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 inline std::string file_contents(const std::string& path) {

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <fstream>
-#include <iterator>
 #include <type_traits>
 #include <variant>
 
@@ -15,19 +14,6 @@
 
 namespace tarvik::cli {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 std::string text(const QJsonObject& object, const char* key) {
   return object.value(key).toString().toStdString();
@@ -237,14 +223,14 @@ TEST(CliReport, WritesTheDefaultReportLineByLine) {
   ScratchFolder folder;
   const std::string report = folder.file("report.txt");
   ASSERT_EQ(run({"--report", report}).status, 0);
-  EXPECT_EQ(lines_of(read_file(report)), fixtures::default_report());
+  EXPECT_EQ(lines_of(file_contents(report)), fixtures::default_report());
 }
 
 TEST(CliSamples, HoldOneRowPerStepOfTheLastRun) {
   ScratchFolder folder;
   const std::string samples = folder.file("samples.csv");
   ASSERT_EQ(run({"--samples", samples, "--timescale-us", "300"}).status, 0);
-  const std::vector<std::string> rows = lines_of(read_file(samples));
+  const std::vector<std::string> rows = lines_of(file_contents(samples));
   ASSERT_EQ(rows.size(), 301u);
   EXPECT_EQ(rows[0], "t_s,current_A,voltage_V,speed_m_s,force_N");
   EXPECT_TRUE(rows[1].starts_with("1e-06,")) << rows[1];
@@ -457,9 +443,9 @@ TEST(CliPictures, WritePngAndPdfPlotsAndPrintedPages) {
   const CliResult result = run(
       {"--json", "--plot-circuit", png, "--plot-projectile", pdf, "--print-circuit", page, "--bw"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(read_file(png).starts_with("\x89PNG"));
-  EXPECT_TRUE(read_file(pdf).starts_with("%PDF"));
-  EXPECT_TRUE(read_file(page).starts_with("%PDF"));
+  EXPECT_TRUE(file_contents(png).starts_with("\x89PNG"));
+  EXPECT_TRUE(file_contents(pdf).starts_with("%PDF"));
+  EXPECT_TRUE(file_contents(page).starts_with("%PDF"));
   EXPECT_FALSE(has_line_starting(texts_of(result.json(), "circuit_texts"), "Peak Switch"));
 }
 
@@ -472,7 +458,7 @@ TEST(CliPictures, WriteSvgPlotsOfTheGraphAsShown) {
   const CliResult result = run({"--json", "--projectile", "--plot-projectile", svg});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, plain.out);
-  const std::string picture = read_file(svg);
+  const std::string picture = file_contents(svg);
   EXPECT_NE(picture.find("<svg width=\"473\" height=\"401\""), std::string::npos);
   EXPECT_NE(picture.find("Exit speed="), std::string::npos);
   EXPECT_EQ(run({"--plot-circuit", folder.file("c.gif")}).err,

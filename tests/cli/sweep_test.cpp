@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "cli_fixture.h"
@@ -18,16 +17,6 @@
 
 namespace tarvik::cli {
 namespace {
-
-CliResult run_sweep(std::vector<std::string> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  CliResult result;
-  result.status = run_cli(args, out, err, TARVIK_SWEEP_WORKER);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
 
 std::string json_of(App& app) {
   return json_document(app, std::nullopt);
@@ -119,21 +108,14 @@ TEST(SweepSession, ACopyThatEndsBeforeItAnswersFailsOnlyItsOwnPoint) {
             point_answer_of(single.app()));
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 double store_number(const CliResult& result, const char* name) {
   return result.json().value("store").toObject().value(name).toDouble();
 }
 
 TEST(SweepTable, OneRowPerPointWithTheSingleRunsNumbers) {
   const CliResult sweep =
-      run_sweep({"--projectile", "--sweep", "start-position-mm=-40:-20:3", "--quantity",
-                 "exit-speed", "--quantity", "peak-speed", "--jobs", "2"});
+      run({"--projectile", "--sweep", "start-position-mm=-40:-20:3", "--quantity", "exit-speed",
+           "--quantity", "peak-speed", "--jobs", "2"});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   const std::vector<std::string> lines = lines_of(sweep.out);
   ASSERT_EQ(lines.size(), 4u);
@@ -151,9 +133,8 @@ TEST(SweepTable, OneRowPerPointWithTheSingleRunsNumbers) {
 TEST(SweepTable, TwoSweepsAsJsonRowsAndTheSameCsvInTheFile) {
   ScratchFolder folder;
   const std::string csv = folder.file("table.csv");
-  const CliResult sweep =
-      run_sweep({"--sweep", "turns=300:320:2", "--sweep", "voltage=100:1000:2:log", "--quantity",
-                 "peak-current", "--json", "--sweep-out", csv});
+  const CliResult sweep = run({"--sweep", "turns=300:320:2", "--sweep", "voltage=100:1000:2:log",
+                               "--quantity", "peak-current", "--json", "--sweep-out", csv});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   const QJsonArray rows = sweep.json().value("sweep").toArray();
   ASSERT_EQ(rows.size(), 4);
@@ -162,10 +143,7 @@ TEST(SweepTable, TwoSweepsAsJsonRowsAndTheSameCsvInTheFile) {
   const CliResult single = run({"--turns", "300", "--voltage", "1000", "--json"});
   EXPECT_EQ(rows[1].toObject().value("peak-current").toDouble(),
             single.json().value("run").toObject().value("PeakCurrent").toDouble());
-  std::ifstream file(csv);
-  std::stringstream written;
-  written << file.rdbuf();
-  const std::vector<std::string> lines = lines_of(written.str());
+  const std::vector<std::string> lines = lines_of(file_contents(csv));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "turns,voltage,peak-current");
   EXPECT_EQ(lines[2],
@@ -190,7 +168,7 @@ TEST(Optimise, BestDesignKeepsTheLimitAndBeatsTheGrid) {
                           "--quantity", "exit-speed", "--quantity", "peak-current"}) {
     grid.push_back(arg);
   }
-  const CliResult table = run_sweep(grid);
+  const CliResult table = run(grid);
   ASSERT_EQ(table.status, 0) << table.err;
   double grid_best = -1;
   const std::vector<std::string> rows = lines_of(table.out);
@@ -205,7 +183,7 @@ TEST(Optimise, BestDesignKeepsTheLimitAndBeatsTheGrid) {
                           "voltage=100:300", "--limit", "peak-current<=150", "--json"}) {
     search.push_back(arg);
   }
-  const CliResult best = run_sweep(search);
+  const CliResult best = run(search);
   ASSERT_EQ(best.status, 0) << best.err;
   const QJsonObject design = best.json().value("design").toObject();
   std::vector<std::string> alone = base;
@@ -223,7 +201,7 @@ TEST(Optimise, BestDesignKeepsTheLimitAndBeatsTheGrid) {
 }
 
 TEST(Optimise, PrintsTheVariedKeysAsOptionsOnOneLine) {
-  const CliResult best = run_sweep({"--optimise", "peak-current:min", "--vary", "voltage=100:200"});
+  const CliResult best = run({"--optimise", "peak-current:min", "--vary", "voltage=100:200"});
   ASSERT_EQ(best.status, 0) << best.err;
   const std::vector<std::string> lines = lines_of(best.out);
   ASSERT_GE(lines.size(), 2u);
