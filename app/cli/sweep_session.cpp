@@ -33,12 +33,13 @@ bool transfer_all(int fd, Byte* data, std::size_t size, Transfer transfer) {
 }
 
 // The copy's answer goes as its length and then its text, so that the base knows it has all
-// of it without waiting for the copy's end, and tells a copy that died halfway from one that
-// answered.
-bool send_answer(int fd, const std::string& text) {
+// of it without waiting for the copy's end, and tells a copy that died or could not write
+// halfway from one that answered.
+void send_answer(int fd, const std::string& text) {
   const std::uint64_t size = text.size();
-  return transfer_all(fd, reinterpret_cast<const char*>(&size), sizeof size, write) &&
-         transfer_all(fd, text.data(), text.size(), write);
+  if (transfer_all(fd, reinterpret_cast<const char*>(&size), sizeof size, write)) {
+    transfer_all(fd, text.data(), text.size(), write);
+  }
 }
 
 std::optional<std::string> receive_answer(int fd) {
@@ -82,9 +83,9 @@ std::string SweepSession::run_point(const Design& point, PointReads reads, const
       toolkit::stop_showing();
     }
     apply_design(*app_, point);
-    const bool sent = send_answer(channel[1], report(*app_));
+    send_answer(channel[1], report(*app_));
     // The copy ends at once: its windows and files belong to the base.
-    _exit(sent ? 0 : 1);
+    _exit(0);
   }
   close(channel[1]);
   if (copy < 0) {
