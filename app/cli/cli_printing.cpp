@@ -10,10 +10,4 @@ std::unique_ptr<PageSurface> CliPrinting::open_graph_page() {
   return PrinterPage::pdf_file(QString::fromStdString(outputs_.temp_path(page_file_)));
 }
 
-std::optional<std::string> CliPrinting::take_failure() {
-  std::optional<std::string> failure;
-  failure.swap(failure_);
-  return failure;
-}
-
 }  // namespace tarvik::cli

@@ -1,9 +1,8 @@
 #pragma once
 // Printing for the command line: each graph print goes to the PDF file named for it (first to
-// the temporary file staged for it), and a print that fails is remembered for the exit status
-// instead of shown in a message box.
+// the temporary file staged for it); a print that fails is an error of the command line, not
+// a message box.
 
-#include <optional>
 #include <string>
 
 #include "plot/printing.h"
@@ -19,14 +18,11 @@ class CliPrinting : public Printing {
   std::unique_ptr<PageSurface> open_graph_page() override;
   // The command line writes the report itself, not through the printer dialog.
   std::unique_ptr<TextPrinter> open_text_printer() override { return nullptr; }
-  void report_failure(std::string_view message) override { failure_ = std::string(message); }
-  // The failure reported since the last call, if any.
-  std::optional<std::string> take_failure();
+  void report_failure(std::string_view) override {}
 
  private:
   const StagedOutputs& outputs_;
   std::string page_file_;
-  std::optional<std::string> failure_;
 };
 
 }  // namespace tarvik::cli

@@ -4,63 +4,71 @@
 
 #include "design_json.h"
 #include "json_writer.h"
-#include "mainwin/design_controls.h"
-#include "mainwin/force.h"
-#include "mainwin/frm_main.h"
+#include "session/design_application.h"
 #include "store_json.h"
 
 namespace tarvik::cli {
 namespace {
 
+// The coil results as the designer shows them, with their captions and units.
 struct CoilText {
   const char* key;
-  const toolkit::Label* caption;
-  const toolkit::TextField* field;
-  const toolkit::Label* unit;
+  const char* caption;
+  int field;
+  const char* unit;                 // none: no unit
+  std::string CoilForm::*set_unit;  // a unit the calculation chooses, under `unit_key`
   const char* unit_key;
 };
+constexpr int kLayersField = 9;
+constexpr int kInductanceField = 18;
 
-// The coil results as the designer window shows them, with their units.
-std::vector<CoilText> coil_texts(const frmMain& main) {
-  return {
-      {"TurnsPerLayer", &main.Label15, &main.Text8, nullptr, nullptr},
-      {"Layers", &main.Label16, &main.Text9, nullptr, nullptr},
-      {"ExternalDiameter", &main.Label17, &main.Text10, &main.Label18, nullptr},
-      {"WireLength", &main.Label19, &main.Text11, &main.Label20, "WireLengthUnit"},
-      {"AverageRadius", &main.Label21, &main.Text12, &main.Label22, nullptr},
-      {"Thickness", &main.Label23, &main.Text13, &main.Label24, nullptr},
-      {"Resistance", &main.Label36, &main.Text19, &main.Label26, "ResistanceUnit"},
-      {"Inductance", &main.Label35, &main.Text18, &main.Label27, "InductanceUnit"},
-      {"CopperWeight", &main.Label34, &main.Text17, &main.Label28, "CopperWeightUnit"},
-      {"PeakCurrent", &main.Label40, &main.Text16, &main.Label39, nullptr},
-      {"PeakField", &main.Label41, &main.Text20, &main.Label38, nullptr},
-      {"FieldEnergy", &main.Label42, &main.Text21, &main.Label30, nullptr},
-      {"BankEnergy", &main.Label43, &main.Text22, &main.Label44, nullptr},
+const std::vector<CoilText>& coil_texts() {
+  static const std::vector<CoilText> texts = {
+      {"TurnsPerLayer", "Turns per layer", 8, nullptr, nullptr, nullptr},
+      {"Layers", "Layers", kLayersField, nullptr, nullptr, nullptr},
+      {"ExternalDiameter", "External coil diameter", 10, "mm", nullptr, nullptr},
+      {"WireLength", "Wire lenght", 11, nullptr, &CoilForm::wire_length_unit, "WireLengthUnit"},
+      {"AverageRadius", "Average coil radius", 12, "cm", nullptr, nullptr},
+      {"Thickness", "Coil thickness", 13, "cm", nullptr, nullptr},
+      {"Resistance", "Coil resistance", 19, nullptr, &CoilForm::resistance_unit, "ResistanceUnit"},
+      {"Inductance", "Open Coil inductance", kInductanceField, nullptr, &CoilForm::inductance_unit,
+       "InductanceUnit"},
+      {"CopperWeight", "Coil copper weight", 17, nullptr, &CoilForm::copper_weight_unit,
+       "CopperWeightUnit"},
+      {"PeakCurrent", "Estimated Peak Current", 16, "A", nullptr, nullptr},
+      {"PeakField", "Estimated peak magnetic field", 20, "Tesla", nullptr, nullptr},
+      {"FieldEnergy", "Energy stored in magnetic field", 21, "Joules", nullptr, nullptr},
+      {"BankEnergy", "Bank energy", 22, "J", nullptr, nullptr},
   };
+  return texts;
 }
 
-void write_coil(JsonWriter& json, const frmMain& main) {
+std::string unit_of(const CoilForm& coil, const CoilText& row) {
+  return row.set_unit ? coil.*row.set_unit : row.unit ? row.unit : "";
+}
+
+void write_coil(JsonWriter& json, const CoilForm& coil) {
   json.begin_object();
-  for (const CoilText& row : coil_texts(main)) {
+  for (const CoilText& row : coil_texts()) {
     json.key(row.key);
-    json.value(row.field->text());
+    json.value(coil.texts(row.field));
     if (row.unit_key) {
       json.key(row.unit_key);
-      json.value(row.unit->caption());
+      json.value(coil.*row.set_unit);
     }
-    if (row.field == &main.Text9) {
+    if (row.field == kLayersField) {
       json.key("LayerCompletion");
-      json.value(static_cast<double>(main.ProgressBar1.value()));
+      json.value(static_cast<double>(coil.layer_completion));
     }
-    if (row.field == &main.Text18) {
+    if (row.field == kInductanceField) {
       json.key("InductanceColour");
-      json.value(colour_text(main.Text18.colour()));
+      json.value(colour_text(coil.inductance_colour));
     }
   }
   json.key("Notes");
-  json.value(main.Label29.caption());
+  json.value(coil.notes);
   json.key("NotesColour");
-  json.value(colour_text(main.Label29.colour()));
+  json.value(colour_text(coil.notes_colour));
   json.end_object();
 }
 
@@ -132,58 +140,56 @@ void write_cursor(JsonWriter& json, const CursorReadout& cursor) {
 
 }  // namespace
 
-std::string json_document(App& app, const std::optional<CursorReadout>& cursor) {
-  const frmMain& main = app.main_window();
-  Force& force = app.forcing_dialog();
-  const SimulationWindows& windows = app.simulation();
-  const RedrawResult& last = windows.last_redraw();
-
+std::string json_document(const DesignSession& session, const AnnotationLayout& layout,
+                          const std::optional<CursorReadout>& cursor) {
+  const RedrawRecord& last = session.last_redraw();
   JsonWriter json;
   json.begin_object();
   json.key("store");
-  write_store(json, app.store());
+  write_store(json, session.store());
   json.key("coil");
-  write_coil(json, main);
+  write_coil(json, *session.coil());
   json.key("forcing");
   json.begin_object();
   json.key("Inductance");
-  json.value(force.Text1.text());
+  json.value(session.forcing()->texts(1));
   json.key("Resistance");
-  json.value(force.Text2.text());
+  json.value(session.forcing()->texts(2));
   json.end_object();
   json.key("design");
-  write_design(json, read_design(app));
+  write_design(json, read_design(session));
   json.key("run");
   write_run(json, last.summary);
   json.key("circuit_texts");
-  write_texts(json, last.texts.circuit, last.layout.circuit);
+  write_texts(json, last.texts.circuit, layout.circuit);
   json.key("projectile_texts");
-  write_texts(json, last.texts.projectile, last.layout.projectile);
+  write_texts(json, last.texts.projectile, layout.projectile);
   json.key("circuit_surface");
-  write_surface(json, last.layout.circuit);
+  write_surface(json, layout.circuit);
   json.key("projectile_surface");
-  write_surface(json, last.layout.projectile);
+  write_surface(json, layout.projectile);
   if (cursor) {
     json.key("cursor");
     write_cursor(json, *cursor);
   }
   json.key("redraws");
-  json.value(static_cast<long long>(windows.redraws()));
+  json.value(static_cast<long long>(session.redraws()));
   json.end_object();
   return json.text() + "\n";
 }
 
-std::string readable_summary(App& app, const std::optional<CursorReadout>& cursor) {
-  const frmMain& main = app.main_window();
-  const RedrawResult& last = app.simulation().last_redraw();
+std::string readable_summary(const DesignSession& session,
+                             const std::optional<CursorReadout>& cursor) {
+  const CoilForm& coil = *session.coil();
+  const RedrawRecord& last = session.last_redraw();
   std::string out = "Coil\n";
-  for (const CoilText& row : coil_texts(main)) {
-    out += "  " + row.caption->caption() + ":" + row.field->text();
-    if (row.unit) out += " " + row.unit->caption();
+  for (const CoilText& row : coil_texts()) {
+    out += std::string("  ") + row.caption + ":" + coil.texts(row.field);
+    if (row.unit || row.set_unit) out += " " + unit_of(coil, row);
     out += "\n";
   }
-  out += "  " + main.Label25.caption() + ": " + shortest_number(main.ProgressBar1.value()) + " %\n";
-  out += main.Label29.caption() + "\n";
+  out += "  Layer completion: " + shortest_number(coil.layer_completion) + " %\n";
+  out += coil.notes + "\n";
   const std::pair<const char*, const std::vector<SummaryLine>*> graphs[] = {
       {"Circuit graph", &last.texts.circuit}, {"Projectile graph", &last.texts.projectile}};
   for (const auto& [title, lines] : graphs) {

@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "mainwin/app.h"
-#include "settings/grafici.h"
+#include "cli_session.h"
+#include "plot/annotations.h"
+#include "session/design_session.h"
 
 namespace tarvik::cli {
 
-std::string json_document(App& app, const std::optional<CursorReadout>& cursor);
-std::string readable_summary(App& app, const std::optional<CursorReadout>& cursor);
+// `layout`: where the last redraw's texts went on the graphs; none where nothing was drawn.
+std::string json_document(const DesignSession& session, const AnnotationLayout& layout,
+                          const std::optional<CursorReadout>& cursor);
+std::string readable_summary(const DesignSession& session,
+                             const std::optional<CursorReadout>& cursor);
 
 }  // namespace tarvik::cli

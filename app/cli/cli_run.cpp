@@ -12,19 +12,17 @@
 #include "cli_report.h"
 #include "cli_session.h"
 #include "core/design_file.h"
+#include "drawn_graphs.h"
 #include "error_line.h"
+#include "field/table_grid.h"
 #include "file_outputs.h"
-#include "mainwin/design_controls.h"
-#include "mainwin/frm_main.h"
 #include "plot/qt/picture_export.h"
+#include "qt_gui.h"
 #include "samples_file.h"
-#include "settings/dina.h"
-#include "settings/graph_cursor.h"
-#include "settings/graph_export.h"
+#include "session/coil_report.h"
+#include "session/design_application.h"
 #include "staged_outputs.h"
-#include "sweep/worker_pool.h"
 #include "sweep_command.h"
-#include "sweep_worker.h"
 
 namespace tarvik::cli {
 namespace {
@@ -70,76 +68,139 @@ std::string ignored_keys_line(const CliOptions& options) {
   throw UsageError(std::string(option) + ": cannot write '" + file + "'");
 }
 
-// PNG and PDF embed the picture on screen; SVG draws the graph once more as vectors, from
-// the store the last redraw started with, so that it shows the same and changes nothing.
-void export_plot(const char* option, SimulationWindows& windows, CursorGraph graph,
-                 DrawingArea& area, const StagedOutputs& outputs, const std::string& file) {
+// A run drawn nowhere: its samples go to the samples file alone.
+class SamplesOnly : public SessionView {
+ public:
+  explicit SamplesOnly(RunSink& samples) : samples_(samples) {}
+  RunSink& redraw_started(const Store&, const RunSetup&) override { return samples_; }
+  void redraw_finished(const Store&, const RunSetup&, const RedrawRecord&) override {}
+  bool print_started(PrintedGraph, bool) override { return false; }
+  bool print_finished() override { return false; }
+
+ private:
+  RunSink& samples_;
+};
+
+// A redraw drawn once more on a picture file, and the other graph where nobody sees it.
+class PictureRedraw : public SessionView {
+ public:
+  PictureRedraw(DrawnGraphs& graphs, Graph graph, DrawingSurface& picture)
+      : graphs_(graphs), graph_(graph), picture_(picture) {}
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
+    const bool circuit = graph_ == Graph::circuit;
+    DrawingArea& other = graphs_.area(circuit ? Graph::projectile : Graph::circuit);
+    unseen_.emplace(PictureFormat::png, other.size(), other.logicalDpiX());
+    drawing_.emplace(circuit ? picture_ : *unseen_, circuit ? *unseen_ : picture_,
+                     graphs_.window_width());
+    return drawing_->start(store, setup);
+  }
+  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
+    drawing_->finish(store, record.texts);
+  }
+  bool print_started(PrintedGraph, bool) override { return false; }
+  bool print_finished() override { return false; }
+
+ private:
+  DrawnGraphs& graphs_;
+  Graph graph_;
+  DrawingSurface& picture_;
+  std::optional<PictureFile> unseen_;
+  std::optional<GraphDrawing> drawing_;
+};
+
+// PNG and PDF embed the picture on screen; SVG draws the graph once more as vectors, from the
+// store the last redraw started with, so that it shows the same and changes nothing.
+void export_plot(const char* option, DesignSession& session, DrawnGraphs& graphs, Graph graph,
+                 const StagedOutputs& outputs, const std::string& file) {
   const std::string path = outputs.temp_path(file);
-  const bool written = file.ends_with(".svg")
-                           ? write_graph_picture(windows, graph, PictureFormat::svg, path,
-                                                 graph_size(windows, graph))
-                           : export_picture(area.picture(), area.width_twips(), area.height_twips(),
-                                            QString::fromStdString(path));
+  DrawingArea& area = graphs.area(graph);
+  bool written = false;
+  if (file.ends_with(".svg")) {
+    PictureFile picture(PictureFormat::svg, area.size(), area.logicalDpiX());
+    PictureRedraw redraw(graphs, graph, picture);
+    session.redraw_again(redraw);
+    written = picture.save(QString::fromStdString(path));
+  } else {
+    written = export_picture(area.picture(), area.width_twips(), area.height_twips(),
+                             QString::fromStdString(path));
+  }
   if (!written) cannot_write(option, file);
+}
+
+// The graphs are drawn only for the outputs that show them or measure their texts.
+bool draws_graphs(const CliOptions& options) {
+  return options.json || options.plot_circuit || options.plot_projectile || options.print_circuit ||
+         options.print_projectile;
 }
 
 std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
   CliPrinting printing(outputs);
+  DesignSession session;
   // The samples stream into a temporary file of their own, since a print may write the same
-  // file meanwhile, and take its place once the steps are done. Declared before the program,
-  // which sends them samples for as long as it lives.
+  // file meanwhile, and take its place once the steps are done.
   std::optional<SamplesFile> samples;
   std::string samples_temp;
-  App app(headless_services(printing));
   if (options.samples) {
     samples_temp = outputs.second_temp(*options.samples);
-    samples.emplace(samples_temp, [&app] { return app.simulation().redraws(); });
-    app.simulation().set_sample_observer(&*samples);
+    samples.emplace(samples_temp, [&session] { return session.redraws(); });
   }
-  app.start();
+  std::optional<QtGui> gui;
+  std::optional<DrawnGraphs> graphs;
+  std::optional<SamplesOnly> samples_only;
+  if (draws_graphs(options)) {
+    gui.emplace();
+    graphs.emplace(printing, samples ? &*samples : nullptr);
+    session.set_view(&*graphs);
+  } else if (samples) {
+    samples_only.emplace(*samples);
+    session.set_view(&*samples_only);
+  }
+  session.start();
 
-  const SessionResult session = apply_options(app, printing, options);
+  const SessionResult result =
+      apply_options(session, graphs ? &*graphs : nullptr, printing, options);
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
-  const std::string out =
-      options.json ? json_document(app, session.cursor) : readable_summary(app, session.cursor);
+  const std::string out = options.json ? json_document(session, graphs->layout(), result.cursor)
+                                       : readable_summary(session, result.cursor);
+  // The report's recalculation below redraws again; its samples are not the output.
+  session.set_view(graphs ? &*graphs : nullptr);
   if (samples) {
-    // The report's recalculation below redraws again; its samples are not the output.
-    app.simulation().set_sample_observer(nullptr);
+    if (graphs) graphs->stop_sending_samples();
     if (!samples->finish()) cannot_write("--samples", *options.samples);
     outputs.replace_temp(*options.samples, samples_temp);
   }
-  SimulationWindows& windows = app.simulation();
   if (options.field_table) {
-    const TableFieldForce* table = windows.field_table().current(
-        windows.store(), windows.projectile_window().analytic_model());
+    const TableFieldForce* table =
+        session.field_table().current(session.store(), session.projectile()->analytic);
     if (table &&
         !write_text_file(outputs.temp_path(*options.field_table), table_csv(table->table()))) {
       cannot_write("--field-table", *options.field_table);
     }
   }
   if (options.plot_circuit) {
-    export_plot("--plot-circuit", windows, CursorGraph::circuit, *windows.grafici().Picture1,
-                outputs, *options.plot_circuit);
+    export_plot("--plot-circuit", session, *graphs, Graph::circuit, outputs, *options.plot_circuit);
   }
   if (options.plot_projectile) {
-    export_plot("--plot-projectile", windows, CursorGraph::projectile,
-                *windows.projectile_window().Picture1, outputs, *options.plot_projectile);
+    export_plot("--plot-projectile", session, *graphs, Graph::projectile, outputs,
+                *options.plot_projectile);
   }
   if (options.save &&
-      !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(app)))) {
+      !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(session)))) {
     cannot_write("--save", *options.save);
   }
   if (options.report) {
     TextFilePrinter printer(outputs.temp_path(*options.report));
-    if (!app.main_window().print_coil_report(printer)) cannot_write("--report", *options.report);
+    session.Calculate();
+    if (!print_lines(coil_report_lines(*session.coil()), kReportFontSize, printer)) {
+      cannot_write("--report", *options.report);
+    }
   }
   return out;
 }
 
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const std::string& worker_program) {
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     const SplitCommandLine split = split_sweep_options(args);
     const CliOptions options = parse_options(split.rest);
@@ -151,15 +212,14 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
     }
-    if (split.sweep.worker) return run_sweep_worker(options, std::cin, out);
     if (split.sweep.sweeping() || split.sweep.optimising()) {
       check_sweep_base(options);
       std::vector<OutputFile> table;
       if (split.sweep.sweep_out) table.push_back({"--sweep-out", *split.sweep.sweep_out});
       StagedOutputs outputs(table);
       const SweepOutput result = [&] {
-        const LibraryNoticesOff quiet;  // the workers' notices too: they share descriptor 2
-        return run_sweep_command({split.sweep, options, split.rest, worker_program});
+        const LibraryNoticesOff quiet;
+        return run_sweep_command({split.sweep, options});
       }();
       if (split.sweep.sweep_out &&
           !write_text_file(outputs.temp_path(*split.sweep.sweep_out), result.table_csv)) {
@@ -183,9 +243,6 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // The messages quote values as given; here they become one line of readable text.
     err << error_line(one_line(error.what())) << "\n";
     return 2;
-  } catch (const tarvik::WorkerFailure& failure) {
-    err << error_line(failure.what()) << "\n";
-    return 1;
   }
 }
 

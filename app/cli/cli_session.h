@@ -1,24 +1,29 @@
 #pragma once
-// The options applied to a running program as a user's edits and clicks, in the fixed order
-// of the command line, each through the same window code the desktop program runs.
+// The options applied to the command line's session as a user's edits and clicks, in the fixed
+// order of the command line, each through the session's call for it.
 
 #include <optional>
 
 #include "cli_options.h"
 #include "cli_printing.h"
-#include "mainwin/app.h"
-#include "settings/grafici.h"
+#include "drawn_graphs.h"
+#include "session/design_session.h"
 
 namespace tarvik::cli {
+
+// The readout lines of both graphs at the cursor's time.
+struct CursorReadout {
+  ReadoutLines circuit;
+  ReadoutLines projectile;
+};
 
 struct SessionResult {
   std::optional<CursorReadout> cursor;
 };
 
-// The services of the command line's program: no window on screen, no settings.
-AppServices headless_services(CliPrinting& printing);
-
-// Throws UsageError when a print cannot be written.
-SessionResult apply_options(App& app, CliPrinting& printing, const CliOptions& options);
+// `graphs`: where the graphs are drawn, none where no output needs them. Throws UsageError
+// when a print cannot be written or the field table cannot be had.
+SessionResult apply_options(DesignSession& session, DrawnGraphs* graphs, CliPrinting& printing,
+                            const CliOptions& options);
 
 }  // namespace tarvik::cli

@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
+#include "cli_session.h"
 #include "core/number_text.h"
 #include "design_json.h"
 #include "error_line.h"
 #include "json_writer.h"
-#include "mainwin/design_controls.h"
-#include "sweep/point_evaluation.h"
+#include "session/design_application.h"
+#include "sweep/session_points.h"
 #include "sweep/sweep_table.h"
-#include "sweep_session.h"
 
 namespace tarvik::cli {
 namespace {
 
-int worker_count(const SweepOptions& sweep, std::size_t points) {
+int thread_count(const SweepOptions& sweep, std::size_t points) {
   const int wanted = sweep.jobs.value_or(machine_cores());
   return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), points));
 }
 
-WorkerCommand worker_command(const SweepCommand& command) {
-  return {command.worker_program, worker_args(command.rest)};
+// The program started and the other options applied, as a single run of the command line
+// does; nothing is drawn, and a sweep writes none of the command line's output files.
+DesignSession base_session(const CliOptions& base) {
+  const StagedOutputs no_outputs{{}};
+  CliPrinting printing(no_outputs);
+  DesignSession session;
+  session.start();
+  apply_options(session, nullptr, printing, base);
+  return session;
 }
 
 void write_quantities(JsonWriter& json, const std::vector<Quantity>& quantities,
@@ -56,8 +63,8 @@ SweepOutput run_sweep(const SweepCommand& command) {
   for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
   table.quantities = sweep.quantities;
   table.points = sweep_points(sweep.axes);
-  WorkerPool pool(worker_command(command), worker_count(sweep, table.points.size()));
-  table.values = evaluate_points(pool, table.points);
+  const SessionPoints points(base_session(command.base), thread_count(sweep, table.points.size()));
+  table.values = points.evaluate(table.points);
   SweepOutput output;
   output.table_csv = sweep_csv(table);
   if (command.base.json) {
@@ -69,13 +76,13 @@ SweepOutput run_sweep(const SweepCommand& command) {
 }
 
 // The best design's output, written from the program that ran it.
-std::string optimise_output(App& app, const SweepCommand& command, const OptimiseResult& best,
-                            const Quantities& quantities, bool kept) {
+std::string optimise_output(const DesignSession& session, const SweepCommand& command,
+                            const OptimiseResult& best, const Quantities& quantities, bool kept) {
   if (command.base.json) {
     JsonWriter json;
     json.begin_object();
     json.key("design");
-    write_design(json, read_design(app));
+    write_design(json, read_design(session));
     json.key("quantities");
     json.begin_object();
     write_quantities(json, every_quantity(), quantities);
@@ -103,21 +110,18 @@ std::string optimise_output(App& app, const SweepCommand& command, const Optimis
 SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
-  WorkerPool pool(worker_command(command), worker_count(sweep, grid_points(problem.vary.size())));
-  const OptimiseResult best = optimise(problem, [&pool](const std::vector<Design>& points) {
-    return evaluate_points(pool, points);
-  });
+  const SessionPoints points(base_session(command.base),
+                             thread_count(sweep, grid_points(problem.vary.size())));
+  const OptimiseResult best = optimise(
+      problem, [&points](const std::vector<Design>& designs) { return points.evaluate(designs); });
 
-  // The best design run alone, as a single run of the command line would, and its output
-  // written from there.
-  SweepSession alone(command.base);
-  App& app = alone.app();
-  apply_design(app, best.point);
-  const Quantities quantities =
-      quantities_of(result_figures(app.simulation().last_redraw().summary, app.store()));
+  // The best design run once more on its own copy of the base, and its output written from
+  // there.
+  const DesignSession alone = points.run(best.point);
+  const Quantities quantities = session_quantities(alone);
   const bool kept = limit_violation(problem.limits, quantities) == 0;
   SweepOutput output;
-  output.out = optimise_output(app, command, best, quantities, kept);
+  output.out = optimise_output(alone, command, best, quantities, kept);
   if (!kept) {
     output.status = 1;
     output.error_line = error_line("--limit: no design found keeps every limit");

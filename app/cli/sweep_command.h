@@ -1,7 +1,6 @@
 #pragma once
-// The command line's sweeps and optimisation: the points run by worker processes, each
-// started once as this program in its worker mode with the other options, then the table or
-// the best design written out.
+// The command line's sweeps and optimisation: the design the other options set, each point
+// run on a copy of it on threads, then the table or the best design written out.
 
 #include <string>
 #include <vector>
@@ -13,9 +12,7 @@ namespace tarvik::cli {
 
 struct SweepCommand {
   SweepOptions sweep;
-  CliOptions base;                // the design the other options set
-  std::vector<std::string> rest;  // the other options, as given
-  std::string worker_program;     // the program started in the worker mode
+  CliOptions base;  // the design the other options set
 };
 
 // What a sweep or an optimisation writes: standard output, the table for --sweep-out, and
@@ -29,7 +26,7 @@ struct SweepOutput {
   std::string error_line;
 };
 
-// Throws WorkerFailure.
+// Throws UsageError as a single run of the base design would.
 SweepOutput run_sweep_command(const SweepCommand& command);
 
 // The options that have no meaning for a sweep: throws UsageError naming the first one.

@@ -11,8 +11,6 @@
 namespace tarvik::cli {
 namespace {
 
-constexpr std::string_view kWorkerOption = "--sweep-worker";
-
 using Reader = std::function<void(SweepOptions&, const std::string&)>;
 
 struct SweepOptionRow {
@@ -22,13 +20,13 @@ struct SweepOptionRow {
   Reader read;
 };
 
-// The most workers a count holds; a larger number would not even convert to one.
+// The most threads a count holds; a larger number would not even convert to one.
 constexpr int kMostJobs = std::numeric_limits<int>::max();
 
 int job_count(const std::string& text) {
   const std::optional<double> count = exact_number(text);
   if (count && *count > kMostJobs) {
-    throw RangeError("'" + text + "' is more than " + std::to_string(kMostJobs) + " workers");
+    throw RangeError("'" + text + "' is more than " + std::to_string(kMostJobs) + " threads");
   }
   if (!count || *count < 1 || *count != static_cast<int>(*count)) {
     throw RangeError("'" + text + "' is not a whole number of at least 1");
@@ -42,7 +40,7 @@ const std::vector<SweepOptionRow>& sweep_option_table() {
        [](SweepOptions& o, const std::string& v) { o.axes.push_back(parse_sweep_axis(v)); }},
       {"--quantity", "NAME", "what each point reports (repeatable; default exit-speed)",
        [](SweepOptions& o, const std::string& v) { o.quantities.push_back(quantity_named(v)); }},
-      {"--jobs", "N", "worker processes (default: the machine's cores)",
+      {"--jobs", "N", "threads (default: the machine's cores)",
        [](SweepOptions& o, const std::string& v) { o.jobs = job_count(v); }},
       {"--sweep-out", "FILE.csv", "the sweep's table into FILE instead of standard output",
        [](SweepOptions& o, const std::string& v) { o.sweep_out = v; }},
@@ -77,10 +75,6 @@ SplitCommandLine split_sweep_options(const std::vector<std::string>& args) {
   const std::vector<SweepOptionRow>& rows = sweep_option_table();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == kWorkerOption) {
-      options.worker = true;
-      continue;
-    }
     const OptionArgument argument = split_argument(arg);
     const auto found = std::ranges::find(rows, argument.name, &SweepOptionRow::name);
     if (found == rows.end()) {
@@ -97,12 +91,6 @@ SplitCommandLine split_sweep_options(const std::vector<std::string>& args) {
   check_combination(options);
   if (options.quantities.empty()) options.quantities.push_back(Quantity::exit_speed);
   return split;
-}
-
-std::vector<std::string> worker_args(const std::vector<std::string>& rest) {
-  std::vector<std::string> args{std::string(kWorkerOption)};
-  args.insert(args.end(), rest.begin(), rest.end());
-  return args;
 }
 
 std::string sweep_usage_text() {

@@ -20,8 +20,6 @@ struct SweepOptions {
   std::optional<Objective> objective;
   std::vector<VaryRange> vary;
   std::vector<Limit> limits;
-  // Answer points on standard input from the design the rest sets (the workers' mode).
-  bool worker = false;
 
   bool sweeping() const { return !axes.empty(); }
   bool optimising() const { return objective.has_value(); }
@@ -36,9 +34,6 @@ struct SplitCommandLine {
 // 1 or ends that are not finite, a logarithmic range through zero, or a combination that
 // does not go together.
 SplitCommandLine split_sweep_options(const std::vector<std::string>& args);
-
-// The worker's command line: the mode, then the design's options.
-std::vector<std::string> worker_args(const std::vector<std::string>& rest);
 
 std::string sweep_usage_text();
 

@@ -1,55 +1,46 @@
 #pragma once
-// The redraw of both graphs, the unit of work of the program: clear and frame both surfaces,
-// run one complete simulation drawing its samples as trace segments step by step, then the
-// scales, the result texts and the switch-off marker. The print commands are the same with
-// one graph drawn on a printer page from a print run of its own.
+// A redraw of both graphs drawn as its run goes: both surfaces cleared and framed before the
+// run, the samples drawn as trace segments step by step, then the scales, the result texts
+// and the switch-off marker. A print draws one graph on a page (through PaperSurface) and
+// the other on the screen from the same run. The run itself is the caller's: the drawing
+// only receives its set-up, its samples and its outcome.
 
 #include <optional>
 
 #include "plot/annotations.h"
 #include "plot/drawing_surface.h"
+#include "plot/mapping.h"
 #include "plot/paper.h"
-#include "sim/run_simulation.h"
+#include "plot/traces.h"
+#include "sim/run_setup.h"
 #include "sim/summary.h"
 
 namespace tarvik {
 
-struct RedrawResult {
-  RunSummary summary;
-  SummaryTexts texts;       // the run's texts as drawn: for a print, on the page and on the screen
-  AnnotationLayout layout;  // where those texts were drawn
-  std::optional<PrintedGraph> printed;  // the graph a print drew on its page, not the screen
-  bool page_ok = true;                  // false when a print's page could not be produced
+class GraphDrawing {
+ public:
+  // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
+  // switch-off circles. `observer`, when given, receives every sample after the traces.
+  GraphDrawing(DrawingSurface& circuit, DrawingSurface& projectile, float simulation_window_width,
+               RunSink* observer = nullptr);
+  GraphDrawing(const GraphDrawing&) = delete;
+  GraphDrawing& operator=(const GraphDrawing&) = delete;
+
+  // Before the run of `setup`, from the store it reads: for the screen both graphs cleared
+  // and framed; for a print the page already set up on one of the surfaces, the screen's
+  // graph cleared. Returns the sink of the run's samples.
+  RunSink& start(const Store& store, const RunSetup& setup);
+  // After the run, its outcome in `store`: the scales, the texts and the marker, where a
+  // surface places texts. Returns where the texts went.
+  AnnotationLayout finish(const Store& store, const SummaryTexts& texts);
+
+ private:
+  DrawingSurface& circuit_;
+  DrawingSurface& projectile_;
+  float window_width_;
+  RunSink* observer_;
+  GraphScales scales_;
+  std::optional<Traces> traces_;
 };
-
-// What the screen shows after `latest`, given what it showed before: the summary and the
-// texts of the latest run, except that a print leaves the screen's copy of the graph it
-// printed, texts and their places included, as the earlier redraw drew it.
-RedrawResult shown_on_screen(RedrawResult before, RedrawResult latest);
-
-// `simulation_window_width`: the simulation window's outer width in twips, which sizes the
-// switch-off circles. `observer`, when given, receives every sample as the traces do.
-// The run is the screen run whatever `inputs.variant` says. The inputs are parsed once; the
-// same timescale scales the frame, the traces and the marker.
-RedrawResult draw_graph(Store& store, const ParsedInputs& inputs, DrawingSurface& circuit,
-                        DrawingSurface& projectile, float simulation_window_width,
-                        RunSink* observer = nullptr);
-RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
-                        DrawingSurface& projectile, float simulation_window_width,
-                        RunSink* observer = nullptr);
-
-// The prints run with their own variant of the run (RunInputs::variant is set here) and
-// draw the other graph on the screen from the same run. On paper, white prints black and
-// `colour` false prints everything black.
-
-// Prints the circuit graph on `page` and redraws the projectile graph on `screen_projectile`.
-RedrawResult print_graph(Store& store, const RunInputs& inputs, PageSurface& page,
-                         DrawingSurface& screen_projectile, bool colour,
-                         float simulation_window_width, RunSink* observer = nullptr);
-
-// Prints the projectile graph on `page` and redraws the circuit graph on `screen_circuit`.
-RedrawResult print_graph_dina(Store& store, const RunInputs& inputs, PageSurface& page,
-                              DrawingSurface& screen_circuit, bool colour,
-                              float simulation_window_width, RunSink* observer = nullptr);
 
 }  // namespace tarvik

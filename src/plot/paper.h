@@ -9,10 +9,9 @@
 // screen: it passes everything on to the page with the colours turned into paper colours.
 
 #include "plot/drawing_surface.h"
+#include "sim/run_setup.h"
 
 namespace tarvik {
-
-enum class PrintedGraph { circuit, projectile };
 
 Colour paper_colour(Colour screen_colour, bool colour_mode, PrintedGraph graph);
 LineStyle paper_line_style(Colour screen_colour, bool colour_mode, PrintedGraph graph);

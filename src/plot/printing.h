@@ -4,7 +4,9 @@
 // the print dialog; the command line prints to the files it was given.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "plot/drawing_surface.h"
 
@@ -20,6 +22,10 @@ class TextPrinter {
   // Returns false when the document could not be produced.
   virtual bool end_document() = 0;
 };
+
+// Prints `lines` at `points`, restores the printer's font size and ends the document; false
+// when the document could not be produced.
+bool print_lines(const std::vector<std::string>& lines, double points, TextPrinter& printer);
 
 class Printing {
  public:

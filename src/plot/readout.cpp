@@ -38,6 +38,35 @@ std::string readout_line(std::string_view label, double value, std::string_view 
   return line;
 }
 
+ReadoutLines lines_of(double time_us, const CursorTrace& first, const CursorTrace& second) {
+  return {
+      .time = readout_line(graph_texts::kReadoutTime, floor_to(time_us, 10),
+                           graph_texts::kReadoutTimeUnit),
+      .first = readout_line(first.label, floor_to(first.value, 100), first.unit),
+      .second = readout_line(second.label, floor_to(second.value, 100), second.unit),
+  };
+}
+
+CursorTrace circuit_trace(const Store& store, double h, bool current) {
+  namespace t = graph_texts;
+  if (current) {
+    return {store.CursorCurrent, ValueAxis::full_scale(h, store.PeakCurrent), colours::kRed,
+            t::kReadoutCurrent, t::kReadoutCurrentUnit};
+  }
+  return {store.CursorVoltage, ValueAxis::full_scale(h, store.CapVoltage), colours::kBlue,
+          t::kReadoutVoltage, t::kReadoutVoltageUnit};
+}
+
+CursorTrace projectile_trace(const Store& store, double h, bool force) {
+  namespace t = graph_texts;
+  if (force) {
+    return {store.CursorForce, ValueAxis::range(h, store.ForceMax, store.ForceMin), colours::kCyan,
+            t::kReadoutForce, t::kReadoutForceUnit};
+  }
+  return {store.CursorSpeed, ValueAxis::range(h, store.SpeedMax, store.SpeedMin), colours::kGreen,
+          t::kReadoutSpeed, t::kReadoutSpeedUnit};
+}
+
 ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double timescale_us,
                           float window_width, const CursorTrace& first, const CursorTrace& second) {
   const double w = s.width();
@@ -49,12 +78,7 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
       if (trace->axis.defined()) draw_circle(s, x, trace->axis.y(trace->value), radius);
     }
   }
-  ReadoutLines lines{
-      .time = readout_line(graph_texts::kReadoutTime, floor_to(fraction * timescale_us, 10),
-                           graph_texts::kReadoutTimeUnit),
-      .first = readout_line(first.label, floor_to(first.value, 100), first.unit),
-      .second = readout_line(second.label, floor_to(second.value, 100), second.unit),
-  };
+  const ReadoutLines lines = lines_of(fraction * timescale_us, first, second);
   // One below the other from half the height, each at 0.55 W unless it would cross the right
   // axis, where it is made smaller first.
   const TextRoom room = between_the_axes(s);
@@ -87,23 +111,24 @@ std::optional<double> time_axis_fraction(double x, double width) {
 ReadoutLines draw_circuit_readout(DrawingSurface& surface, const Store& store, double x,
                                   double fraction, double timescale_us, float window_width) {
   const double h = surface.height();
-  namespace t = graph_texts;
   return draw_readout(surface, x, fraction, timescale_us, window_width,
-                      {store.CursorCurrent, ValueAxis::full_scale(h, store.PeakCurrent),
-                       colours::kRed, t::kReadoutCurrent, t::kReadoutCurrentUnit},
-                      {store.CursorVoltage, ValueAxis::full_scale(h, store.CapVoltage),
-                       colours::kBlue, t::kReadoutVoltage, t::kReadoutVoltageUnit});
+                      circuit_trace(store, h, true), circuit_trace(store, h, false));
 }
 
 ReadoutLines draw_projectile_readout(DrawingSurface& surface, const Store& store, double x,
                                      double fraction, double timescale_us, float window_width) {
   const double h = surface.height();
-  namespace t = graph_texts;
   return draw_readout(surface, x, fraction, timescale_us, window_width,
-                      {store.CursorForce, ValueAxis::range(h, store.ForceMax, store.ForceMin),
-                       colours::kCyan, t::kReadoutForce, t::kReadoutForceUnit},
-                      {store.CursorSpeed, ValueAxis::range(h, store.SpeedMax, store.SpeedMin),
-                       colours::kGreen, t::kReadoutSpeed, t::kReadoutSpeedUnit});
+                      projectile_trace(store, h, true), projectile_trace(store, h, false));
+}
+
+// The lines' texts do not depend on the axes, so any height serves.
+ReadoutLines circuit_readout_lines(const Store& store, double time_us) {
+  return lines_of(time_us, circuit_trace(store, 1, true), circuit_trace(store, 1, false));
+}
+
+ReadoutLines projectile_readout_lines(const Store& store, double time_us) {
+  return lines_of(time_us, projectile_trace(store, 1, true), projectile_trace(store, 1, false));
 }
 
 }  // namespace tarvik

@@ -35,4 +35,8 @@ ReadoutLines draw_circuit_readout(DrawingSurface& surface, const Store& store, d
 ReadoutLines draw_projectile_readout(DrawingSurface& surface, const Store& store, double x,
                                      double fraction, double timescale_us, float window_width);
 
+// The lines alone, as a readout at `time_us` draws them.
+ReadoutLines circuit_readout_lines(const Store& store, double time_us);
+ReadoutLines projectile_readout_lines(const Store& store, double time_us);
+
 }  // namespace tarvik

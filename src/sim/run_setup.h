@@ -18,6 +18,9 @@ namespace tarvik {
 // few rules of the circuit update, the clamp, the inductance update and the loss bookkeeping.
 enum class RunVariant { screen, print_circuit, print_projectile };
 
+// Which graph a print puts on paper; the other one is redrawn on the screen by the same run.
+enum class PrintedGraph { circuit, projectile };
+
 // The run's inputs that live in window fields, as typed.
 struct RunInputs {
   std::string timestep_text = "1";           // simulation window "Timestep", us

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "default_store.h"
-#include "plot/graph.h"
+#include "graph_run.h"
 #include "recording_surface.h"
 #include "store_doubles.h"
 

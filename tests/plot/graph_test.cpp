@@ -1,4 +1,4 @@
-#include "plot/graph.h"
+#include "graph_run.h"
 
 #include <gtest/gtest.h>
 

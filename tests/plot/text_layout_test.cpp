@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/graph.h"
+#include "graph_run.h"
 #include "plot/readout.h"
 #include "recording_surface.h"
 #include "switched_store.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "graph_store.h"
-#include "plot/graph.h"
+#include "graph_run.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/qt/picture_export.h"
 #include "plot/qt/printer_page.h"

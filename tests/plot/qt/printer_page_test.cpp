@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "graph_store.h"
-#include "plot/graph.h"
+#include "graph_run.h"
 #include "recording_surface.h"
 
 namespace tarvik {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot/graph.h"
+#include "graph_run.h"
 #include "plot/qt/drawing_area.h"
 #include "switched_store.h"
 

@@ -1,4 +1,4 @@
-#include "plot/auto_axis.h"
+#include "core/auto_axis.h"
 
 #include <gtest/gtest.h>
 

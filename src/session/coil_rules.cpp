@@ -1,0 +1,220 @@
+// The coil designer and the forcing dialog of a session.
+#include "session/coil_rules.h"
+
+#include "core/bank_energy.h"
+#include "core/coil_model.h"
+#include "core/number_text.h"
+#include "session/default_bh_curve.h"
+#include "session/design_session.h"
+
+namespace tarvik {
+namespace {
+
+// The replacements of the input rules.
+constexpr const char* kLeastTurns = "1";
+constexpr double kMostTurns = 5000;
+constexpr const char* kMostTurnsText = "5000";
+constexpr const char* kNonZeroText = "1";
+constexpr const char* kPositiveText = "0.01";
+
+// The store's start-up values; the axis values are placeholders until the projectile
+// window first reads its fields.
+constexpr double kStartPi = 3.14159265;
+constexpr double kStartSpeedMin = 1;
+constexpr double kStartSpeedMax = 2;
+constexpr double kStartForceMax = 2;
+constexpr double kStartForceMin = 1;
+// Later than any default run of 5000 us, so that no switch-off happens.
+constexpr double kStartTimeOff = 10000;
+
+// The smallest measured value, in uH or Ohm, and the text that replaces anything below it.
+constexpr double kLeastMeasured = 0.001;
+constexpr const char* kLeastMeasuredText = "0.001";
+
+}  // namespace
+
+std::optional<CoilFieldRule> coil_field_rule(int number) {
+  switch (number) {
+    case 1:
+      return CoilFieldRule::turns;
+    case 2:
+    case 5:
+    case 15:
+      return CoilFieldRule::non_zero;
+    case 7:
+      return CoilFieldRule::positive;
+    case 3:
+    case 4:
+    case 6:
+    case 14:
+      return CoilFieldRule::none;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A replacement text is an edit of its own: its change runs the rule and a whole calculation
+// nested, before this one goes on to calculate once more.
+void DesignSession::coil_field_changed(int number) {
+  const std::optional<CoilFieldRule> rule = coil_field_rule(number);
+  if (!rule) return;
+  const auto value = [this, number] { return leading_number(coil_window().texts(number)); };
+  const auto replace = [this, number](const char* text) {
+    edit(DesignWindow::designer, number, text);
+  };
+  switch (*rule) {
+    case CoilFieldRule::turns:
+      if (!(value() > 0)) replace(kLeastTurns);
+      if (value() > kMostTurns) replace(kMostTurnsText);
+      break;
+    case CoilFieldRule::non_zero:
+      if (value() == 0) replace(kNonZeroText);
+      break;
+    case CoilFieldRule::positive:
+      if (!(value() > 0)) replace(kPositiveText);
+      break;
+    case CoilFieldRule::none:
+      break;
+  }
+  Calculate();
+}
+
+void DesignSession::Calculate() {
+  ++calculations_;
+  store_.Pi = kCalculationPi;
+  CoilForm& form = coil_window();
+  const auto number = [&form](int field) { return leading_number(form.texts(field)); };
+  if (const auto energy = bank_energy_text(number(14), number(15))) form.texts(22) = *energy;
+  const CoilResult result = compute_coil(
+      {number(1), number(2), number(3), number(4), number(5), number(6), number(7), number(14),
+       number(15), form.measured_values, store_.ForcedInductance, store_.ForcedResistance});
+  if (result.valid) {
+    const CoilStoreValues& v = result.store;
+    store_.Turns = v.Turns;
+    store_.WindingLength = v.WindingLength;
+    store_.CapVoltage = v.CapVoltage;
+    store_.Capacity = v.Capacity;
+    store_.TurnsPerLayer = v.TurnsPerLayer;
+    store_.OuterRadius = v.OuterRadius;
+    store_.InnerRadius = v.InnerRadius;
+    store_.Resistance = v.Resistance;
+    store_.Inductance = v.Inductance;
+    store_.OpenCoilInductance = v.OpenCoilInductance;
+    store_.PeakCurrent = v.PeakCurrent;
+    store_.CopperWeight = v.CopperWeight;
+
+    const CoilDisplay& shown = result.display;
+    form.texts(16) = shown.peak_current;
+    form.texts(20) = shown.peak_field;
+    form.texts(21) = shown.field_energy;
+    form.texts(8) = shown.turns_per_layer;
+    form.texts(9) = shown.layers;
+    form.texts(10) = shown.external_diameter;
+    form.texts(11) = shown.wire_length;
+    form.wire_length_unit = shown.wire_length_unit;
+    form.texts(12) = shown.average_radius;
+    form.texts(13) = shown.thickness;
+    form.texts(18) = shown.inductance;
+    form.inductance_unit = shown.inductance_unit;
+    form.texts(19) = shown.resistance;
+    form.resistance_unit = shown.resistance_unit;
+    form.texts(17) = shown.copper_weight;
+    form.copper_weight_unit = shown.copper_weight_unit;
+    form.layer_completion = shown.layer_completion;
+  }
+  if (result.notes) {
+    form.notes = result.notes->text;
+    form.notes_colour = result.notes->colour;
+    form.inductance_colour = result.notes->inductance_colour;
+  }
+  if (result.valid) {
+    // The dialog's change rule runs nested on each real change and leaves the truncated
+    // values in the store.
+    edit(DesignWindow::forcing, 1, number_text(result.mirrored_inductance));
+    edit(DesignWindow::forcing, 2, number_text(result.mirrored_resistance));
+  }
+  draw_graph();
+  // An invalid coil and meaningless estimates keep their warning visible, forced values or not.
+  if (result.valid && !result.meaningless && coil_window().measured_values) show_forced_notes();
+}
+
+void DesignSession::show_forced_notes() {
+  const CoilNotes notes = forced_values_notes();
+  CoilForm& form = coil_window();
+  form.notes = notes.text;
+  form.notes_colour = notes.colour;
+  form.inductance_colour = notes.inductance_colour;
+}
+
+// Setting the box redraws nothing: the design is compared here.
+void DesignSession::measured_values_clicked() {
+  if (coil_window().measured_values) {
+    show_forced_notes();
+    show(DesignWindow::forcing);
+  } else {
+    hide(DesignWindow::forcing);
+    Calculate();
+  }
+  design_edited();
+}
+
+// Hiding the graph redraws nothing: the design is compared here.
+void DesignSession::select_graph(GraphChoice choice, bool by_user) {
+  CoilForm& form = coil_window();
+  if (!by_user && form.graph == choice) return;
+  form.graph = choice;
+  if (choice == GraphChoice::shown) {
+    show(DesignWindow::simulation);
+    store_.GraphClosed = false;
+  } else {
+    hide(DesignWindow::simulation);
+    store_.GraphClosed = false;
+    design_edited();
+  }
+}
+
+void DesignSession::designer_load() {
+  store_.NoProjectile = true;
+  store_.Pi = kStartPi;
+  store_.Mu0 = 4 * store_.Pi * 1e-7;
+  store_.SpeedMin = kStartSpeedMin;
+  store_.SpeedMax = kStartSpeedMax;
+  store_.ForceMax = kStartForceMax;
+  store_.ForceMin = kStartForceMin;
+  // Each cell write is an edit in the editor, which converts its whole table every time.
+  for (int i = 0; i < kCurvePoints; ++i) {
+    edit_curve_cell(i, CurveColumn::h, number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].h));
+  }
+  for (int i = 0; i < kCurvePoints; ++i) {
+    edit_curve_cell(i, CurveColumn::b, number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].b));
+  }
+  store_.TimeOff = kStartTimeOff;
+  Calculate();
+}
+
+void DesignSession::designer_activate() {
+  Calculate();
+  if (store_.GraphClosed) {
+    CoilForm& form = coil_window();
+    if (form.graph == GraphChoice::shown) form.graph = GraphChoice::none;
+    select_graph(GraphChoice::hidden, false);
+  }
+}
+
+// Keeps the field at the lower limit; the replacement is an edit of its own and runs the
+// whole rule nested, so both the nested and the outer run store the limited value.
+void DesignSession::forcing_field_changed(int number) {
+  if (leading_number(forcing_window().texts(number)) < kLeastMeasured) {
+    edit(DesignWindow::forcing, number, kLeastMeasuredText);
+  }
+  const double value = leading_number(forcing_window().texts(number));
+  if (number == 1) {
+    store_.Inductance = value;
+    store_.ForcedInductance = store_.Inductance;
+  } else {
+    store_.Resistance = value;
+    store_.ForcedResistance = store_.Resistance;
+  }
+}
+
+}  // namespace tarvik

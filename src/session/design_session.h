@@ -1,0 +1,233 @@
+#pragma once
+// A design session: the program's windows as plain values, without any widget. It holds the
+// texts and choices of every window that exists, the shared store, what the events keep
+// between edits, and the rules that each event runs. Each user action is one call, which runs
+// exactly the chain of recalculations, nested edits and redraws that the action raises in the
+// desktop program: a text written into a field raises its change only when the text really
+// changes, at once and nested; selecting an option from code raises its click; creating a
+// window runs its load; showing one activates it.
+//
+// The session is copyable: a copy is the same program at the same state, with no view, so a
+// sweep point or an optimiser's trial starts from the base state bit for bit. Views (the
+// windows, the command line's outputs) watch it through SessionView and send it the user's
+// actions; it never reaches into them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/design.h"
+#include "core/store.h"
+#include "field/field_table_state.h"
+#include "session/forms.h"
+#include "session/session_view.h"
+#include "sim/run_setup.h"
+
+namespace tarvik {
+
+// The controls whose click is an action of its own (the text fields, the arrangements and
+// the models have calls of their own).
+enum class SessionControl {
+  measured_values,     // designer "Use measured ..." box: toggles
+  show_graph,          // designer "Show"
+  hide_graph,          // designer "Hidden"
+  coil_caption,        // a caption of the designer that recalculates when clicked
+  damped_circuit,      // simulation "Damped RCL"
+  controlled_circuit,  // simulation "Controlled RCL": shows the switch arrangement
+  projectile,          // simulation "Projectile simulation" box: toggles
+  quit_simulation,     // the simulation window's File > Quit
+  auto_force,          // projectile "Auto" beside the force maximum: toggles
+  auto_speed,          // projectile "Auto" beside the speed maximum: toggles
+  quit_projectile,     // the projectile window's File > Quit
+  curve_ok,            // the curve editor's "OK"
+};
+
+enum class CurveColumn { h, b };
+
+// How a print command ended: printed, not run for want of a page (the user cancelled), or run
+// onto a page that could not be produced.
+enum class PrintOutcome { printed, no_page, failed };
+// What the user is told when a print of `graph` failed.
+const char* print_failure_text(PrintedGraph graph);
+
+class DesignSession {
+ public:
+  void set_view(SessionView* view) { view_.view = view; }
+  // Only a screen that someone looks at says where a click places a switch-off.
+  void set_switch_off_hint(bool shown) { switch_off_hint_ = shown; }
+
+  // The program's start: the designer created (its load sequence) and shown.
+  void start();
+
+  // --- The user's actions.
+  // The whole text written into field N of `window` (the curve editor's cells excepted).
+  void edit(DesignWindow window, int number, std::string_view text);
+  void edit_curve_cell(int point, CurveColumn column, std::string_view text);
+  void click(SessionControl control);
+  // The switch arrangement's option `number`, 1 to 5.
+  void click_arrangement(int number);
+  // The projectile window's model button; none is not a button.
+  void click_model(MagnetizationModel model);
+  // Any use of a window: it is created if it does not exist yet, its load run.
+  void use(DesignWindow window);
+  // The window becomes the active one (its Activate event unless it already is).
+  void activate(DesignWindow window);
+  // The close box: the window's unload, then it is discarded.
+  void close(DesignWindow window);
+  // The closing of the designer, which ends the program: every other window closed, the most
+  // recent first.
+  void close_every_other_window();
+  // A graph window was resized: its graph is redrawn.
+  void resized(DesignWindow window);
+  // A click with another button than the left one on a graph at `time_us`.
+  void place_switch_off_at(double time_us);
+  // Editing of the switch arrangement's "Switch-off at" field ended with `text` in it.
+  void type_switch_off(std::string_view text);
+  // A left click on a graph at `time_us`: CursorTime := time, one redraw.
+  void cursor_at(double time_us);
+  // A print command.
+  PrintOutcome print_graph(PrintedGraph graph, bool colour);
+
+  // The designer's one recalculation, and the simulation window's redraw.
+  void Calculate();
+  void draw_graph();
+
+  // The last screen redraw once more, from the store it started with and the fields as they
+  // stand, told to `view` as a redraw is (an exported picture, exported samples); the session
+  // itself does not change.
+  void redraw_again(SessionView& view);
+
+  // --- The field solver's table.
+  FieldTableState& field_table() { return field_table_; }
+  // Computes the table of the design in this thread, or takes it from the cache, and redraws
+  // from it; empty on success, otherwise why there is none.
+  std::string compute_field_table();
+  // A computation elsewhere begins: what it computes, and the window says so meanwhile.
+  FieldTableState::Request begin_field_table_computation();
+  // It ended: its table is kept unless it was cancelled, and the graphs are redrawn.
+  void end_field_table_computation(const FieldTableState::Request& request, FieldOutcome outcome,
+                                   bool cancelled);
+  bool computing_field_table() const { return computing_field_table_; }
+
+  // --- The state.
+  Store& store() { return store_; }
+  const Store& store() const { return store_; }
+  // The store as the last screen redraw found it: with the fields, which every edit redraws
+  // after, it draws that redraw once more.
+  const Store& store_before_redraw() const { return store_before_redraw_; }
+  // The inputs a redraw now takes from the fields, parsed.
+  ParsedInputs redraw_inputs() { return parse_inputs(run_inputs()); }
+  // The timescale alone, without creating a window.
+  double timescale_us() const;
+
+  const std::optional<CoilForm>& coil() const { return coil_; }
+  const std::optional<ForcingForm>& forcing() const { return forcing_; }
+  const std::optional<SimulationForm>& simulation() const { return simulation_; }
+  const std::optional<SwitchArrangementForm>& switch_arrangement() const { return arrangement_; }
+  const std::optional<ProjectileForm>& projectile() const { return projectile_; }
+  const std::optional<CurveForm>& curve() const { return curve_; }
+  // The curve editor's cells as it was closed; the next editor starts from them.
+  const CurveTexts& kept_curve() const { return kept_curve_; }
+
+  bool exists(DesignWindow window) const;
+  bool shown(DesignWindow window) const;
+  std::optional<DesignWindow> active_window() const { return active_; }
+  // The text of field N of `window`; none when the window does not exist.
+  const std::string* text(DesignWindow window, int number) const;
+
+  // Complete redraws since start, and what the last one left on the screen (a print leaves
+  // the screen's copy of the graph it printed as it was).
+  long redraws() const { return redraws_; }
+  long calculations() const { return calculations_; }
+  const RedrawRecord& last_redraw() const { return last_redraw_; }
+  // The switch-off time last placed by hand, until the next choice of topology.
+  std::optional<double> placed_switch_off() const { return placed_switch_off_; }
+
+ private:
+  // Windows, created on first use with their load run to completion.
+  CoilForm& coil_window();
+  ForcingForm& forcing_window();
+  SimulationForm& simulation_window();
+  SwitchArrangementForm& arrangement_window();
+  ProjectileForm& projectile_window();
+  CurveForm& curve_window();
+  bool& shown_flag(DesignWindow window);
+  void show(DesignWindow window);
+  void hide(DesignWindow window);
+  void created(DesignWindow window) { windows_.push_back(window); }
+  void on_activate(DesignWindow window);
+  void on_unload(DesignWindow window);
+  void discard(DesignWindow window);
+  void changed(DesignWindow window);
+  void design_edited();
+
+  // The designer and the forcing dialog.
+  void designer_load();
+  void designer_activate();
+  void coil_field_changed(int number);
+  void measured_values_clicked();
+  void show_forced_notes();
+  void select_graph(GraphChoice choice, bool by_user);
+  void forcing_field_changed(int number);
+
+  // The simulation window.
+  void select_circuit(CircuitChoice choice, bool by_user);
+  void set_projectile_box(bool on);
+  void timestep_changed();
+  void simulation_quit();
+  void simulation_unload();
+  RunInputs run_inputs();
+  void draw_graph(const ParsedInputs& inputs);
+  RedrawRecord run_redraw(const ParsedInputs& inputs);
+  void record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed);
+
+  // The switch arrangement.
+  void arrangement_clicked(int number);
+  void GetParameters();
+  void note_switch_off_placed(double time_us);
+  void forget_switch_off_placed();
+
+  // The projectile window.
+  void select_model(MagnetizationModel model, bool by_user);
+  void model_clicked(MagnetizationModel model);
+  void set_model_parameters_editable(bool editable);
+  void GetProjectileParameters();
+  void fit_auto_axes(const RunSummary& summary);
+  void show_field_table(bool in_use);
+  void projectile_unload();
+
+  // The curve editor.
+  void ConvertCurve();
+
+  // The view is the one thing a copy does not take: a copy runs without one.
+  struct DetachedView {
+    SessionView* view = nullptr;
+    DetachedView() = default;
+    DetachedView(const DetachedView&) {}
+    DetachedView& operator=(const DetachedView&) { return *this; }
+  };
+
+  Store store_;
+  Store store_before_redraw_;
+  std::optional<CoilForm> coil_;
+  std::optional<ForcingForm> forcing_;
+  std::optional<SimulationForm> simulation_;
+  std::optional<SwitchArrangementForm> arrangement_;
+  std::optional<ProjectileForm> projectile_;
+  std::optional<CurveForm> curve_;
+  CurveTexts kept_curve_;
+  std::vector<DesignWindow> windows_;  // those that exist, the first created first
+  std::optional<DesignWindow> active_;
+  std::optional<double> placed_switch_off_;
+  FieldTableState field_table_;
+  bool computing_field_table_ = false;
+  bool fitting_axes_ = false;  // the fitted maxima are being written and redrawn
+  bool switch_off_hint_ = false;
+  long redraws_ = 0;
+  long calculations_ = 0;
+  RedrawRecord last_redraw_;
+  DetachedView view_;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,62 @@
+#include "session/forms.h"
+
+#include "core/number_text.h"
+#include "core/texts.h"
+
+namespace tarvik {
+namespace {
+
+// The texts a window's fields show when it is created: the design table's defaults, and
+// for the fields that are not design inputs, `others`.
+template <int Count>
+FieldTexts<Count> default_texts(DesignWindow window,
+                                std::initializer_list<std::pair<int, const char*>> others = {}) {
+  FieldTexts<Count> texts;
+  for (const DesignField& row : design_fields()) {
+    if (row.window == window && row.kind == DesignKind::text) {
+      texts(row.number) = std::string(row.default_text);
+    }
+  }
+  for (const auto& [number, text] : others) texts(number) = text;
+  return texts;
+}
+
+// The thyristor and IGBT arrangements drop a voltage, the MOSFET ones have an on-resistance;
+// the half bridges double both drops.
+constexpr SwitchChoiceTexts kSwitchChoices[] = {
+    {"Switch Voltage drop", "mV", "1400", ""},   {"Switch Resistance", "mOhm", "10", ""},
+    {"Switch Voltage drop", "mV", "1400", ""},   {"Switch Resistance", "mOhm", "10", "2x"},
+    {"Switch Voltage drop", "mV", "1400", "2x"},
+};
+static_assert(std::size(kSwitchChoices) + 1 == kTopologyTable.size());
+
+// The minima of the projectile graph mirror the maxima; only the rule writes them.
+constexpr int kForceMinField = 11;
+constexpr int kSpeedMinField = 13;
+
+}  // namespace
+
+const SwitchChoiceTexts& switch_choice_texts(int arrangement) {
+  return kSwitchChoices[static_cast<std::size_t>(arrangement - 1)];
+}
+
+CoilForm::CoilForm()
+    : texts(default_texts<kFields>(DesignWindow::designer)), notes(texts::kNotesOk) {}
+
+ForcingForm::ForcingForm() : texts(default_texts<kFields>(DesignWindow::forcing)) {}
+
+SimulationForm::SimulationForm() : texts(default_texts<kFields>(DesignWindow::simulation)) {}
+
+SwitchArrangementForm::SwitchArrangementForm(const std::optional<double>& placed_switch_off)
+    : texts(default_texts<kFields>(DesignWindow::topology)),
+      switch_caption(kInitialSwitchCaption),
+      switch_unit(switch_choice_texts(1).switch_unit),
+      snubber_enabled(topology_of(1).snubber) {
+  texts(5) = placed_switch_off ? shortest_text(*placed_switch_off) : "";
+}
+
+ProjectileForm::ProjectileForm()
+    : texts(default_texts<kFields>(DesignWindow::projectile,
+                                   {{kForceMinField, "-100"}, {kSpeedMinField, "-30"}})) {}
+
+}  // namespace tarvik

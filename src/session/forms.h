@@ -1,0 +1,132 @@
+#pragma once
+// What each window of a design session holds: the texts of its fields, its choices and the
+// captions and colours its rules write, as plain values. A window that does not exist has no
+// form; creating it starts its form from these defaults, as a fresh window shows them.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/colours.h"
+#include "core/design.h"
+#include "sim/magnetization.h"
+#include "sim/topology.h"
+
+namespace tarvik {
+
+// The text fields of a form, addressed by their number N (of TextN) from 1.
+template <int Count>
+class FieldTexts {
+ public:
+  static constexpr int kCount = Count;
+  const std::string& operator()(int number) const { return texts_[index(number)]; }
+  std::string& operator()(int number) { return texts_[index(number)]; }
+  bool operator==(const FieldTexts&) const = default;
+
+ private:
+  static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+  std::array<std::string, static_cast<std::size_t>(Count)> texts_;
+};
+
+// The designer's show/hide pair, and the simulation window's damped/controlled pair: at most
+// one of each pair is selected.
+enum class GraphChoice { none, shown, hidden };
+enum class CircuitChoice { none, damped, controlled };
+
+// The coil designer: the coil and bank inputs, every result of the coil model and its notes.
+struct CoilForm {
+  static constexpr int kFields = 22;
+  FieldTexts<kFields> texts;  // inputs 1 to 7, 14, 15; the rest results
+  std::string wire_length_unit = "m";
+  std::string resistance_unit = "Ohm";
+  std::string inductance_unit = "uH";
+  std::string copper_weight_unit = "g";
+  float layer_completion = 0;  // percent
+  std::string notes;
+  Colour notes_colour = colours::kWindowText;
+  Colour inductance_colour = colours::kWindowText;  // the inductance and its unit
+  bool measured_values = false;
+  GraphChoice graph = GraphChoice::hidden;
+  bool shown = false;
+
+  CoilForm();
+};
+
+// The measured inductance (uH) and resistance (Ohm) of a wound coil.
+struct ForcingForm {
+  static constexpr int kFields = 2;
+  FieldTexts<kFields> texts;
+  bool shown = false;
+
+  ForcingForm();
+};
+
+// The run settings of the simulation window.
+struct SimulationForm {
+  static constexpr int kFields = 2;
+  FieldTexts<kFields> texts;  // time step, timescale (us)
+  CircuitChoice circuit = CircuitChoice::damped;
+  bool projectile = false;
+  bool shown = false;
+
+  SimulationForm();
+};
+
+// The switch arrangement: which of the five drives the coil, its loss values and the
+// switch-off time placed by hand.
+struct SwitchArrangementForm {
+  static constexpr int kFields = 5;
+  FieldTexts<kFields> texts;  // switch, diode, ESR, snubber, switch-off time
+  int selected = 1;           // 1 to 5; 0 when none is
+  std::string switch_caption;
+  std::string switch_unit;
+  std::string multiplier;  // "2x" beside the switch and diode values of the half bridges
+  bool snubber_enabled = false;
+  bool shown = false;
+
+  explicit SwitchArrangementForm(const std::optional<double>& placed_switch_off);
+};
+
+// The projectile, its material, its magnetization model and the projectile graph's ranges.
+struct ProjectileForm {
+  static constexpr int kFields = 15;
+  FieldTexts<kFields> texts;
+  MagnetizationModel selected = MagnetizationModel::polynomial;  // none when no button is
+  // The analytic model last chosen: the field solver's material law, and what the graphs
+  // show while its table is missing.
+  MagnetizationModel analytic = MagnetizationModel::polynomial;
+  bool auto_force = false;
+  bool auto_speed = false;
+  bool model_parameters_editable = true;  // the custom curve takes their place
+  std::string field_table_state;          // "Table in use", "No table: analytic", ...
+  bool shown = false;
+
+  ProjectileForm();
+};
+
+// The custom B-H curve's 39 points, as typed: H in A/m, B in T.
+struct CurveForm {
+  CurveTexts cells;
+  bool shown = false;
+};
+
+// The texts of the switch arrangement that follow the choice of arrangement N (1 to 5).
+struct SwitchChoiceTexts {
+  const char* switch_caption;
+  const char* switch_unit;
+  const char* switch_default;
+  const char* multiplier;
+};
+const SwitchChoiceTexts& switch_choice_texts(int arrangement);
+
+// The model of the projectile window's buttons Option1 to Option4, in the order of the
+// design's model names.
+inline constexpr std::array<MagnetizationModel, 4> kModelButtons{
+    MagnetizationModel::polynomial, MagnetizationModel::hyperbolic_tangent,
+    MagnetizationModel::custom_curve, MagnetizationModel::field_solver};
+static_assert(kModelButtons.size() == design_words::kModels.size());
+
+// The switch value's caption before any arrangement was clicked.
+inline constexpr const char* kInitialSwitchCaption = "Switch Voltage rop";
+
+}  // namespace tarvik

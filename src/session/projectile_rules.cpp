@@ -1,0 +1,164 @@
+// The projectile window of a session: the projectile, its material and magnetization model
+// and the ranges of the projectile graph. Every edit copies all fields into the store
+// (GetProjectileParameters) and redraws; the run reads the friction field and the model
+// itself.
+#include <array>
+
+#include "core/auto_axis.h"
+#include "core/number_text.h"
+#include "session/design_session.h"
+
+namespace tarvik {
+namespace {
+
+constexpr const char* kFieldTableInUse = "Table in use";
+constexpr const char* kFieldTableMissing = "No table: analytic";
+constexpr const char* kFieldTableComputing = "Computing...";
+
+// A field copied into the store as its value divided by `divisor`.
+struct StoredField {
+  int number;
+  double Store::*target;
+  double divisor;
+};
+// The projectile's size and position, in mm, and the cross-point.
+constexpr std::array<StoredField, 5> kLengths{{
+    {1, &Store::ProjDiameter, 1000},
+    {2, &Store::ProjLength, 1000},
+    {3, &Store::ProjMass, 1000},
+    {4, &Store::StartPosition, 1000},
+    {9, &Store::CrossPoint, 1000},
+}};
+constexpr std::array<StoredField, 5> kPlainValues{{
+    {5, &Store::StartSpeed, 1},
+    {6, &Store::SatMagnetization, 1},
+    {7, &Store::InitialSusc, 1},
+    {8, &Store::FziFactor, 1},
+    {15, &Store::NormConstant, 1},
+}};
+constexpr int kForceMaxField = 10;
+constexpr int kForceMinField = 11;
+constexpr int kSpeedMaxField = 12;
+constexpr int kSpeedMinField = 13;
+
+bool analytic(MagnetizationModel model) {
+  return model == MagnetizationModel::polynomial ||
+         model == MagnetizationModel::hyperbolic_tangent ||
+         model == MagnetizationModel::custom_curve;
+}
+
+}  // namespace
+
+void DesignSession::click_model(MagnetizationModel model) {
+  projectile_window().selected = model;
+  model_clicked(model);
+}
+
+// Selecting a model from code raises its click only where it was not selected.
+void DesignSession::select_model(MagnetizationModel model, bool by_user) {
+  if (!by_user && projectile_window().selected == model) return;
+  click_model(model);
+}
+
+void DesignSession::model_clicked(MagnetizationModel model) {
+  if (analytic(model)) projectile_window().analytic = model;
+  switch (model) {
+    case MagnetizationModel::polynomial:
+    case MagnetizationModel::hyperbolic_tangent:
+      hide(DesignWindow::curve_editor);
+      set_model_parameters_editable(true);
+      break;
+    case MagnetizationModel::custom_curve:
+      set_model_parameters_editable(false);
+      show(DesignWindow::curve_editor);
+      break;
+    case MagnetizationModel::field_solver:
+    case MagnetizationModel::none:
+      break;
+  }
+  GetProjectileParameters();
+}
+
+// The custom curve takes the place of the two model parameters; their values stay stored.
+void DesignSession::set_model_parameters_editable(bool editable) {
+  projectile_window().model_parameters_editable = editable;
+}
+
+// Writing a minimum field raises its change, which runs this again, nested; that pass writes
+// the same texts, so the nesting ends after one level.
+void DesignSession::GetProjectileParameters() {
+  const auto value = [this](int number) {
+    return leading_number(projectile_window().texts(number));
+  };
+  for (const StoredField& stored : kLengths) {
+    store_.*stored.target = value(stored.number) / stored.divisor;
+  }
+  store_.SpeedMax = value(kSpeedMaxField);
+  store_.SpeedMin = -store_.SpeedMax;
+  edit(DesignWindow::projectile, kSpeedMinField, number_text(store_.SpeedMin));
+  store_.ForceMax = value(kForceMaxField);
+  store_.ForceMin = -store_.ForceMax;
+  edit(DesignWindow::projectile, kForceMinField, number_text(store_.ForceMin));
+  for (const StoredField& stored : kPlainValues) {
+    store_.*stored.target = value(stored.number) / stored.divisor;
+  }
+  if (!fitting_axes_) draw_graph();
+}
+
+// The fitted maxima go into their fields, so that the store, the field and the graph show the
+// same scale and a design saved afterwards holds the axis as drawn. Their writes store without
+// drawing; the one redraw follows, and nothing it finds refits until the next edit.
+void DesignSession::fit_auto_axes(const RunSummary& summary) {
+  if (fitting_axes_) return;
+  const ProjectileForm& form = projectile_window();
+  const std::optional<double> force =
+      form.auto_force ? fitted_axis_top(store_.ForceMax, summary.peak_force) : std::nullopt;
+  const std::optional<double> speed =
+      form.auto_speed ? fitted_axis_top(store_.SpeedMax, summary.peak_speed) : std::nullopt;
+  if (!force && !speed) return;
+  fitting_axes_ = true;
+  if (force) edit(DesignWindow::projectile, kForceMaxField, shortest_text(*force));
+  if (speed) edit(DesignWindow::projectile, kSpeedMaxField, shortest_text(*speed));
+  draw_graph();
+  fitting_axes_ = false;
+}
+
+// The redraws of other edits keep a computation's caption.
+void DesignSession::show_field_table(bool in_use) {
+  if (computing_field_table_) return;
+  ProjectileForm& form = projectile_window();
+  const bool chosen = form.selected == MagnetizationModel::field_solver;
+  form.field_table_state = !chosen ? "" : in_use ? kFieldTableInUse : kFieldTableMissing;
+}
+
+// A projectile window closed clears the box of a simulation window that exists.
+void DesignSession::projectile_unload() {
+  if (simulation_) set_projectile_box(false);
+  store_.NoProjectile = true;
+}
+
+std::string DesignSession::compute_field_table() {
+  const std::string failure = field_table_.compute(store_, projectile_window().analytic);
+  if (failure.empty()) draw_graph();
+  return failure;
+}
+
+FieldTableState::Request DesignSession::begin_field_table_computation() {
+  FieldTableState::Request request = field_table_.request(store_, projectile_window().analytic);
+  projectile_window().field_table_state = kFieldTableComputing;
+  computing_field_table_ = true;
+  return request;
+}
+
+// A cancelled computation holds no table, so the one in use, if any, stays. One cancelled in
+// its self-test ends as a failed test, which the user need not read.
+void DesignSession::end_field_table_computation(const FieldTableState::Request& request,
+                                                FieldOutcome outcome, bool cancelled) {
+  const std::string failure =
+      cancelled ? std::string{} : field_table_.adopt(request, std::move(outcome));
+  computing_field_table_ = false;
+  draw_graph();
+  if (!failure.empty()) projectile_window().field_table_state = failure;
+}
+
+}  // namespace tarvik

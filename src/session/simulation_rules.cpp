@@ -1,0 +1,199 @@
+// The simulation window of a session and its redraw, the unit of work of the program: every
+// other window redraws by calling it, and it gathers the inputs that live in window fields.
+#include "core/number_text.h"
+#include "session/design_session.h"
+#include "sim/run_outcome.h"
+#include "sim/topology.h"
+
+namespace tarvik {
+namespace {
+
+// A time step that reads 0 (empty, not a number, or zero) is replaced by this text.
+constexpr const char* kSmallestTimestep = "0.1";
+
+// Where nobody draws, the samples go nowhere.
+class DiscardedSamples : public RunSink {
+ public:
+  void on_sample(const RunSample&) override {}
+  void on_samples(std::span<const RunSample>) override {}
+};
+
+}  // namespace
+
+// Selecting the damped circuit from code raises its click only where it was not selected.
+void DesignSession::select_circuit(CircuitChoice choice, bool by_user) {
+  SimulationForm& form = simulation_window();
+  if (!by_user && form.circuit == choice) return;
+  form.circuit = choice;
+  forget_switch_off_placed();
+  if (choice == CircuitChoice::damped) {
+    hide(DesignWindow::topology);
+    store_.Topology = 0;
+  } else {
+    show(DesignWindow::topology);
+  }
+  draw_graph();
+}
+
+// The box raises its click whenever its value changes.
+void DesignSession::set_projectile_box(bool on) {
+  SimulationForm& form = simulation_window();
+  if (form.projectile == on) return;
+  form.projectile = on;
+  if (on) {
+    store_.NoProjectile = false;
+    show(DesignWindow::projectile);
+  } else {
+    store_.NoProjectile = true;
+    hide(DesignWindow::projectile);
+  }
+}
+
+// The replacement is a change of its own: its redraw runs nested, before this one's.
+void DesignSession::timestep_changed() {
+  if (leading_number(simulation_window().texts(1)) == 0) {
+    edit(DesignWindow::simulation, 1, kSmallestTimestep);
+  }
+  draw_graph();
+}
+
+// Quit keeps the window and its entries; only the circuit goes back to the damped one.
+void DesignSession::simulation_quit() {
+  store_.GraphClosed = true;
+  select_circuit(CircuitChoice::damped, false);
+  hide(DesignWindow::topology);
+  hide(DesignWindow::simulation);
+}
+
+// The window created afterwards shows the projectile simulation cleared, so it is turned off
+// here as well, as clearing the box does.
+void DesignSession::simulation_unload() {
+  select_circuit(CircuitChoice::damped, false);
+  store_.GraphClosed = true;
+  hide(DesignWindow::topology);
+  hide(DesignWindow::projectile);
+  store_.NoProjectile = true;
+}
+
+RunInputs DesignSession::run_inputs() {
+  // Creating the projectile window first runs a complete redraw of its own, nested.
+  const ProjectileForm& projectile = projectile_window();
+  const SimulationForm& simulation = simulation_window();
+  RunInputs inputs;
+  inputs.timestep_text = simulation.texts(1);
+  inputs.timescale_text = simulation.texts(2);
+  inputs.static_friction_text = projectile.texts(14);
+  inputs.model = projectile.selected;
+  if (inputs.model == MagnetizationModel::field_solver) {
+    // Without a table that fits the design the graphs show the analytic model, and say so.
+    inputs.field_force = field_table_.current(store_, projectile.analytic);
+    if (inputs.field_force == nullptr) {
+      inputs.model = projectile.analytic;
+      inputs.field_table_missing = true;
+    }
+  }
+  show_field_table(inputs.field_force != nullptr);
+  return inputs;
+}
+
+double DesignSession::timescale_us() const {
+  const std::string text = simulation_ ? simulation_->texts(2) : SimulationForm().texts(2);
+  return parse_inputs(RunInputs{.timescale_text = text}).timescale_us;
+}
+
+void DesignSession::draw_graph() {
+  draw_graph(redraw_inputs());
+}
+
+void DesignSession::draw_graph(const ParsedInputs& inputs) {
+  projectile_window();
+  ParsedInputs screen = inputs;
+  screen.variant = RunVariant::screen;
+  screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
+  store_before_redraw_ = store_;
+  RedrawRecord record = run_redraw(screen);
+  const RunSummary summary = record.summary;
+  record_redraw(std::move(record), std::nullopt);
+  // Once the run is over, so that a refitting redraw is not put off as one asked for inside it.
+  fit_auto_axes(summary);
+}
+
+// Nobody looks at the picture on screen here, so it carries no hint.
+void DesignSession::redraw_again(SessionView& view) {
+  const ParsedInputs inputs = redraw_inputs();
+  Store store = store_before_redraw_;
+  const RunSetup setup = run_setup(store, inputs);
+  RunResult run = simulate(setup, view.redraw_started(store, setup));
+  apply_outcome(store, run.outcome);
+  RedrawRecord record;
+  record.summary = std::move(run.summary);
+  record.texts = summary_texts(record.summary, store, false, inputs.field_table_missing, false);
+  view.redraw_finished(store, setup, record);
+}
+
+// One complete run from the store and the inputs, its outcome left in the store, then the
+// result texts, which read that store.
+RedrawRecord DesignSession::run_redraw(const ParsedInputs& inputs) {
+  const RunSetup setup = run_setup(store_, inputs);
+  DiscardedSamples nowhere;
+  RunSink& sink = view_.view ? view_.view->redraw_started(store_, setup) : nowhere;
+  RunResult run = simulate(setup, sink);
+  apply_outcome(store_, run.outcome);
+  RedrawRecord record;
+  record.summary = std::move(run.summary);
+  record.texts = summary_texts(record.summary, store_, inputs.variant != RunVariant::screen,
+                               inputs.field_table_missing, inputs.switch_off_hint);
+  if (view_.view) view_.view->redraw_finished(store_, setup, record);
+  return record;
+}
+
+// A print leaves the screen's copy of the graph it printed, texts included, as the earlier
+// redraw drew it.
+void DesignSession::record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed) {
+  ++redraws_;
+  if (printed == PrintedGraph::circuit) {
+    record.texts.circuit = std::move(last_redraw_.texts.circuit);
+    record.texts.header_for_centring = std::move(last_redraw_.texts.header_for_centring);
+  } else if (printed == PrintedGraph::projectile) {
+    record.texts.projectile = std::move(last_redraw_.texts.projectile);
+  }
+  last_redraw_ = std::move(record);
+  design_edited();
+}
+
+// A print is a complete run of its own, drawing the other graph on the screen as it goes.
+PrintOutcome DesignSession::print_graph(PrintedGraph graph, bool colour) {
+  RunInputs inputs = run_inputs();
+  if (!view_.view || !view_.view->print_started(graph, colour)) return PrintOutcome::no_page;
+  inputs.variant =
+      graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;
+  RedrawRecord record = run_redraw(parse_inputs(inputs));
+  const bool printed = view_.view->print_finished();
+  record_redraw(std::move(record), graph);
+  return printed ? PrintOutcome::printed : PrintOutcome::failed;
+}
+
+const char* print_failure_text(PrintedGraph graph) {
+  return graph == PrintedGraph::circuit ? "The circuit graph could not be printed."
+                                        : "The projectile graph could not be printed.";
+}
+
+void DesignSession::cursor_at(double time_us) {
+  store_.CursorTime = time_us;
+  draw_graph(redraw_inputs());
+}
+
+void DesignSession::place_switch_off_at(double time_us) {
+  // The switch-off time means something only where the switch can be turned off.
+  if (!topology_of(store_.Topology).can_switch_off()) return;
+  store_.CursorTime = time_us;
+  store_.TimeOff = time_us;
+  // For this one redraw the run takes the switch-off values from the cursor samples.
+  store_.ManualOff = true;
+  // Noted first, so that the redraw already shows the switch-off placed, without the hint.
+  note_switch_off_placed(time_us);
+  draw_graph();
+  store_.ManualOff = false;
+}
+
+}  // namespace tarvik

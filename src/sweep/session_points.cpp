@@ -1,0 +1,42 @@
+#include "sweep/session_points.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/parallel_indexes.h"
+#include "session/design_application.h"
+
+namespace tarvik {
+
+int machine_cores() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+Quantities session_quantities(const DesignSession& session) {
+  return quantities_of(result_figures(session.last_redraw().summary, session.store()));
+}
+
+DesignSession SessionPoints::run(const Design& point) const {
+  DesignSession copy = base_;
+  apply_design(copy, point);
+  return copy;
+}
+
+std::vector<Quantities> SessionPoints::evaluate(const std::vector<Design>& points,
+                                                const std::atomic<bool>* cancel,
+                                                const Progress& progress) const {
+  std::vector<Quantities> quantities(points.size());
+  std::atomic<bool> failed = false;
+  run_parallel_indexes(
+      points.size(), threads_, failed, [cancel] { return cancel && *cancel; },
+      [&](std::size_t index, std::size_t) {
+        quantities[index] = session_quantities(run(points[index]));
+        return true;
+      },
+      [&progress](std::size_t done) {
+        if (progress) progress(done);
+      });
+  return quantities;
+}
+
+}  // namespace tarvik
