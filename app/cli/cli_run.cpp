@@ -3,21 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QString>
 #include <iostream>
 #include <optional>
 
 #include "cli_options.h"
-#include "cli_printing.h"
 #include "cli_report.h"
 #include "cli_session.h"
 #include "core/design_file.h"
-#include "drawn_graphs.h"
 #include "error_line.h"
 #include "field/table_grid.h"
 #include "file_outputs.h"
-#include "plot/qt/picture_export.h"
-#include "qt_gui.h"
+#include "graph_outputs.h"
 #include "samples_file.h"
 #include "session/coil_report.h"
 #include "session/design_application.h"
@@ -81,49 +77,11 @@ class SamplesOnly : public SessionView {
   RunSink& samples_;
 };
 
-// A redraw drawn once more on a picture file, and the other graph where nobody sees it.
-class PictureRedraw : public SessionView {
- public:
-  PictureRedraw(DrawnGraphs& graphs, Graph graph, DrawingSurface& picture)
-      : graphs_(graphs), graph_(graph), picture_(picture) {}
-  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
-    const bool circuit = graph_ == Graph::circuit;
-    DrawingArea& other = graphs_.area(circuit ? Graph::projectile : Graph::circuit);
-    unseen_.emplace(PictureFormat::png, other.size(), other.logicalDpiX());
-    drawing_.emplace(circuit ? picture_ : *unseen_, circuit ? *unseen_ : picture_,
-                     graphs_.window_width());
-    return drawing_->start(store, setup);
-  }
-  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
-    drawing_->finish(store, record.texts);
-  }
-  bool print_started(PrintedGraph, bool) override { return false; }
-  bool print_finished() override { return false; }
-
- private:
-  DrawnGraphs& graphs_;
-  Graph graph_;
-  DrawingSurface& picture_;
-  std::optional<PictureFile> unseen_;
-  std::optional<GraphDrawing> drawing_;
-};
-
-// PNG and PDF embed the picture on screen; SVG draws the graph once more as vectors, from the
-// store the last redraw started with, so that it shows the same and changes nothing.
-void export_plot(const char* option, DesignSession& session, DrawnGraphs& graphs, Graph graph,
+void export_plot(const char* option, DesignSession& session, GraphOutputs& graphs, Graph graph,
                  const StagedOutputs& outputs, const std::string& file) {
-  const std::string path = outputs.temp_path(file);
-  DrawingArea& area = graphs.area(graph);
-  bool written = false;
-  if (file.ends_with(".svg")) {
-    PictureFile picture(PictureFormat::svg, area.size(), area.logicalDpiX());
-    PictureRedraw redraw(graphs, graph, picture);
-    session.redraw_again(redraw);
-    written = picture.save(QString::fromStdString(path));
-  } else {
-    written = export_picture(area.picture(), area.width_twips(), area.height_twips(),
-                             QString::fromStdString(path));
-  }
+  const bool written =
+      graphs.write_plot(graph, outputs.temp_path(file),
+                        [&session](SessionView& view) { session.redraw_again(view); });
   if (!written) cannot_write(option, file);
 }
 
@@ -134,7 +92,6 @@ bool draws_graphs(const CliOptions& options) {
 }
 
 std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
-  CliPrinting printing(outputs);
   DesignSession session;
   // The samples stream into a temporary file of their own, since a print may write the same
   // file meanwhile, and take its place once the steps are done.
@@ -144,26 +101,23 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
     samples_temp = outputs.second_temp(*options.samples);
     samples.emplace(samples_temp, [&session] { return session.redraws(); });
   }
-  std::optional<QtGui> gui;
-  std::optional<DrawnGraphs> graphs;
+  std::unique_ptr<GraphOutputs> graphs;
   std::optional<SamplesOnly> samples_only;
   if (draws_graphs(options)) {
-    gui.emplace();
-    graphs.emplace(printing, samples ? &*samples : nullptr);
-    session.set_view(&*graphs);
+    graphs = make_graph_outputs(samples ? &*samples : nullptr);
+    session.set_view(graphs.get());
   } else if (samples) {
     samples_only.emplace(*samples);
     session.set_view(&*samples_only);
   }
   session.start();
 
-  const SessionResult result =
-      apply_options(session, graphs ? &*graphs : nullptr, printing, options);
+  const SessionResult result = apply_options(session, graphs.get(), outputs, options);
   // The outputs describe the state the steps left; the report, which recalculates, comes last.
   const std::string out = options.json ? json_document(session, graphs->layout(), result.cursor)
                                        : readable_summary(session, result.cursor);
   // The report's recalculation below redraws again; its samples are not the output.
-  session.set_view(graphs ? &*graphs : nullptr);
+  session.set_view(graphs.get());
   if (samples) {
     if (graphs) graphs->stop_sending_samples();
     if (!samples->finish()) cannot_write("--samples", *options.samples);

@@ -5,9 +5,9 @@
 namespace tarvik::cli {
 namespace {
 
-void print(DesignSession& session, CliPrinting& printing, const char* option,
-           const std::string& file, PrintedGraph graph, bool colour) {
-  printing.set_page_file(file);
+void print(DesignSession& session, GraphOutputs& graphs, const StagedOutputs& outputs,
+           const char* option, const std::string& file, PrintedGraph graph, bool colour) {
+  graphs.set_page_file(outputs.temp_path(file));
   if (session.print_graph(graph, colour) == PrintOutcome::failed) {
     throw UsageError(std::string(option) + ": cannot write '" + file +
                      "': " + print_failure_text(graph));
@@ -24,10 +24,17 @@ void compute_field_table(DesignSession& session, const CliOptions& options) {
   if (!failure.empty()) throw UsageError("--model field-solver: " + failure);
 }
 
+// The readout is drawn over the graphs where they are drawn; its lines are the same either way.
+ReadoutLines readout(DesignSession& session, GraphOutputs* graphs, Graph graph, double time_us) {
+  if (graphs) return graphs->draw_readout(session.store(), graph, time_us, session.timescale_us());
+  return graph == Graph::circuit ? circuit_readout_lines(session.store(), time_us)
+                                 : projectile_readout_lines(session.store(), time_us);
+}
+
 }  // namespace
 
-SessionResult apply_options(DesignSession& session, DrawnGraphs* graphs, CliPrinting& printing,
-                            const CliOptions& options) {
+SessionResult apply_options(DesignSession& session, GraphOutputs* graphs,
+                            const StagedOutputs& outputs, const CliOptions& options) {
   SessionResult result;
   apply_design(session, options.file_design, Choices::change_only);
   apply_design(session, options.design);
@@ -36,18 +43,16 @@ SessionResult apply_options(DesignSession& session, DrawnGraphs* graphs, CliPrin
   if (options.cursor_us) {
     const double time = *options.cursor_us;
     session.cursor_at(time);
-    const double timescale = session.timescale_us();
-    result.cursor =
-        CursorReadout{readout_at_time(graphs, session.store(), Graph::circuit, time, timescale),
-                      readout_at_time(graphs, session.store(), Graph::projectile, time, timescale)};
+    result.cursor = CursorReadout{readout(session, graphs, Graph::circuit, time),
+                                  readout(session, graphs, Graph::projectile, time)};
   }
   const bool colour = !options.black_and_white;
   if (options.print_circuit) {
-    print(session, printing, "--print-circuit", *options.print_circuit, PrintedGraph::circuit,
-          colour);
+    print(session, *graphs, outputs, "--print-circuit", *options.print_circuit,
+          PrintedGraph::circuit, colour);
   }
   if (options.print_projectile) {
-    print(session, printing, "--print-projectile", *options.print_projectile,
+    print(session, *graphs, outputs, "--print-projectile", *options.print_projectile,
           PrintedGraph::projectile, colour);
   }
   return result;

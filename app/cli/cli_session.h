@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "cli_options.h"
-#include "cli_printing.h"
-#include "drawn_graphs.h"
+#include "graph_outputs.h"
 #include "session/design_session.h"
+#include "staged_outputs.h"
 
 namespace tarvik::cli {
 
@@ -21,9 +21,10 @@ struct SessionResult {
   std::optional<CursorReadout> cursor;
 };
 
-// `graphs`: where the graphs are drawn, none where no output needs them. Throws UsageError
-// when a print cannot be written or the field table cannot be had.
-SessionResult apply_options(DesignSession& session, DrawnGraphs* graphs, CliPrinting& printing,
-                            const CliOptions& options);
+// `graphs`: where the graphs are drawn, none where no output needs them; `outputs`: where
+// the prints go first. Throws UsageError when a print cannot be written or the field table
+// cannot be had.
+SessionResult apply_options(DesignSession& session, GraphOutputs* graphs,
+                            const StagedOutputs& outputs, const CliOptions& options);
 
 }  // namespace tarvik::cli

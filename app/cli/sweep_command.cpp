@@ -23,10 +23,9 @@ int thread_count(const SweepOptions& sweep, std::size_t points) {
 // does; nothing is drawn, and a sweep writes none of the command line's output files.
 DesignSession base_session(const CliOptions& base) {
   const StagedOutputs no_outputs{{}};
-  CliPrinting printing(no_outputs);
   DesignSession session;
   session.start();
-  apply_options(session, nullptr, printing, base);
+  apply_options(session, nullptr, no_outputs, base);
   return session;
 }
 

@@ -1,4 +1,4 @@
-#include "cli_printing.h"
+#include "graphs/cli_printing.h"
 
 #include <QString>
 
@@ -7,7 +7,7 @@
 namespace tarvik::cli {
 
 std::unique_ptr<PageSurface> CliPrinting::open_graph_page() {
-  return PrinterPage::pdf_file(QString::fromStdString(outputs_.temp_path(page_file_)));
+  return PrinterPage::pdf_file(QString::fromStdString(page_file_));
 }
 
 }  // namespace tarvik::cli

@@ -1,18 +1,15 @@
 #pragma once
-// Printing for the command line: each graph print goes to the PDF file named for it (first to
-// the temporary file staged for it); a print that fails is an error of the command line, not
-// a message box.
+// Printing for the command line: each graph print goes to the PDF file it is given; a print
+// that fails is an error of the command line, not a message box.
 
 #include <string>
 
 #include "plot/printing.h"
-#include "staged_outputs.h"
 
 namespace tarvik::cli {
 
 class CliPrinting : public Printing {
  public:
-  explicit CliPrinting(const StagedOutputs& outputs) : outputs_(outputs) {}
   // The file the next graph page is written to.
   void set_page_file(std::string path) { page_file_ = std::move(path); }
   std::unique_ptr<PageSurface> open_graph_page() override;
@@ -21,7 +18,6 @@ class CliPrinting : public Printing {
   void report_failure(std::string_view) override {}
 
  private:
-  const StagedOutputs& outputs_;
   std::string page_file_;
 };
 

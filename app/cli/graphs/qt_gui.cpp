@@ -1,4 +1,4 @@
-#include "qt_gui.h"
+#include "graphs/qt_gui.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,0 +1,52 @@
+#pragma once
+// The command line's graphs drawn off screen at the drawing areas' design size. Each redraw
+// is drawn as it runs; a print goes to a PDF page and leaves the screen's copy of the printed
+// graph, its texts' places included, as the earlier redraw drew it.
+
+#include <optional>
+
+#include "graph_outputs.h"
+#include "graphs/cli_printing.h"
+#include "graphs/qt_gui.h"
+#include "plot/graph.h"
+#include "plot/qt/drawing_area.h"
+
+namespace tarvik::cli {
+
+class DrawnGraphs final : public GraphOutputs {
+ public:
+  explicit DrawnGraphs(RunSink* samples);
+
+  void set_page_file(const std::string& path) override { printing_.set_page_file(path); }
+  void stop_sending_samples() override { samples_ = nullptr; }
+  const AnnotationLayout& layout() const override { return layout_; }
+  ReadoutLines draw_readout(const Store& store, Graph graph, double time_us,
+                            double timescale_us) override;
+  bool write_plot(Graph graph, const std::string& path, const RedrawAgain& redraw_again) override;
+
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
+  void redraw_finished(const Store& store, const RunSetup& setup,
+                       const RedrawRecord& record) override;
+  bool print_started(PrintedGraph graph, bool colour) override;
+  bool print_finished() override;
+
+ private:
+  DrawingArea& area(Graph graph) { return graph == Graph::circuit ? circuit_ : projectile_; }
+
+  QtGui gui_;
+  CliPrinting printing_;
+  RunSink* samples_;
+  DrawingArea circuit_;
+  DrawingArea projectile_;
+  // The simulation and projectile windows' outer widths in twips, which size the circles.
+  float simulation_window_width_;
+  float projectile_window_width_;
+  AnnotationLayout layout_;
+  // The print under way: its page, the page's paper colours and the graph on it.
+  std::unique_ptr<PageSurface> page_;
+  std::optional<PaperSurface> paper_;
+  std::optional<PrintedGraph> printed_;
+  std::optional<GraphDrawing> drawing_;
+};
+
+}  // namespace tarvik::cli
