@@ -39,4 +39,36 @@ AnnotationLayout GraphDrawing::finish(const Store& store, const SummaryTexts& te
   return draw_annotations(circuit_, projectile_, texts, store, scales_, window_width_);
 }
 
+RunSink& ScreenGraphs::start(const Store& store, const RunSetup& setup) {
+  DrawingSurface& circuit =
+      printed_ == PrintedGraph::circuit ? static_cast<DrawingSurface&>(*paper_) : circuit_;
+  DrawingSurface& projectile =
+      printed_ == PrintedGraph::projectile ? static_cast<DrawingSurface&>(*paper_) : projectile_;
+  drawing_.emplace(circuit, projectile, window_width_, observer_);
+  return drawing_->start(store, setup);
+}
+
+void ScreenGraphs::finish(const Store& store, const SummaryTexts& texts) {
+  AnnotationLayout drawn = drawing_->finish(store, texts);
+  drawing_.reset();
+  if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(drawn.circuit);
+  if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(drawn.projectile);
+}
+
+void ScreenGraphs::start_print(PageSurface& page, PrintedGraph graph, bool colour) {
+  page.set_colour_mode(colour);
+  page_ = &page;
+  paper_.emplace(page, colour, graph);
+  paper_->set_colour(colours::kWhite);
+  printed_ = graph;
+}
+
+bool ScreenGraphs::finish_print() {
+  const bool printed = page_->end_document();
+  printed_.reset();
+  paper_.reset();
+  page_ = nullptr;
+  return printed;
+}
+
 }  // namespace tarvik

@@ -43,4 +43,43 @@ class GraphDrawing {
   std::optional<Traces> traces_;
 };
 
+// The two graphs of the screen, drawn redraw after redraw, and the prints: a print puts one
+// graph on a page in paper colours and redraws the other on the screen from the same run,
+// leaving the screen's copy of the printed graph, its texts' places included, as the earlier
+// redraw drew it.
+class ScreenGraphs {
+ public:
+  // `simulation_window_width` as for GraphDrawing.
+  ScreenGraphs(DrawingSurface& circuit, DrawingSurface& projectile, float simulation_window_width)
+      : circuit_(circuit), projectile_(projectile), window_width_(simulation_window_width) {}
+  ScreenGraphs(const ScreenGraphs&) = delete;
+  ScreenGraphs& operator=(const ScreenGraphs&) = delete;
+
+  // Receives every sample of every run after the traces; none: nobody.
+  void set_observer(RunSink* observer) { observer_ = observer; }
+
+  // A redraw or a print's run, as GraphDrawing's.
+  RunSink& start(const Store& store, const RunSetup& setup);
+  void finish(const Store& store, const SummaryTexts& texts);
+  // A print of `graph` on `page`, in colour or not, until finish_print; the page's colour
+  // mode comes first, then its size is read, and it starts in black. Returns whether the page
+  // was produced.
+  void start_print(PageSurface& page, PrintedGraph graph, bool colour);
+  bool finish_print();
+
+  // Where the texts the screen shows were drawn.
+  const AnnotationLayout& layout() const { return layout_; }
+
+ private:
+  DrawingSurface& circuit_;
+  DrawingSurface& projectile_;
+  float window_width_;
+  RunSink* observer_ = nullptr;
+  AnnotationLayout layout_;
+  PageSurface* page_ = nullptr;
+  std::optional<PaperSurface> paper_;
+  std::optional<PrintedGraph> printed_;
+  std::optional<GraphDrawing> drawing_;
+};
+
 }  // namespace tarvik

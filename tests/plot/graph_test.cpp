@@ -201,55 +201,45 @@ struct ScreenRecordCase {
 
 class ScreenRecord : public ::testing::TestWithParam<ScreenRecordCase> {};
 
-// After a print each screen graph shows the texts drawn on it last: the printed graph those of
-// the redraw before, the other one those of the print run.
-TEST_P(ScreenRecord, KeepsPerGraphTheTextsItShows) {
+// After a print each screen graph keeps the places of the texts drawn on it last: the
+// printed graph those of the redraw before, the other one those of the print run.
+TEST_P(ScreenRecord, KeepsPerGraphThePlacesOfTheTextsItShows) {
   const auto& c = GetParam();
   Store store = testing::graph_store(c.topology);
   store.NoProjectile = !c.projectile_on;
   store.TimeOff = 400;
   RecordingSurface circuit, projectile(6000, 5000);
-  const RedrawResult screen = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
+  ScreenGraphs screen(circuit, projectile, 7320);
+  const RedrawResult before = run_on(screen, store, parse_inputs(RunInputs{}));
   RecordingPage page;
   const bool circuit_page = c.printed == PrintedGraph::circuit;
   RecordingSurface& kept = circuit_page ? circuit : projectile;
   const std::size_t kept_texts = kept.texts().size();
-  RedrawResult print = circuit_page
-                           ? print_graph(store, RunInputs{}, page, projectile, true, 7320)
-                           : print_graph_dina(store, RunInputs{}, page, circuit, true, 7320);
-  ASSERT_EQ(print.printed, std::optional(c.printed));
+  screen.start_print(page, c.printed, true);
+  const RedrawResult print = run_on(screen, store, print_inputs(RunInputs{}, c.printed));
+  ASSERT_TRUE(screen.finish_print());
   ASSERT_EQ(kept.texts().size(), kept_texts);
-  const RedrawResult shown = shown_on_screen(screen, print);
 
-  const SummaryTexts& kept_record = screen.texts;
-  const SummaryTexts& redrawn_record = print.texts;
-  const auto& [expected_circuit, expected_projectile] =
-      circuit_page ? std::pair(&kept_record.circuit, &redrawn_record.projectile)
-                   : std::pair(&redrawn_record.circuit, &kept_record.projectile);
-  EXPECT_EQ(line_texts(shown.texts.circuit), line_texts(*expected_circuit));
-  EXPECT_EQ(line_texts(shown.texts.projectile), line_texts(*expected_projectile));
-  EXPECT_EQ(shown.texts.header_for_centring,
-            (circuit_page ? kept_record : redrawn_record).header_for_centring);
-  for (const auto& line : shown.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
-  for (const auto& line : shown.texts.projectile) EXPECT_TRUE(has_text(projectile, line.text));
-  EXPECT_EQ(shown.summary.steps, print.summary.steps);
-  EXPECT_EQ(shown.summary.last_drive_voltage, print.summary.last_drive_voltage);
-  EXPECT_EQ(shown.printed, print.printed);
-  // and the places of those texts, on the screen's surfaces
-  const TextLayout& shown_circuit = shown.layout.circuit;
-  const TextLayout& shown_projectile = shown.layout.projectile;
-  EXPECT_EQ(shown_circuit.boxes.size(), shown.texts.circuit.size());
-  EXPECT_EQ(shown_projectile.boxes.size(), shown.texts.projectile.size());
+  const TextLayout& shown_circuit = screen.layout().circuit;
+  const TextLayout& shown_projectile = screen.layout().projectile;
+  const TextLayout& kept_layout = circuit_page ? shown_circuit : shown_projectile;
+  const TextLayout& kept_before = circuit_page ? before.layout.circuit : before.layout.projectile;
+  ASSERT_EQ(kept_layout.boxes.size(), kept_before.boxes.size());
+  for (std::size_t i = 0; i < kept_layout.boxes.size(); ++i) {
+    EXPECT_EQ(kept_layout.boxes[i].x, kept_before.boxes[i].x);
+    EXPECT_EQ(kept_layout.boxes[i].y, kept_before.boxes[i].y);
+  }
+  const std::size_t redrawn_lines =
+      circuit_page ? print.texts.projectile.size() : print.texts.circuit.size();
+  EXPECT_EQ((circuit_page ? shown_projectile : shown_circuit).boxes.size(), redrawn_lines);
   EXPECT_EQ(shown_circuit.surface_width, circuit.width());
   EXPECT_EQ(shown_projectile.surface_width, projectile.width());
   EXPECT_EQ(shown_projectile.surface_height, projectile.height());
 
-  // A screen redraw after the print replaces both graphs' texts.
-  const RedrawResult again = draw_graph(store, RunInputs{}, circuit, projectile, 7320);
-  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.circuit),
-            line_texts(again.texts.circuit));
-  EXPECT_EQ(line_texts(shown_on_screen(shown, again).texts.projectile),
-            line_texts(again.texts.projectile));
+  // A screen redraw after the print replaces both graphs' places.
+  const RedrawResult again = run_on(screen, store, parse_inputs(RunInputs{}));
+  EXPECT_EQ(screen.layout().circuit.boxes.size(), again.texts.circuit.size());
+  EXPECT_EQ(screen.layout().projectile.boxes.size(), again.texts.projectile.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, ScreenRecord,

@@ -1,7 +1,7 @@
 #pragma once
-// A redraw for the drawing tests: one run of the store and the inputs drawn on two surfaces,
-// as a session's redraw runs it, or a print of one graph on a page with the other redrawn on
-// the screen. The tests of the drawing start from a store rather than from a whole session.
+// Redraws for the drawing tests: one run of a store and inputs drawn on the screen's graphs as
+// a session's redraw is drawn, or a print of one graph on a page with the other redrawn on the
+// screen. The tests of the drawing start from a store rather than from a whole session.
 
 #include <optional>
 
@@ -14,32 +14,33 @@ namespace tarvik {
 struct RedrawResult {
   RunSummary summary;
   SummaryTexts texts;
-  AnnotationLayout layout;
+  AnnotationLayout layout;  // where the screen's texts are, after this run
   std::optional<PrintedGraph> printed;
   bool page_ok = true;
 };
 
-inline RedrawResult run_and_draw(Store& store, ParsedInputs inputs, DrawingSurface& circuit,
-                                 DrawingSurface& projectile, float window_width,
-                                 RunSink* observer) {
-  GraphDrawing drawing(circuit, projectile, window_width, observer);
+// One run of `store` drawn by `screen`, its outcome left in the store.
+inline RedrawResult run_on(ScreenGraphs& screen, Store& store, const ParsedInputs& inputs) {
   const RunSetup setup = run_setup(store, inputs);
-  RunResult run = simulate(setup, drawing.start(store, setup));
+  RunResult run = simulate(setup, screen.start(store, setup));
   apply_outcome(store, run.outcome);
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, inputs.variant != RunVariant::screen,
                                inputs.field_table_missing, inputs.switch_off_hint);
-  result.layout = drawing.finish(store, result.texts);
+  screen.finish(store, result.texts);
+  result.layout = screen.layout();
   return result;
 }
 
 inline RedrawResult draw_graph(Store& store, const ParsedInputs& inputs, DrawingSurface& circuit,
                                DrawingSurface& projectile, float window_width,
                                RunSink* observer = nullptr) {
-  ParsedInputs screen = inputs;
-  screen.variant = RunVariant::screen;
-  return run_and_draw(store, screen, circuit, projectile, window_width, observer);
+  ScreenGraphs screen(circuit, projectile, window_width);
+  screen.set_observer(observer);
+  ParsedInputs screen_inputs = inputs;
+  screen_inputs.variant = RunVariant::screen;
+  return run_on(screen, store, screen_inputs);
 }
 
 inline RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSurface& circuit,
@@ -48,20 +49,22 @@ inline RedrawResult draw_graph(Store& store, const RunInputs& inputs, DrawingSur
   return draw_graph(store, parse_inputs(inputs), circuit, projectile, window_width, observer);
 }
 
-// The page's colour mode comes first, then its size is read; the page starts in black.
-inline RedrawResult print_page(Store& store, RunInputs inputs, PageSurface& page,
+inline ParsedInputs print_inputs(RunInputs inputs, PrintedGraph graph) {
+  inputs.variant =
+      graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;
+  return parse_inputs(inputs);
+}
+
+// `screen` is the graph that is not printed; the printed one is on paper only.
+inline RedrawResult print_page(Store& store, const RunInputs& inputs, PageSurface& page,
                                DrawingSurface& screen, bool colour, float window_width,
                                RunSink* observer, PrintedGraph graph) {
-  page.set_colour_mode(colour);
-  PaperSurface paper(page, colour, graph);
-  paper.set_colour(colours::kWhite);
-  const bool circuit_page = graph == PrintedGraph::circuit;
-  inputs.variant = circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile;
-  RedrawResult result = run_and_draw(
-      store, parse_inputs(inputs), circuit_page ? static_cast<DrawingSurface&>(paper) : screen,
-      circuit_page ? screen : static_cast<DrawingSurface&>(paper), window_width, observer);
+  ScreenGraphs graphs(screen, screen, window_width);
+  graphs.set_observer(observer);
+  graphs.start_print(page, graph, colour);
+  RedrawResult result = run_on(graphs, store, print_inputs(inputs, graph));
   result.printed = graph;
-  result.page_ok = page.end_document();
+  result.page_ok = graphs.finish_print();
   return result;
 }
 

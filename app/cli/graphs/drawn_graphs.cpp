@@ -56,46 +56,31 @@ class PictureRedraw final : public SessionView {
 }  // namespace
 
 DrawnGraphs::DrawnGraphs(RunSink* samples)
-    : samples_(samples),
-      simulation_window_width_(outer_width(kSimulationClientWidth)),
-      projectile_window_width_(outer_width(kProjectileClientWidth)) {
+    : simulation_window_width_(outer_width(kSimulationClientWidth)),
+      projectile_window_width_(outer_width(kProjectileClientWidth)),
+      screen_(circuit_.surface(), projectile_.surface(), simulation_window_width_) {
   place(circuit_);
   place(projectile_);
+  screen_.set_observer(samples);
 }
 
 RunSink& DrawnGraphs::redraw_started(const Store& store, const RunSetup& setup) {
-  DrawingSurface& circuit = printed_ == PrintedGraph::circuit
-                                ? static_cast<DrawingSurface&>(*paper_)
-                                : circuit_.surface();
-  DrawingSurface& projectile = printed_ == PrintedGraph::projectile
-                                   ? static_cast<DrawingSurface&>(*paper_)
-                                   : projectile_.surface();
-  drawing_.emplace(circuit, projectile, simulation_window_width_, samples_);
-  return drawing_->start(store, setup);
+  return screen_.start(store, setup);
 }
 
 void DrawnGraphs::redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) {
-  AnnotationLayout layout = drawing_->finish(store, record.texts);
-  drawing_.reset();
-  if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(layout.circuit);
-  if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(layout.projectile);
+  screen_.finish(store, record.texts);
 }
 
-// The page's colour mode comes first, then its size is read; the page starts in black.
 bool DrawnGraphs::print_started(PrintedGraph graph, bool colour) {
   page_ = printing_.open_graph_page();
   if (!page_) return false;
-  page_->set_colour_mode(colour);
-  paper_.emplace(*page_, colour, graph);
-  paper_->set_colour(colours::kWhite);
-  printed_ = graph;
+  screen_.start_print(*page_, graph, colour);
   return true;
 }
 
 bool DrawnGraphs::print_finished() {
-  const bool printed = page_->end_document();
-  printed_.reset();
-  paper_.reset();
+  const bool printed = screen_.finish_print();
   page_.reset();
   return printed;
 }

@@ -18,8 +18,8 @@ class DrawnGraphs final : public GraphOutputs {
   explicit DrawnGraphs(RunSink* samples);
 
   void set_page_file(const std::string& path) override { printing_.set_page_file(path); }
-  void stop_sending_samples() override { samples_ = nullptr; }
-  const AnnotationLayout& layout() const override { return layout_; }
+  void stop_sending_samples() override { screen_.set_observer(nullptr); }
+  const AnnotationLayout& layout() const override { return screen_.layout(); }
   ReadoutLines draw_readout(const Store& store, Graph graph, double time_us,
                             double timescale_us) override;
   bool write_plot(Graph graph, const std::string& path, const RedrawAgain& redraw_again) override;
@@ -35,18 +35,13 @@ class DrawnGraphs final : public GraphOutputs {
 
   QtGui gui_;
   CliPrinting printing_;
-  RunSink* samples_;
   DrawingArea circuit_;
   DrawingArea projectile_;
   // The simulation and projectile windows' outer widths in twips, which size the circles.
   float simulation_window_width_;
   float projectile_window_width_;
-  AnnotationLayout layout_;
-  // The print under way: its page, the page's paper colours and the graph on it.
-  std::unique_ptr<PageSurface> page_;
-  std::optional<PaperSurface> paper_;
-  std::optional<PrintedGraph> printed_;
-  std::optional<GraphDrawing> drawing_;
+  ScreenGraphs screen_;
+  std::unique_ptr<PageSurface> page_;  // the print's, while one runs
 };
 
 }  // namespace tarvik::cli

@@ -1,0 +1,205 @@
+// The design session as the windows' events drive it: field rules with their nested edits,
+// redraw counts, window lifecycles, prints, and copies that are the same program bit for bit.
+#include "session/design_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "plot/graph.h"
+#include "recording_surface.h"
+#include "session/design_application.h"
+
+namespace tarvik {
+namespace {
+
+bool same_store(const Store& a, const Store& b) {
+  return std::memcmp(&a, &b, sizeof(Store)) == 0;
+}
+
+DesignSession started() {
+  DesignSession session;
+  session.start();
+  return session;
+}
+
+Design design_of(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+  Design design;
+  for (const auto& [key, value] : values) design.set(key, value);
+  return design;
+}
+
+struct RuleCase {
+  DesignWindow window;
+  int number;
+  const char* typed;
+  const char* kept;  // the text the field holds once its rule has run
+  long redraws;      // complete redraws the edit runs, nested ones included
+};
+
+class FieldRule : public ::testing::TestWithParam<RuleCase> {};
+
+// A replacement is an edit of its own: its change runs the rule and the redraws nested.
+TEST_P(FieldRule, KeepsTheRulesTextAfterItsNestedEdits) {
+  const RuleCase& c = GetParam();
+  DesignSession session = started();
+  session.use(c.window);
+  const long before = session.redraws();
+  session.edit(c.window, c.number, c.typed);
+  EXPECT_EQ(*session.text(c.window, c.number), c.kept);
+  EXPECT_EQ(session.redraws() - before, c.redraws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FieldRule,
+                         ::testing::Values(RuleCase{DesignWindow::designer, 1, "330", "330", 1},
+                                           RuleCase{DesignWindow::designer, 1, "320", "320", 0},
+                                           RuleCase{DesignWindow::designer, 1, "0", "1", 2},
+                                           RuleCase{DesignWindow::designer, 1, "abc", "1", 2},
+                                           RuleCase{DesignWindow::designer, 1, "99999", "5000", 2},
+                                           RuleCase{DesignWindow::designer, 2, "0", "1", 2},
+                                           RuleCase{DesignWindow::designer, 7, "-1", "0.01", 2},
+                                           RuleCase{DesignWindow::designer, 3, "0", "0", 1},
+                                           RuleCase{DesignWindow::simulation, 1, "0", "0.1", 2},
+                                           RuleCase{DesignWindow::simulation, 2, "3000", "3000", 1},
+                                           RuleCase{DesignWindow::forcing, 1, "0", "0.001", 0},
+                                           RuleCase{DesignWindow::projectile, 1, "6", "6", 1}));
+
+TEST(Session, ForcedValuesAreLimitedAndStored) {
+  DesignSession session = started();
+  session.edit(DesignWindow::forcing, 2, "-4");
+  EXPECT_EQ(session.forcing()->texts(2), "0.001");
+  EXPECT_EQ(session.store().ForcedResistance, 0.001);
+  EXPECT_EQ(session.store().Resistance, 0.001);
+}
+
+// Each maximum of the projectile graph writes its minimum, whose change runs the rule once
+// more, nested, with the same texts.
+TEST(Session, ProjectileMaximaWriteTheirMinima) {
+  DesignSession session = started();
+  session.edit(DesignWindow::projectile, 10, "50");
+  EXPECT_EQ(session.projectile()->texts(11), "-50");
+  EXPECT_EQ(session.store().ForceMin, -50);
+  EXPECT_EQ(session.store().ForceMax, 50);
+}
+
+// Closing the projectile window clears the projectile box; the next use creates it afresh,
+// with its defaults, and its load redraws.
+TEST(Session, AClosedWindowComesBackWithItsDefaults) {
+  DesignSession session = started();
+  session.click(SessionControl::projectile);
+  session.edit(DesignWindow::projectile, 3, "9");
+  ASSERT_TRUE(session.shown(DesignWindow::projectile));
+  session.close(DesignWindow::projectile);
+  EXPECT_FALSE(session.exists(DesignWindow::projectile));
+  EXPECT_FALSE(session.simulation()->projectile);
+  EXPECT_TRUE(session.store().NoProjectile);
+  const long before = session.redraws();
+  session.use(DesignWindow::projectile);
+  EXPECT_EQ(session.projectile()->texts(3), "6");
+  EXPECT_GT(session.redraws(), before);
+}
+
+// Choosing an arrangement writes its switch default, a change of its own, and forgets the
+// switch-off placed by hand.
+TEST(Session, AnArrangementsChoiceResetsItsSwitchValue) {
+  DesignSession session = started();
+  session.click(SessionControl::controlled_circuit);
+  session.click_arrangement(2);
+  EXPECT_EQ(session.switch_arrangement()->texts(1), "10");
+  EXPECT_EQ(session.switch_arrangement()->switch_unit, "mOhm");
+  session.place_switch_off_at(700);
+  EXPECT_EQ(session.placed_switch_off(), 700);
+  EXPECT_EQ(session.switch_arrangement()->texts(5), "700");
+  session.click_arrangement(5);
+  EXPECT_EQ(session.placed_switch_off(), std::nullopt);
+  EXPECT_EQ(session.switch_arrangement()->texts(5), "");
+  EXPECT_EQ(session.switch_arrangement()->multiplier, "2x");
+  EXPECT_EQ(session.store().Topology, 5);
+}
+
+// A copy is the same program: the same edits give the same store, texts and redraw count as
+// on the original, and neither sees the other's edits.
+TEST(Session, ACopyIsTheSameProgramBitForBit) {
+  DesignSession base = started();
+  apply_design(base, design_of({{"projectile", "on"}, {"topology", "3"}}));
+  DesignSession copy = base;
+  const Design point = design_of({{"turns", "280"}, {"voltage", "350"}});
+  apply_design(base, point);
+  apply_design(copy, point);
+  EXPECT_TRUE(same_store(base.store(), copy.store()));
+  EXPECT_EQ(base.redraws(), copy.redraws());
+  EXPECT_EQ(base.last_redraw().summary, copy.last_redraw().summary);
+  EXPECT_EQ(read_design(base), read_design(copy));
+  DesignSession other = copy;
+  apply_design(other, design_of({{"turns", "400"}}));
+  EXPECT_EQ(read_design(copy), read_design(base));
+  EXPECT_NE(read_design(other), read_design(base));
+}
+
+// Draws the session's graphs on recording surfaces, and prints on a recording page.
+class RecordingView : public SessionView {
+ public:
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
+    ++redraws_seen;
+    return screen.start(store, setup);
+  }
+  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
+    screen.finish(store, record.texts);
+  }
+  bool print_started(PrintedGraph graph, bool colour) override {
+    screen.start_print(page, graph, colour);
+    return true;
+  }
+  bool print_finished() override { return screen.finish_print(); }
+
+  RecordingSurface circuit;
+  RecordingSurface projectile{6000, 5000};
+  RecordingPage page;
+  ScreenGraphs screen{circuit, projectile, 7320};
+  int redraws_seen = 0;
+};
+
+std::vector<std::string> texts_of(const std::vector<SummaryLine>& lines) {
+  std::vector<std::string> texts;
+  for (const SummaryLine& line : lines) texts.push_back(line.text);
+  return texts;
+}
+
+// After a print each graph on the screen shows the texts drawn on it last: the printed one
+// those of the redraw before, the other one those of the print run; a redraw replaces both.
+TEST(Session, APrintLeavesTheScreensCopyOfThePrintedGraph) {
+  for (const PrintedGraph printed : {PrintedGraph::circuit, PrintedGraph::projectile}) {
+    RecordingView view;
+    DesignSession session;
+    session.set_view(&view);
+    session.start();
+    apply_design(session, design_of({{"projectile", "on"}, {"topology", "2"}}));
+    const SummaryTexts before = session.last_redraw().texts;
+    ASSERT_EQ(session.print_graph(printed, true), PrintOutcome::printed);
+    const SummaryTexts& shown = session.last_redraw().texts;
+    const bool circuit_page = printed == PrintedGraph::circuit;
+    EXPECT_EQ(texts_of(shown.circuit) == texts_of(before.circuit), circuit_page);
+    EXPECT_EQ(texts_of(shown.projectile) == texts_of(before.projectile), !circuit_page);
+    EXPECT_FALSE(view.page.lines().empty());
+    session.edit(DesignWindow::designer, 14, "250");
+    const SummaryTexts& redrawn = session.last_redraw().texts;
+    EXPECT_TRUE(redrawn.circuit.front().text.starts_with("V= 250 V"));
+    EXPECT_NE(texts_of(redrawn.projectile), texts_of(before.projectile));
+  }
+}
+
+// A copy runs without the original's view: the sweep's points draw nothing.
+TEST(Session, ACopyHasNoView) {
+  RecordingView view;
+  DesignSession session;
+  session.set_view(&view);
+  session.start();
+  const int seen = view.redraws_seen;
+  DesignSession copy = session;
+  copy.edit(DesignWindow::designer, 1, "300");
+  EXPECT_EQ(view.redraws_seen, seen);
+  EXPECT_EQ(copy.redraws(), session.redraws() + 1);
+}
+
+}  // namespace
+}  // namespace tarvik
