@@ -19,16 +19,6 @@ int thread_count(const SweepOptions& sweep, std::size_t points) {
   return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), points));
 }
 
-// The program started and the other options applied, as a single run of the command line
-// does; nothing is drawn, and a sweep writes none of the command line's output files.
-DesignSession base_session(const CliOptions& base) {
-  const StagedOutputs no_outputs{{}};
-  DesignSession session;
-  session.start();
-  apply_options(session, nullptr, no_outputs, base);
-  return session;
-}
-
 void write_quantities(JsonWriter& json, const std::vector<Quantity>& quantities,
                       const Quantities& values) {
   for (Quantity quantity : quantities) {
@@ -62,7 +52,7 @@ SweepOutput run_sweep(const SweepCommand& command) {
   for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
   table.quantities = sweep.quantities;
   table.points = sweep_points(sweep.axes);
-  const SessionPoints points(base_session(command.base), thread_count(sweep, table.points.size()));
+  const SessionPoints points(sweep_base(command.base), thread_count(sweep, table.points.size()));
   table.values = points.evaluate(table.points);
   SweepOutput output;
   output.table_csv = sweep_csv(table);
@@ -109,7 +99,7 @@ std::string optimise_output(const DesignSession& session, const SweepCommand& co
 SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
-  const SessionPoints points(base_session(command.base),
+  const SessionPoints points(sweep_base(command.base),
                              thread_count(sweep, grid_points(problem.vary.size())));
   const OptimiseResult best = optimise(
       problem, [&points](const std::vector<Design>& designs) { return points.evaluate(designs); });
@@ -129,6 +119,15 @@ SweepOutput run_optimise(const SweepCommand& command) {
 }
 
 }  // namespace
+
+// A sweep writes none of the command line's output files.
+DesignSession sweep_base(const CliOptions& base) {
+  const StagedOutputs no_outputs{{}};
+  DesignSession session;
+  session.start();
+  apply_options(session, nullptr, no_outputs, base);
+  return session;
+}
 
 void check_sweep_base(const CliOptions& base) {
   const std::vector<OutputFile> files = output_files(base);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "session/design_session.h"
 #include "sweep_options.h"
 
 namespace tarvik::cli {
@@ -25,6 +26,11 @@ struct SweepOutput {
   int status = 0;
   std::string error_line;
 };
+
+// The session a sweep's points are copies of: the program started and the other options
+// applied, as a single run of the command line does; nothing is drawn. Throws UsageError as
+// that run would.
+DesignSession sweep_base(const CliOptions& base);
 
 // Throws UsageError as a single run of the base design would.
 SweepOutput run_sweep_command(const SweepCommand& command);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
             "--field-table"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
 
-// Sweeps and the optimiser: each refused before any worker starts.
+// Sweeps and the optimiser: each refused before any point runs.
 INSTANTIATE_TEST_SUITE_P(
     BadSweepCommandLines, CliErrors,
     testing::Values(

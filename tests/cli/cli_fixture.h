@@ -36,12 +36,11 @@ struct ErrorCase {
   const char* names_option;
 };
 
-// A sweep's workers are the program itself: this process is a test, not the command line.
 inline CliResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status = run_cli(args, out, err, TARVIK_CLI_PROGRAM);
+  result.status = run_cli(args, out, err);
   result.out = out.str();
   result.err = err.str();
   return result;

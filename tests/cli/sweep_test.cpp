@@ -12,18 +12,20 @@
 #include "cli_fixture.h"
 #include "cli_report.h"
 #include "core/number_text.h"
-#include "sweep/point_protocol.h"
-#include "sweep_session.h"
+#include "session/design_application.h"
+#include "sweep/session_points.h"
+#include "sweep_command.h"
 
 namespace tarvik::cli {
 namespace {
 
-std::string json_of(App& app) {
-  return json_document(app, std::nullopt);
+// A point's session draws nothing, so its document has no places for the graphs' texts.
+std::string json_of(const DesignSession& session) {
+  return json_document(session, {}, std::nullopt);
 }
 
-// The document without the places of the graphs' texts, which a copy that reads only the
-// figures does not work out; every other member must still agree.
+// The document without the places of the graphs' texts, which a point that draws nothing
+// does not work out; every other member must still agree.
 QJsonObject without_text_places(const std::string& document) {
   QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(document)).object();
   object.remove("circuit_surface");
@@ -40,6 +42,13 @@ QJsonObject without_text_places(const std::string& document) {
   return object;
 }
 
+// Each quantity as its shortest text, so that no value (NaN) compares equal to itself.
+std::vector<std::string> texts_of(const Quantities& quantities) {
+  std::vector<std::string> texts;
+  for (const double value : quantities) texts.push_back(shortest_text(value));
+  return texts;
+}
+
 struct PointCase {
   const char* name;
   std::vector<std::string> base;
@@ -52,30 +61,31 @@ class SweepPoints : public testing::TestWithParam<PointCase> {};
 
 TEST_P(SweepPoints, EqualTheSingleRunOfTheirDesignBitForBit) {
   const PointCase& row = GetParam();
-  SweepSession session(parse_options(row.base));
+  const SessionPoints points(sweep_base(parse_options(row.base)), 2);
   for (const auto& texts : row.points) {
     Design point;
     std::vector<std::string> single = row.base;
+    std::string named;
     for (const auto& [key, text] : texts) {
       point.set(key, text);
       single.push_back("--" + std::string(key));
       single.push_back(text);
+      named += std::string(key) + "=" + text + " ";
     }
     single.push_back("--json");
     const CliResult fresh = run(single);
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     // The whole document: store, coil and dialog texts, design, run, result texts, redraws.
-    EXPECT_EQ(session.run_point(point, PointReads::everything, json_of), fresh.out)
-        << point_request(point);
-    // A copy that places no graph text: everything else as the single run has it.
-    EXPECT_EQ(without_text_places(session.run_point(point, PointReads::figures, json_of)),
-              without_text_places(fresh.out))
-        << point_request(point);
+    EXPECT_EQ(without_text_places(json_of(points.run(point))), without_text_places(fresh.out))
+        << named;
+    EXPECT_EQ(texts_of(points.evaluate({point}).front()),
+              texts_of(session_quantities(points.run(point))))
+        << named;
   }
   // The base itself is never edited.
   std::vector<std::string> base = row.base;
   base.push_back("--json");
-  EXPECT_EQ(json_of(session.app()), run(base).out);
+  EXPECT_EQ(without_text_places(json_of(points.base())), without_text_places(run(base).out));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,18 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{"proj-mass-g", "4"}, {"start-speed", "2"}}, {{"proj-mass-g", "0"}}}},
         PointCase{"measured", {"--measured-inductance-uh", "500"}, {{{"timestep-us", "2"}}}}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(SweepSession, ACopyThatEndsBeforeItAnswersFailsOnlyItsOwnPoint) {
-  SweepSession session(parse_options({}));
-  Design point;
-  point.set("turns", "320");
-  EXPECT_THROW(
-      session.run_point(point, PointReads::figures, [](App&) -> std::string { std::_Exit(3); }),
-      PointFailure);
-  SweepSession single(parse_options({"--turns", "320"}));
-  EXPECT_EQ(session.run_point(point, PointReads::figures, point_answer_of),
-            point_answer_of(single.app()));
-}
 
 double store_number(const CliResult& result, const char* name) {
   return result.json().value("store").toObject().value(name).toDouble();
