@@ -8,25 +8,35 @@
 #include "mainwin/force.h"
 #include "mainwin/frm_about.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/frm_main_layout.h"
+#include "mainwin/placement.h"
 
 namespace tarvik {
 
 App::App(AppServices services)
     : services_(std::move(services)),
       system_(services_.headless),
-      simulation_(std::make_unique<SimulationWindows>(store_, system_, services_.printing,
+      simulation_(std::make_unique<SimulationWindows>(session_, system_, services_.printing,
                                                       services_.dialogs)),
       document_(std::make_unique<DesignDocument>(*this)),
       main_(std::make_unique<toolkit::WindowSlot<frmMain>>([this] {
         auto window = std::make_unique<frmMain>(*this);
+        place_window(*window, start_placement(services_.settings, main_layout::kStartWidth,
+                                              main_layout::kStartHeight));
         simulation_->long_runs().show_progress_in(window->sbStatusBar->run_progress());
         return window;
       })),
       force_(std::make_unique<toolkit::WindowSlot<Force>>(
-          [this] { return std::make_unique<Force>(system_, store_); })),
+          [this] { return std::make_unique<Force>(*simulation_); })),
       about_(std::make_unique<toolkit::WindowSlot<frmAbout>>(
           [this] { return std::make_unique<frmAbout>(system_); })) {
+  simulation_->add_windows(DesignWindow::designer, session_window_slot(*main_));
+  simulation_->add_windows(DesignWindow::forcing, session_window_slot(*force_));
   system_.on_window_made(show_field_help);
+  // The About box is none of the design's windows: returning from it activates anew.
+  system_.on_activated([this](toolkit::Window& window) {
+    if (!dynamic_cast<SessionWindow*>(&window)) session_.activate_other();
+  });
 }
 
 // The windows go before the hub and the window system they were made with, those discarded
@@ -42,16 +52,22 @@ App::~App() {
 }
 
 void App::start() {
-  main_window().show_window();
+  simulation_->act([](DesignSession& session) { session.start(); });
   if (!services_.headless) document_->start();
 }
 
+void App::apply(const Design& design, Choices choices) {
+  simulation_->act([&](DesignSession& session) { apply_design(session, design, choices); });
+}
+
 frmMain& App::main_window() {
-  return main_->get();
+  simulation_->act([](DesignSession& session) { session.use(DesignWindow::designer); });
+  return *main_->existing();
 }
 
 Force& App::forcing_dialog() {
-  return force_->get();
+  simulation_->act([](DesignSession& session) { session.use(DesignWindow::forcing); });
+  return *force_->existing();
 }
 
 frmAbout& App::about_box() {

@@ -1,13 +1,17 @@
 #pragma once
-// The program: the shared store and every window, created on first use. The desktop program
-// and the command line each build one App; a test builds a fresh program in one line.
+// The program: one design session and the windows that show it, created as the session
+// creates its own. The desktop program builds one App; a test builds a fresh program in one
+// line.
 
 #include <functional>
 #include <memory>
 
+#include "core/design.h"
 #include "core/store.h"
 #include "mainwin/settings_store.h"
 #include "plot/printing.h"
+#include "session/design_application.h"
+#include "session/design_session.h"
 #include "settings/simulation_windows.h"
 #include "toolkit/user_dialogs.h"
 #include "toolkit/window.h"
@@ -21,8 +25,8 @@ class frmAbout;
 class DesignDocument;
 
 struct AppServices {
-  // No window ever goes on screen (the command line), and nobody edits the design there, so
-  // its unsaved changes are not followed.
+  // No window ever goes on screen, and nobody edits the design there, so its unsaved changes
+  // are not followed.
   bool headless = false;
   SettingsStore* settings = nullptr;  // the window placement and the recent designs
   Printing* printing = nullptr;       // none: every print reports that it is unavailable
@@ -41,11 +45,16 @@ class App {
   // design it shows is then the one without unsaved changes.
   void start();
 
-  Store& store() { return store_; }
+  DesignSession& session() { return session_; }
+  Store& store() { return session_.store(); }
   const AppServices& services() const { return services_; }
   toolkit::WindowSystem& windows() { return system_; }
   SimulationWindows& simulation() { return *simulation_; }
   DesignDocument& document() { return *document_; }
+
+  // A design applied as the user would type and click it, then shown in the windows.
+  void apply(const Design& design, Choices choices = Choices::click_each);
+  Design design() const { return read_design(session_); }
 
   frmMain& main_window();
   Force& forcing_dialog();
@@ -53,7 +62,7 @@ class App {
   frmMain* existing_main_window() const;
 
   // What the designer's Tools menu opens; set before start(). None: there is no such menu
-  // (the command line, the tests).
+  // (the tests).
   using ToolOpener = std::function<void(App&)>;
   void set_sweep_window_opener(ToolOpener opener) { open_sweep_window_ = std::move(opener); }
   const ToolOpener& sweep_window_opener() const { return open_sweep_window_; }
@@ -61,7 +70,7 @@ class App {
 
  private:
   AppServices services_;
-  Store store_;
+  DesignSession session_;
   toolkit::WindowSystem system_;
   std::unique_ptr<SimulationWindows> simulation_;
   std::unique_ptr<DesignDocument> document_;

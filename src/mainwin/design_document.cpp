@@ -7,10 +7,9 @@
 
 #include "core/design_file.h"
 #include "mainwin/app.h"
-#include "mainwin/default_bh_curve.h"
-#include "mainwin/design_controls.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/program_title.h"
+#include "session/default_bh_curve.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/user_dialogs.h"
 
@@ -81,7 +80,7 @@ DesignDocument::DesignDocument(App& app) : app_(app), recent_(app.services().set
 
 void DesignDocument::start() {
   started_ = true;
-  keep_saved("", read_design(app_));
+  keep_saved("", app_.design());
 }
 
 void DesignDocument::new_design() {
@@ -150,7 +149,7 @@ bool DesignDocument::may_discard() {
 
 void DesignDocument::check_changes() {
   if (!started_ || applying_) return;
-  set_unsaved(read_design(app_) != saved_);
+  set_unsaved(app_.design() != saved_);
 }
 
 // The dialogs start on the design's file, or else on the one last used.
@@ -173,7 +172,7 @@ std::string DesignDocument::title() const {
 // only once every byte is written.
 bool DesignDocument::write_file(const std::string& path) {
   const std::string absolute = absolute_path(path);
-  const Design design = read_design(app_);
+  const Design design = app_.design();
   const std::string text = design_file_text(design);
   QSaveFile file(toolkit::to_qstring(absolute));
   const bool written = file.open(QIODevice::WriteOnly) &&
@@ -193,9 +192,9 @@ bool DesignDocument::write_file(const std::string& path) {
 // becomes 1), so the saved state is what they show afterwards.
 void DesignDocument::show_design(const std::vector<Design>& designs, const std::string& path) {
   applying_ = true;
-  for (const Design& design : designs) apply_design(app_, design);
+  for (const Design& design : designs) app_.apply(design);
   applying_ = false;
-  keep_saved(path, read_design(app_));
+  keep_saved(path, app_.design());
 }
 
 void DesignDocument::keep_saved(const std::string& path, Design saved) {

@@ -14,22 +14,16 @@
 #include <tuple>
 #include <vector>
 
-#include "core/bank_energy.h"
-#include "core/coil_model.h"
-#include "core/number_text.h"
 #include "core/texts.h"
 #include "mainwin/app.h"
-#include "mainwin/coil_report.h"
-#include "mainwin/default_bh_curve.h"
 #include "mainwin/design_document.h"
-#include "mainwin/force.h"
 #include "mainwin/frm_about.h"
 #include "mainwin/frm_main_layout.h"
 #include "mainwin/placement.h"
 #include "mainwin/user_guide.h"
 #include "mainwin/wrapped_caption.h"
-#include "settings/bh.h"
-#include "settings/grafici.h"
+#include "session/coil_report.h"
+#include "session/coil_rules.h"
 #include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
@@ -80,17 +74,10 @@ bool reads_before(const TabStop& a, const TabStop& b) {
 constexpr double kClientWidth = 8445;
 constexpr double kClientHeight = 7815;
 
-// The store's start-up values; the axis values are placeholders until the projectile
-// window first reads its fields.
-constexpr double kStartPi = 3.14159265;
-constexpr double kStartSpeedMin = 1;
-constexpr double kStartSpeedMax = 2;
-constexpr double kStartForceMax = 2;
-constexpr double kStartForceMin = 1;
-// Later than any default run of 5000 us, so that no switch-off happens.
-constexpr double kStartTimeOff = 10000;
-
-constexpr int kMostClosings = 64;
+// Only the fields that take no rule are results, which the calculation writes.
+bool result_field(const FieldRow& row) {
+  return row.field && !coil_field_rule(row.number);
+}
 
 // The first local file among what is dragged over the window.
 std::optional<std::string> dragged_file(const QMimeData* data) {
@@ -110,7 +97,8 @@ QString recent_caption(int number, const std::string& path) {
 }  // namespace
 
 frmMain::frmMain(App& app)
-    : Window(app.windows(), kCaption, kClientWidth, kClientHeight),
+    : SessionWindow(app.simulation(), DesignWindow::designer, kCaption, kClientWidth,
+                    kClientHeight),
       frames_(make_frames(client())),
       Label29(client(), texts::kNotesOk, kNotesRect),
       Check1(client(), kCheck1Caption, kCheck1Rect),
@@ -145,7 +133,6 @@ frmMain::frmMain(App& app)
   }
   show_results_read_only();
   set_tab_order();
-  Option2.set_value(true);
   connect_events();
   connect_design_menu();
   setAcceptDrops(true);
@@ -159,8 +146,7 @@ frmMain::frmMain(App& app)
 
 toolkit::TextField frmMain::field(toolkit::TextField frmMain::*member) const {
   const FieldRow& row = row_with(&FieldRow::field, member);
-  return toolkit::TextField(frames_[static_cast<std::size_t>(row.frame)], row.default_text,
-                            field_rect(row));
+  return toolkit::TextField(frames_[static_cast<std::size_t>(row.frame)], field_rect(row));
 }
 
 toolkit::Label frmMain::label(toolkit::Label frmMain::*member) const {
@@ -186,7 +172,7 @@ toolkit::ProgressBar frmMain::progress_bar() const {
 // locked field does, and neither the focus nor a place in the Tab order.
 void frmMain::show_results_read_only() {
   for (const FieldRow& row : kFields) {
-    if (!row.field || row.rule != FieldRule::result) continue;
+    if (!result_field(row)) continue;
     toolkit::TextField& result = this->*row.field;
     result.set_locked(true);
     QLineEdit* edit = result.widget();
@@ -203,7 +189,7 @@ void frmMain::show_results_read_only() {
 void frmMain::set_tab_order() {
   std::vector<TabStop> stops;
   for (const FieldRow& row : kFields) {
-    if (row.field && row.rule != FieldRule::result) {
+    if (row.field && !result_field(row)) {
       stops.push_back({kFrames[row.frame].rect, row.rect, (this->*row.field).widget()});
     }
   }
@@ -218,29 +204,19 @@ void frmMain::set_tab_order() {
 }
 
 void frmMain::connect_events() {
-  for (std::size_t i = 0; i < std::size(kFields); ++i) {
-    const FieldRow& row = kFields[i];
-    if (row.field && row.rule != FieldRule::result) {
-      (this->*row.field).on_change([this, i] { apply_rule(i); });
-    }
+  for (const FieldRow& row : kFields) {
+    if (!row.field || result_field(row)) continue;
+    (this->*row.field).on_edit([this, number = row.number](const std::string& text) {
+      views_.act(
+          [&](DesignSession& session) { session.edit(DesignWindow::designer, number, text); });
+    });
   }
   for (toolkit::Label* caption : {&Label5, &Label7, &Label11, &Label13}) {
-    caption->on_click([this] { Calculate(); });
+    caption->on_click([this] { click(SessionControl::coil_caption); });
   }
-  // Setting the box and hiding the graph redraw nothing: the design is compared here.
-  Check1.on_click([this] {
-    check1_click();
-    app_.document().check_changes();
-  });
-  Option1.on_click([this] {
-    app_.simulation().grafici().show_window();
-    app_.store().GraphClosed = false;
-  });
-  Option2.on_click([this] {
-    app_.simulation().grafici().hide_window();
-    app_.store().GraphClosed = false;
-    app_.document().check_changes();
-  });
+  Check1.on_click([this] { click(SessionControl::measured_values); });
+  Option1.on_click([this] { click(SessionControl::show_graph); });
+  Option2.on_click([this] { click(SessionControl::hide_graph); });
   QObject::connect(printp, &QAction::triggered, this, [this] { printp_click(); });
   QObject::connect(mnuFileExit, &QAction::triggered, this, [this] {
     if (app_.document().may_discard()) close_window();
@@ -249,163 +225,45 @@ void frmMain::connect_events() {
                    [this] { app_.about_box().show_modal(this); });
 }
 
-// A replacement text is an edit of its own: its change event runs the rule and a whole
-// calculation nested, before this one goes on to calculate once more.
-void frmMain::apply_rule(std::size_t row) {
-  toolkit::TextField& field = this->*kFields[row].field;
-  const auto value = [&field] { return leading_number(field.text()); };
-  switch (kFields[row].rule) {
-    case FieldRule::turns:
-      if (!(value() > 0)) field.set_text(kLeastTurns);
-      if (value() > kMostTurns) field.set_text(kMostTurnsText);
-      break;
-    case FieldRule::non_zero:
-      if (value() == 0) field.set_text(kNonZeroText);
-      break;
-    case FieldRule::positive:
-      if (!(value() > 0)) field.set_text(kPositiveText);
-      break;
-    case FieldRule::none:
-    case FieldRule::result:
-      break;
-  }
-  Calculate();
+void frmMain::click(SessionControl control) {
+  views_.act([control](DesignSession& session) { session.click(control); });
 }
 
-void frmMain::Calculate() {
-  ++calculations_;
-  Store& store = app_.store();
-  store.Pi = kCalculationPi;
-  const auto number = [](const toolkit::TextField& field) { return leading_number(field.text()); };
-  if (const auto energy = bank_energy_text(number(Text14), number(Text15))) {
-    Text22.set_text(*energy);
+void frmMain::show_form(const DesignSession& session) {
+  const CoilForm& form = *session.coil();
+  for (const FieldRow& row : kFields) {
+    if (row.field) (this->*row.field).show_text(form.texts(row.number));
   }
-  const CoilResult result =
-      compute_coil({number(Text1), number(Text2), number(Text3), number(Text4), number(Text5),
-                    number(Text6), number(Text7), number(Text14), number(Text15), Check1.value(),
-                    store.ForcedInductance, store.ForcedResistance});
-  if (result.valid) {
-    const CoilStoreValues& v = result.store;
-    store.Turns = v.Turns;
-    store.WindingLength = v.WindingLength;
-    store.CapVoltage = v.CapVoltage;
-    store.Capacity = v.Capacity;
-    store.TurnsPerLayer = v.TurnsPerLayer;
-    store.OuterRadius = v.OuterRadius;
-    store.InnerRadius = v.InnerRadius;
-    store.Resistance = v.Resistance;
-    store.Inductance = v.Inductance;
-    store.OpenCoilInductance = v.OpenCoilInductance;
-    store.PeakCurrent = v.PeakCurrent;
-    store.CopperWeight = v.CopperWeight;
-
-    const CoilDisplay& shown = result.display;
-    Text16.set_text(shown.peak_current);
-    Text20.set_text(shown.peak_field);
-    Text21.set_text(shown.field_energy);
-    Text8.set_text(shown.turns_per_layer);
-    Text9.set_text(shown.layers);
-    Text10.set_text(shown.external_diameter);
-    Text11.set_text(shown.wire_length);
-    Label20.set_caption(shown.wire_length_unit);
-    Text12.set_text(shown.average_radius);
-    Text13.set_text(shown.thickness);
-    Text18.set_text(shown.inductance);
-    Label27.set_caption(shown.inductance_unit);
-    Text19.set_text(shown.resistance);
-    Label26.set_caption(shown.resistance_unit);
-    Text17.set_text(shown.copper_weight);
-    Label28.set_caption(shown.copper_weight_unit);
-    ProgressBar1.set_value(shown.layer_completion);
-  }
-  if (result.notes) {
-    Label29.set_caption(result.notes->text);
-    Label29.set_colour(result.notes->colour);
-    Text18.set_colour(result.notes->inductance_colour);
-    Label27.set_colour(result.notes->inductance_colour);
-  }
-  if (result.valid) {
-    // The dialog's change rule runs nested on each real change and leaves the truncated
-    // values in the store.
-    Force& force = app_.forcing_dialog();
-    force.Text1.set_text(number_text(result.mirrored_inductance));
-    force.Text2.set_text(number_text(result.mirrored_resistance));
-  }
-  app_.simulation().grafici().draw_graph();
-  // An invalid coil and meaningless estimates keep their warning visible, forced values or not.
-  if (result.valid && !result.meaningless && Check1.value()) show_forced_notes();
+  Label20.set_caption(form.wire_length_unit);
+  Label26.set_caption(form.resistance_unit);
+  Label27.set_caption(form.inductance_unit);
+  Label28.set_caption(form.copper_weight_unit);
+  ProgressBar1.set_value(form.layer_completion);
+  Label29.set_caption(form.notes);
+  Label29.set_colour(form.notes_colour);
+  Text18.set_colour(form.inductance_colour);
+  Label27.set_colour(form.inductance_colour);
+  Check1.show_value(form.measured_values);
+  Option1.show_value(form.graph == GraphChoice::shown);
+  Option2.show_value(form.graph == GraphChoice::hidden);
 }
 
-void frmMain::show_forced_notes() {
-  const CoilNotes notes = forced_values_notes();
-  Label29.set_caption(notes.text);
-  Label29.set_colour(notes.colour);
-  Text18.set_colour(notes.inductance_colour);
-  Label27.set_colour(notes.inductance_colour);
-}
-
-void frmMain::check1_click() {
-  if (Check1.value()) {
-    show_forced_notes();
-    app_.forcing_dialog().show_window();
-  } else {
-    app_.forcing_dialog().hide_window();
-    Calculate();
-  }
-}
-
-void frmMain::on_load() {
-  Store& store = app_.store();
-  store.NoProjectile = true;
-  store.Pi = kStartPi;
-  store.Mu0 = 4 * store.Pi * 1e-7;
-  store.SpeedMin = kStartSpeedMin;
-  store.SpeedMax = kStartSpeedMax;
-  store.ForceMax = kStartForceMax;
-  store.ForceMin = kStartForceMin;
-  place_window(*this, start_placement(app_.services().settings, kStartWidth, kStartHeight));
-  // Each cell write is an edit in the editor, which converts its whole table every time.
-  bh& editor = app_.simulation().curve_editor();
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Hfield[i].set_text(number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].h));
-  }
-  for (int i = 0; i < kCurvePoints; ++i) {
-    editor.Bfield[i].set_text(number_text(kDefaultBhCurve[static_cast<std::size_t>(i)].b));
-  }
-  store.TimeOff = kStartTimeOff;
-  Calculate();
-}
-
-void frmMain::on_activate() {
-  Calculate();
-  if (app_.store().GraphClosed) {
-    Option1.set_value(false);
-    Option2.set_value(true);
-  }
-}
-
-void frmMain::on_unload() {
+// Closing a window may redraw (the simulation window's unload creates the projectile window
+// again, whose load redraws), and nobody sees those redraws any more: each run ends after its
+// first block, so that ending the program never waits for a long run. The windows outside
+// the design (the About box) go first: they are the most recent.
+void frmMain::close_window() {
   {
-    // Closing a window may redraw (the simulation window's unload creates the projectile
-    // window again, whose load redraws), and nobody sees those redraws any more: each run
-    // ends after its first block, so that ending the program never waits for a long run.
-    const LongRuns::Closing closing(app_.simulation().long_runs());
-    close_other_windows();
+    const LongRuns::Closing closing(views_.long_runs());
+    const std::vector<toolkit::Window*> now = system().windows();
+    for (auto other = now.rbegin(); other != now.rend(); ++other) {
+      if (!dynamic_cast<SessionWindow*>(*other)) (*other)->close_window();
+    }
+    views_.act([](DesignSession& session) { session.close_every_other_window(); });
   }
   if (!is_minimized()) save_closing_placement(app_.services().settings);
   if (app_.services().quit) app_.services().quit();
-}
-
-// A window's unload may close others or create new ones, so the most recent of those still
-// there is looked up anew each time; the bound stops windows that keep recreating each other.
-void frmMain::close_other_windows() {
-  for (int closed = 0; closed < kMostClosings; ++closed) {
-    const std::vector<toolkit::Window*>& now = system().windows();
-    const auto last = std::find_if(now.rbegin(), now.rend(),
-                                   [this](const toolkit::Window* w) { return w != this; });
-    if (last == now.rend()) return;
-    (*last)->close_window();
-  }
+  views_.act([](DesignSession& session) { session.close(DesignWindow::designer); });
 }
 
 void frmMain::restore_placement() {
@@ -469,7 +327,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  Window::closeEvent(event);
+  SessionWindow::closeEvent(event);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -489,8 +347,8 @@ PageHeader frmMain::report_page_header() const {
 }
 
 bool frmMain::print_coil_report(TextPrinter& printer) {
-  Calculate();
-  return print_report(coil_report_lines(*this), printer);
+  views_.act([](DesignSession& session) { session.Calculate(); });
+  return print_lines(coil_report_lines(*views_.session().coil()), kReportFontSize, printer);
 }
 
 }  // namespace tarvik

@@ -1,7 +1,7 @@
 #pragma once
 // The coil designer window: the coil and capacitor inputs, every result of the coil model,
 // the switch to measured values, the simulation window's show/hide pair, the report print
-// and the About box. Its load is the program's start and its unload the program's end.
+// and the About box. It shows the session's designer; its closing is the program's end.
 
 #include <QAction>
 #include <QGroupBox>
@@ -12,25 +12,24 @@
 #include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
 #include "plot/printing.h"
+#include "settings/session_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
 
 namespace tarvik {
 
 class App;
 
-class frmMain : public toolkit::Window {
+class frmMain : public SessionWindow {
  public:
   explicit frmMain(App& app);
 
-  // The one recalculation: the coil model into the store and the displays, the mirror into
-  // the forcing dialog, then a redraw of the simulation window.
-  void Calculate();
+  void show_form(const DesignSession& session) override;
+  // The closing sequence: every other window closed, the placement kept, the program ended.
+  void close_window() override;
+
   // The report of the current coil on `printer` (recalculating first); false when the
   // printer could not produce the document.
   bool print_coil_report(TextPrinter& printer);
-
-  long calculations() const { return calculations_; }
   // The name printed at the top of the report's pages: the design file's name.
   std::string design_name() const;
   // The title names the design and marks its unsaved changes.
@@ -135,9 +134,6 @@ class frmMain : public toolkit::Window {
   StatusBar* sbStatusBar;  // "Stato", the date and the time
 
  protected:
-  void on_load() override;
-  void on_activate() override;
-  void on_unload() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -151,17 +147,13 @@ class frmMain : public toolkit::Window {
   void show_results_read_only();
   void set_tab_order();
   void connect_events();
-  void apply_rule(std::size_t row);
-  void check1_click();
-  void show_forced_notes();
+  void click(SessionControl control);
   void restore_placement();
   void printp_click();
   void connect_design_menu();
   void fill_recent_menu();
-  void close_other_windows();
 
   App& app_;
-  long calculations_ = 0;
 };
 
 }  // namespace tarvik

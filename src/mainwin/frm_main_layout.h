@@ -36,26 +36,16 @@ inline constexpr FrameRow kFrames[] = {
     {" LCR Simulation Graph", {5280, 5520, 2775, 1095}},
 };
 
-// What a change of an input field does before it recalculates.
-enum class FieldRule {
-  result,    // read-only, written by the calculation
-  none,      // recalculate only
-  turns,     // not > 0 -> "1", then > 5000 -> "5000"
-  non_zero,  // exactly 0 -> "1"
-  positive,  // not > 0 -> "0.01"
-};
-
 using Field = toolkit::TextField frmMain::*;
 using Caption = toolkit::Label frmMain::*;
 
 struct FieldRow {
   Field field;  // none: the progress bar
+  int number;   // N of TextN; 0 for the progress bar
   Caption caption_label;
   Caption unit_label;  // none: no unit
   int frame;           // index into kFrames
   toolkit::TwipsRect rect;
-  const char* default_text;
-  FieldRule rule;
   const char* caption;
   const char* unit;
   double caption_width;  // 0: one line of its natural width; else wrapped to this width
@@ -64,29 +54,29 @@ struct FieldRow {
 using F = frmMain;
 // clang-format off
 inline constexpr FieldRow kFields[] = {
-    {&F::Text1, &F::Label1, nullptr, 0, {240, 540, 975}, "320", FieldRule::turns, "Number of turns", "", 0},
-    {&F::Text2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, "0.7", FieldRule::non_zero, "Bare copper diameter", "mm", 0},
-    {&F::Text3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, "25", FieldRule::none, "Enamel thickness", "um", 0},
-    {&F::Text4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, "8", FieldRule::none, "Support diameter", "mm", 0},
-    {&F::Text5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, "3", FieldRule::non_zero, "Winding lenght", "cm", 0},
-    {&F::Text6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, "8920", FieldRule::none, "Copper density", "Kg/m^3", 0},
-    {&F::Text7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, "5.8", FieldRule::positive, "Copper conductivity", "x10^7 Siemens/m", 0},
-    {&F::Text8, &F::Label15, nullptr, 1, {240, 540, 975}, "", FieldRule::result, "Turns per layer", "", 0},
-    {&F::Text9, &F::Label16, nullptr, 1, {1800, 540, 975}, "", FieldRule::result, "Layers", "", 0},
-    {nullptr, &F::Label25, nullptr, 1, {3960, 540, 1575}, "", FieldRule::result, "Layer completion", "", 0},
-    {&F::Text10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, "", FieldRule::result, "External coil diameter", "mm", 0},
-    {&F::Text11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, "", FieldRule::result, "Wire lenght", "m", 0},
-    {&F::Text12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, "", FieldRule::result, "Average coil radius", "cm", 0},
-    {&F::Text13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, "", FieldRule::result, "Coil thickness", "cm", 0},
-    {&F::Text19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "", FieldRule::result, "Coil resistance", "Ohm", 0},
-    {&F::Text18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "", FieldRule::result, "Open Coil inductance", "uH", 0},
-    {&F::Text17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "", FieldRule::result, "Coil copper weight", "g", 0},
-    {&F::Text14, &F::Label33, &F::Label32, 3, {240, 750, 975}, "300", FieldRule::none, "Initial capacitor voltage", "V", 1380},
-    {&F::Text15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, "1000", FieldRule::non_zero, "Capacitor bank capacity", "uF", 1380},
-    {&F::Text22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, "", FieldRule::result, "Bank energy", "J", 0},
-    {&F::Text16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "", FieldRule::result, "Estimated Peak Current", "A", 0},
-    {&F::Text20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "", FieldRule::result, "Estimated peak magnetic field", "Tesla", 0},
-    {&F::Text21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "", FieldRule::result, "Energy stored in magnetic field", "Joules", 0},
+    {&F::Text1, 1, &F::Label1, nullptr, 0, {240, 540, 975}, "Number of turns", "", 0},
+    {&F::Text2, 2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, "Bare copper diameter", "mm", 0},
+    {&F::Text3, 3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, "Enamel thickness", "um", 0},
+    {&F::Text4, 4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, "Support diameter", "mm", 0},
+    {&F::Text5, 5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, "Winding lenght", "cm", 0},
+    {&F::Text6, 6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, "Copper density", "Kg/m^3", 0},
+    {&F::Text7, 7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, "Copper conductivity", "x10^7 Siemens/m", 0},
+    {&F::Text8, 8, &F::Label15, nullptr, 1, {240, 540, 975}, "Turns per layer", "", 0},
+    {&F::Text9, 9, &F::Label16, nullptr, 1, {1800, 540, 975}, "Layers", "", 0},
+    {nullptr, 0, &F::Label25, nullptr, 1, {3960, 540, 1575}, "Layer completion", "", 0},
+    {&F::Text10, 10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, "External coil diameter", "mm", 0},
+    {&F::Text11, 11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, "Wire lenght", "m", 0},
+    {&F::Text12, 12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, "Average coil radius", "cm", 0},
+    {&F::Text13, 13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, "Coil thickness", "cm", 0},
+    {&F::Text19, 19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "Coil resistance", "Ohm", 0},
+    {&F::Text18, 18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "Open Coil inductance", "uH", 0},
+    {&F::Text17, 17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "Coil copper weight", "g", 0},
+    {&F::Text14, 14, &F::Label33, &F::Label32, 3, {240, 750, 975}, "Initial capacitor voltage", "V", 1380},
+    {&F::Text15, 15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, "Capacitor bank capacity", "uF", 1380},
+    {&F::Text22, 22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, "Bank energy", "J", 0},
+    {&F::Text16, 16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "Estimated Peak Current", "A", 0},
+    {&F::Text20, 20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "Estimated peak magnetic field", "Tesla", 0},
+    {&F::Text21, 21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "Energy stored in magnetic field", "Joules", 0},
 };
 // clang-format on
 
@@ -120,13 +110,6 @@ inline constexpr const char* kSweepItem = "&Sweep and optimise...";
 inline constexpr const char* kAboutItem = "&About";
 
 inline constexpr const char* kStatusText = "Stato";
-
-// The replacements of the input rules.
-inline constexpr const char* kLeastTurns = "1";
-inline constexpr double kMostTurns = 5000;
-inline constexpr const char* kMostTurnsText = "5000";
-inline constexpr const char* kNonZeroText = "1";
-inline constexpr const char* kPositiveText = "0.01";
 
 inline constexpr const char* kPrintFailed = "The coil calculations report was not printed.";
 

@@ -73,6 +73,13 @@ class DesignSession {
   void use(DesignWindow window);
   // The window becomes the active one (its Activate event unless it already is).
   void activate(DesignWindow window);
+  // A window that is none of the design's (the About box) became the active one, so that
+  // the next activation of any design window is a new one.
+  void activate_other() { active_.reset(); }
+  // The window shown, created first if need be, and activated; hidden, it is no longer the
+  // active one. Only rules show and hide the windows the user sees; a test may do so too.
+  void show(DesignWindow window);
+  void hide(DesignWindow window);
   // The close box: the window's unload, then it is discarded.
   void close(DesignWindow window);
   // The closing of the designer, which ends the program: every other window closed, the most
@@ -118,6 +125,8 @@ class DesignSession {
   const Store& store_before_redraw() const { return store_before_redraw_; }
   // The inputs a redraw now takes from the fields, parsed.
   ParsedInputs redraw_inputs() { return parse_inputs(run_inputs()); }
+  // The same inputs as typed.
+  RunInputs run_inputs();
   // The timescale alone, without creating a window.
   double timescale_us() const;
 
@@ -131,6 +140,8 @@ class DesignSession {
   const CurveTexts& kept_curve() const { return kept_curve_; }
 
   bool exists(DesignWindow window) const;
+  // Those that exist, the first created first.
+  const std::vector<DesignWindow>& windows() const { return windows_; }
   bool shown(DesignWindow window) const;
   std::optional<DesignWindow> active_window() const { return active_; }
   // The text of field N of `window`; none when the window does not exist.
@@ -153,8 +164,6 @@ class DesignSession {
   ProjectileForm& projectile_window();
   CurveForm& curve_window();
   bool& shown_flag(DesignWindow window);
-  void show(DesignWindow window);
-  void hide(DesignWindow window);
   void created(DesignWindow window) { windows_.push_back(window); }
   void on_activate(DesignWindow window);
   void on_unload(DesignWindow window);
@@ -177,7 +186,6 @@ class DesignSession {
   void timestep_changed();
   void simulation_quit();
   void simulation_unload();
-  RunInputs run_inputs();
   void draw_graph(const ParsedInputs& inputs);
   RedrawRecord run_redraw(const ParsedInputs& inputs);
   void record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed);
@@ -216,7 +224,7 @@ class DesignSession {
   std::optional<SwitchArrangementForm> arrangement_;
   std::optional<ProjectileForm> projectile_;
   std::optional<CurveForm> curve_;
-  CurveTexts kept_curve_;
+  CurveTexts kept_curve_ = empty_curve_texts();
   std::vector<DesignWindow> windows_;  // those that exist, the first created first
   std::optional<DesignWindow> active_;
   std::optional<double> placed_switch_off_;

@@ -55,6 +55,12 @@ SwitchArrangementForm::SwitchArrangementForm(const std::optional<double>& placed
   texts(5) = placed_switch_off ? shortest_text(*placed_switch_off) : "";
 }
 
+CurveTexts empty_curve_texts() {
+  CurveTexts cells;
+  cells.fill({kEmptyCurveCell, kEmptyCurveCell});
+  return cells;
+}
+
 ProjectileForm::ProjectileForm()
     : texts(default_texts<kFields>(DesignWindow::projectile,
                                    {{kForceMinField, "-100"}, {kSpeedMinField, "-30"}})) {}

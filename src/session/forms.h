@@ -104,6 +104,10 @@ struct ProjectileForm {
   ProjectileForm();
 };
 
+// The curve editor's cells before anything is written into them.
+inline constexpr const char* kEmptyCurveCell = "0.0000";
+CurveTexts empty_curve_texts();
+
 // The custom B-H curve's 39 points, as typed: H in A/m, B in T.
 struct CurveForm {
   CurveTexts cells;

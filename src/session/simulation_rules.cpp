@@ -76,9 +76,11 @@ void DesignSession::simulation_unload() {
 }
 
 RunInputs DesignSession::run_inputs() {
-  // Creating the projectile window first runs a complete redraw of its own, nested.
-  const ProjectileForm& projectile = projectile_window();
+  // The redraw is the simulation window's, so that window is there before the projectile
+  // window, whose creation runs a complete redraw of its own, nested; the closing sequence
+  // closes them in the reverse order.
   const SimulationForm& simulation = simulation_window();
+  const ProjectileForm& projectile = projectile_window();
   RunInputs inputs;
   inputs.timestep_text = simulation.texts(1);
   inputs.timescale_text = simulation.texts(2);

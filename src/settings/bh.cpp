@@ -60,62 +60,57 @@ constexpr double kCellPitch = 240;
 constexpr double kCellLeft = 120;
 constexpr double kCellHeight = kCellPitch;
 
-// The vacuum permeability as the editor multiplies it, factor by factor.
-double mu0_times(double h) {
-  return h * 4 * 3.14159265 * 1e-7;
-}
-
-ControlArray<toolkit::TextField> make_column(QWidget* client, const Column& column,
-                                             const std::array<std::string, kCurvePoints>& texts) {
+ControlArray<toolkit::TextField> make_column(QWidget* client, const Column& column) {
   QGroupBox* frame = toolkit::make_frame(client, column.caption, column.frame);
   ControlArray<toolkit::TextField> cells;
   for (int i = 0; i < kCurvePoints; ++i) {
     cells.add(std::make_unique<toolkit::TextField>(
-        frame, texts[static_cast<std::size_t>(i)],
-        toolkit::TwipsRect{kCellLeft, kFirstCellTop + kCellPitch * i, column.cell_width,
-                           kCellHeight}));
+        frame, toolkit::TwipsRect{kCellLeft, kFirstCellTop + kCellPitch * i, column.cell_width,
+                                  kCellHeight}));
   }
   return cells;
 }
 
 }  // namespace
 
-bh::bh(SimulationWindows& windows, const CurveTable& table)
-    : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
-      Hfield(make_column(client(), kHColumn, table.h)),
-      Bfield(make_column(client(), kBColumn, table.b)),
+bh::bh(SimulationWindows& windows)
+    : SessionWindow(windows, DesignWindow::curve_editor, kCaption, kClientWidth, kClientHeight),
+      Hfield(make_column(client(), kHColumn)),
+      Bfield(make_column(client(), kBColumn)),
       Command1(client(), kOkCaption, kOkRect),
       Picture1(new BhCurveView(client())),
       Command2(client(), kImportCaption, kImportRect),
-      Command3(client(), kExportCaption, kExportRect),
-      windows_(windows) {
+      Command3(client(), kExportCaption, kExportRect) {
   toolkit::place(Picture1, kPictureRect);
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   for (int i = 0; i < kCurvePoints; ++i) {
-    for (toolkit::TextField* cell : {&Hfield[i], &Bfield[i]}) {
-      cell->on_change([this] {
-        ConvertCurve();
-        show_curve();
-        windows_.note_design_edit();
+    for (const CurveColumn column : {CurveColumn::h, CurveColumn::b}) {
+      toolkit::TextField& cell = column == CurveColumn::h ? Hfield[i] : Bfield[i];
+      cell.on_edit([this, i, column](const std::string& text) {
+        views_.act([&](DesignSession& session) { session.edit_curve_cell(i, column, text); });
       });
-      cell->widget()->installEventFilter(this);
+      cell.widget()->installEventFilter(this);
     }
   }
-  Command1.on_click([this] { hide_window(); });
+  Command1.on_click([this] {
+    views_.act([](DesignSession& session) { session.click(SessionControl::curve_ok); });
+  });
   Command2.on_click([this] { file_command(true); });
   Command3.on_click([this] { file_command(false); });
-  show_curve();
 }
 
-void bh::ConvertCurve() {
-  Store& store = windows_.store();
+void bh::show_form(const DesignSession& session) {
+  const CurveTexts& cells = session.curve()->cells;
+  bool changed = false;
   for (int i = 0; i < kCurvePoints; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    store.CurveH[at] = mu0_times(leading_number(Hfield[i].text()));
-    store.CurveJ[at] = leading_number(Bfield[i].text()) - store.CurveH[at];
+    const CurvePoint& point = cells[static_cast<std::size_t>(i)];
+    changed = changed || Hfield[i].text() != point.h || Bfield[i].text() != point.b;
+    Hfield[i].show_text(point.h);
+    Bfield[i].show_text(point.b);
   }
+  if (changed) show_curve();
 }
 
 void bh::show_curve() {
@@ -126,17 +121,12 @@ void bh::show_curve() {
   Picture1->set_points(std::move(points));
 }
 
-CurveTable bh::table() const {
-  CurveTable cells;
+CurveTexts bh::table() const {
+  CurveTexts cells;
   for (int i = 0; i < kCurvePoints; ++i) {
-    cells.h[static_cast<std::size_t>(i)] = Hfield[i].text();
-    cells.b[static_cast<std::size_t>(i)] = Bfield[i].text();
+    cells[static_cast<std::size_t>(i)] = {Hfield[i].text(), Bfield[i].text()};
   }
   return cells;
-}
-
-void bh::on_unload() {
-  windows_.keep_curve_table(table());
 }
 
 // In the order the program's start fills the table: every H cell, then every B cell.

@@ -1,9 +1,7 @@
 #pragma once
-// The custom B-H curve editor "Custom B-H Curve": a table of 39 points, H in A/m and B in T.
-// Every change of a cell converts the whole table into the store's CurveH (mu0 * H) and
-// CurveJ (B - mu0 * H), the only thing the custom magnetization model reads, and redraws the
-// picture of the curve beside the table. It never redraws the graphs: a changed curve takes
-// effect at the next run.
+// The custom B-H curve editor "Custom B-H Curve": a table of 39 points, H in A/m and B in T,
+// and the picture of the curve beside it. Each change of a cell is an edit of the session's
+// curve, which takes effect at the next run.
 //
 // Rows come in three more ways, each cell written as an edit, as typing it would be: rows
 // pasted into a cell (Ctrl+V; tab- or comma-separated columns, from that row down), and
@@ -17,19 +15,18 @@
 #include "core/design.h"
 #include "settings/bh_curve_view.h"
 #include "settings/control_array.h"
-#include "settings/curve_table.h"
+#include "settings/session_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
 
 namespace tarvik {
 
 class SimulationWindows;
 
-class bh : public toolkit::Window {
+class bh : public SessionWindow {
  public:
-  // `table`: the cells' texts at creation, written without converting, since the store
-  // already holds their conversion.
-  bh(SimulationWindows& windows, const CurveTable& table);
+  explicit bh(SimulationWindows& windows);
+
+  void show_form(const DesignSession& session) override;
 
   ControlArray<toolkit::TextField> Hfield;  // H of points 0 to 38, A/m
   ControlArray<toolkit::TextField> Bfield;  // B of points 0 to 38, T
@@ -49,16 +46,12 @@ class bh : public toolkit::Window {
   void paste_rows(int row, bool b_column, std::string_view text);
 
  protected:
-  void on_unload() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ConvertCurve();
   void show_curve();
-  CurveTable table() const;
+  CurveTexts table() const;
   void file_command(bool import);
-
-  SimulationWindows& windows_;
 };
 
 }  // namespace tarvik

@@ -3,8 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "core/number_text.h"
-#include "settings/grafici.h"
+#include "session/forms.h"
 #include "settings/simulation_windows.h"
 #include "sim/topology.h"
 
@@ -17,28 +16,9 @@ constexpr const char* kCaption = "Control Options";
 constexpr double kClientWidth = 5655;
 constexpr double kClientHeight = 3630;
 
-// What choosing each topology (1 to 5; its caption and snubber rule are the topology
-// table's) shows: the switch value is a voltage drop for the thyristor and IGBT arrangements
-// and an on-resistance for the MOSFET ones; the half bridges double both drops.
-struct TopologyOption {
-  double top;  // in Frame1
-  const char* switch_label;
-  const char* switch_unit;
-  const char* switch_default;
-  const char* multiplier;
-};
-constexpr std::array<TopologyOption, ctrl::kTopologies> kTopologyOptions{{
-    {300, "Switch Voltage drop", "mV", "1400", ""},
-    {585, "Switch Resistance", "mOhm", "10", ""},
-    {870, "Switch Voltage drop", "mV", "1400", ""},
-    {1155, "Switch Resistance", "mOhm", "10", "2x"},
-    {1440, "Switch Voltage drop", "mV", "1400", "2x"},
-}};
+// The options of topologies 1 to 5 in Frame1, their captions the topology table's.
+constexpr std::array<double, ctrl::kTopologies> kOptionTops{300, 585, 870, 1155, 1440};
 static_assert(ctrl::kTopologies + 1 == kTopologyTable.size());
-
-const TopologyOption& option_of(int number) {
-  return kTopologyOptions[static_cast<std::size_t>(number - 1)];
-}
 constexpr double kOptionLeft = 120;
 
 constexpr const char* kTopologyFrame = "Topology";
@@ -51,19 +31,15 @@ constexpr TwipsRect kEsrFrameRect{120, 1980, 2880, 735};
 constexpr const char* kSnubberFrame = "Snubber resistor";
 constexpr TwipsRect kSnubberFrameRect{120, 2775, 2880, 735};
 
-// The switch value's name as the dialog first shows it, before any option click.
-constexpr const char* kInitialSwitchLabel = "Switch Voltage rop";
 constexpr TwipsRect kSwitchLabelRect{240, 360};
 constexpr std::array<TwipsRect, 2> kMultiplierRects{{{240, 840}, {240, 1680}}};
 constexpr TwipsRect kSwitchFieldRect{480, 840, 1215, 285};
 constexpr TwipsRect kSwitchUnitRect{1800, 840};
 constexpr const char* kDiodeLabel = "Diode voltage drop";
 constexpr TwipsRect kDiodeLabelRect{240, 1920};
-constexpr const char* kDiodeDefault = "800";
 constexpr TwipsRect kDiodeFieldRect{480, 2400, 1215, 285};
 constexpr const char* kMillivolt = "mV";
 constexpr TwipsRect kDiodeUnitRect{1800, 2400};
-constexpr const char* kResistanceDefault = "10";
 constexpr TwipsRect kResistanceFieldRect{120, 360, 1575, 285};
 constexpr const char* kMilliohm = "mOhm";
 constexpr TwipsRect kResistanceUnitRect{1800, 360};
@@ -77,7 +53,8 @@ ControlArray<toolkit::OptionButton> make_options(QWidget* frame, toolkit::Option
   ControlArray<toolkit::OptionButton> options;
   for (int number = 1; number <= ctrl::kTopologies; ++number) {
     options.add(std::make_unique<toolkit::OptionButton>(
-        frame, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_of(number).top}));
+        frame, group, topology_of(number).caption,
+        TwipsRect{kOptionLeft, kOptionTops[static_cast<std::size_t>(number - 1)]}));
   }
   return options;
 }
@@ -93,8 +70,7 @@ ControlArray<toolkit::Label> make_multipliers(QWidget* frame) {
 }  // namespace
 
 ctrl::ctrl(SimulationWindows& windows)
-    : Window(windows.system(), kCaption, kClientWidth, kClientHeight),
-      windows_(windows),
+    : SessionWindow(windows, DesignWindow::topology, kCaption, kClientWidth, kClientHeight),
       Frame1(toolkit::make_frame(client(), kTopologyFrame, kTopologyFrameRect)),
       Frame2(toolkit::make_frame(client(), kSemiconductorFrame, kSemiconductorFrameRect)),
       Frame3(toolkit::make_frame(client(), kEsrFrame, kEsrFrameRect)),
@@ -105,85 +81,56 @@ ctrl::ctrl(SimulationWindows& windows)
       Option3(options_[2]),
       Option4(options_[3]),
       Option5(options_[4]),
-      Label1(Frame2, kInitialSwitchLabel, kSwitchLabelRect),
+      Label1(Frame2, "", kSwitchLabelRect),
       Label7(make_multipliers(Frame2)),
-      Text1(Frame2, option_of(1).switch_default, kSwitchFieldRect),
-      Label2(Frame2, option_of(1).switch_unit, kSwitchUnitRect),
+      Text1(Frame2, kSwitchFieldRect),
+      Label2(Frame2, "", kSwitchUnitRect),
       Label5(Frame2, kDiodeLabel, kDiodeLabelRect),
-      Text2(Frame2, kDiodeDefault, kDiodeFieldRect),
+      Text2(Frame2, kDiodeFieldRect),
       Label6(Frame2, kMillivolt, kDiodeUnitRect),
-      Text3(Frame3, kResistanceDefault, kResistanceFieldRect),
+      Text3(Frame3, kResistanceFieldRect),
       Label8(Frame3, kMilliohm, kResistanceUnitRect),
-      Text4(Frame4, kResistanceDefault, kResistanceFieldRect),
+      Text4(Frame4, kResistanceFieldRect),
       Label9(Frame4, kMilliohm, kResistanceUnitRect),
       Label10(Frame2, kSwitchOffLabel, kSwitchOffLabelRect),
-      Text5(Frame2, "", kSwitchOffFieldRect),
+      Text5(Frame2, kSwitchOffFieldRect),
       Label11(Frame2, kMicroseconds, kSwitchOffUnitRect) {
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  Option1.set_value(true);  // before the handlers: the design state raises no click
-  Text4.set_enabled(topology_of(1).snubber);
   for (int number = 1; number <= kTopologies; ++number) {
-    option(number).on_click([this, number] { option_clicked(number); });
+    option(number).on_click([this, number] {
+      views_.act([number](DesignSession& session) { session.click_arrangement(number); });
+    });
   }
-  for (toolkit::TextField* field : {&Text1, &Text2, &Text3, &Text4}) {
-    field->on_change([this] { GetParameters(); });
+  for (int number = 1; number <= SwitchArrangementForm::kFields; ++number) {
+    field(number).on_edit([this, number](const std::string& text) {
+      views_.act(
+          [&](DesignSession& session) { session.edit(DesignWindow::topology, number, text); });
+    });
   }
-  show_switch_off(windows_.placed_switch_off());
-  Text5.on_finish([this] { switch_off_typed(); });
+  Text5.on_finish([this] {
+    views_.act([text = Text5.text()](DesignSession& session) { session.type_switch_off(text); });
+  });
 }
 
-void ctrl::show_switch_off(std::optional<double> time_us) {
-  Text5.set_text(time_us ? shortest_text(*time_us) : "");
+toolkit::TextField& ctrl::field(int number) {
+  toolkit::TextField* fields[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+  return *fields[number - 1];
 }
 
-// A time typed is what a right click at that time does, in the topologies where a click
-// places one; an emptied field takes the placed switch-off away.
-void ctrl::switch_off_typed() {
-  const std::string& text = Text5.text();
-  if (text.empty()) {
-    if (!windows_.placed_switch_off()) return;
-    windows_.forget_switch_off_placed();
-    windows_.grafici().draw_graph();
-    return;
-  }
-  if (const std::optional<double> time_us = exact_number(text)) {
-    windows_.grafici().place_switch_off_at(*time_us);
-  }
-}
-
-void ctrl::on_activate() {
-  GetParameters();
-}
-
-// Writing Text1 is a change of its own, so a new default runs GetParameters, nested, before
-// this click's own call.
-void ctrl::option_clicked(int number) {
-  windows_.forget_switch_off_placed();
-  const TopologyOption& row = option_of(number);
-  Label1.set_caption(row.switch_label);
-  Label2.set_caption(row.switch_unit);
-  Text1.set_text(row.switch_default);
-  for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(row.multiplier);
-  Text4.set_enabled(topology_of(number).snubber);
-  GetParameters();
-}
-
-void ctrl::GetParameters() {
-  Store& store = windows_.store();
-  store.Topology = 0;
+void ctrl::show_form(const DesignSession& session) {
+  const SwitchArrangementForm& form = *session.switch_arrangement();
   for (int number = 1; number <= kTopologies; ++number) {
-    if (option(number).value()) store.Topology = number;
+    option(number).show_value(form.selected == number);
   }
-  store.SwitchDrop = leading_number(Text1.text()) / 1000;
-  store.DiodeDrop = leading_number(Text2.text()) / 1000;
-  store.Esr = leading_number(Text3.text()) / 1000;
-  store.SnubberResistance = leading_number(Text4.text()) / 1000;
-  // The half bridges send the current back past no snubber; no selection means no switch.
-  const TopologyRow& topology = topology_of(store.Topology);
-  if (topology.half_bridge() || !topology.has_switch()) store.SnubberResistance = 0;
-  windows_.grafici().draw_graph();
+  for (int number = 1; number <= SwitchArrangementForm::kFields; ++number) {
+    field(number).show_text(form.texts(number));
+  }
+  Label1.set_caption(form.switch_caption);
+  Label2.set_caption(form.switch_unit);
+  for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(form.multiplier);
+  Text4.set_enabled(form.snubber_enabled);
 }
 
 }  // namespace tarvik

@@ -1,34 +1,29 @@
 #pragma once
 // The switch topology dialog "Control Options": which of five switch arrangements drives the
-// coil, and the loss values of the switched circuit. GetParameters copies the selection and
-// the four values into the store and redraws; the engine gives them their meaning.
+// coil, and the loss values of the switched circuit.
 
 #include <QGroupBox>
-#include <optional>
 
 #include "settings/control_array.h"
+#include "settings/session_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
 
 namespace tarvik {
 
 class SimulationWindows;
 
-class ctrl : public toolkit::Window {
+class ctrl : public SessionWindow {
  public:
   static constexpr int kTopologies = 5;
 
   explicit ctrl(SimulationWindows& windows);
 
-  void GetParameters();
-  // The switch-off time placed by hand into the "Switch-off at" field; nothing for none.
-  void show_switch_off(std::optional<double> time_us);
+  void show_form(const DesignSession& session) override;
 
   // The option of topology `number`, 1 to 5.
   toolkit::OptionButton& option(int number) const { return options_[number - 1]; }
-
- private:
-  SimulationWindows& windows_;
+  // The field TextN for `number` N, 1 to 5.
+  toolkit::TextField& field(int number);
 
  public:
   QGroupBox* Frame1;  // "Topology": around the five options
@@ -60,13 +55,6 @@ class ctrl : public toolkit::Window {
   toolkit::Label Label10;               // "Switch-off at"
   toolkit::TextField Text5;             // switch-off time, us: placed as a right click does
   toolkit::Label Label11;               // "us", unit of Text5
-
- protected:
-  void on_activate() override;
-
- private:
-  void option_clicked(int number);
-  void switch_off_typed();
 };
 
 }  // namespace tarvik

@@ -21,11 +21,11 @@ std::vector<std::string> trimmed_cells(std::string_view line, char separator) {
 
 }  // namespace
 
-std::string curve_csv(const CurveTable& table) {
+std::string curve_csv(const CurveTexts& curve) {
   std::string text = std::string(kColumnsComment) + "\n";
-  for (std::size_t i = 0; i < table.h.size(); ++i) {
-    text += std::string(trimmed(table.h[i], kCurveBlanks)) + "," +
-            std::string(trimmed(table.b[i], kCurveBlanks)) + "\n";
+  for (const CurvePoint& point : curve) {
+    text += std::string(trimmed(point.h, kCurveBlanks)) + "," +
+            std::string(trimmed(point.b, kCurveBlanks)) + "\n";
   }
   return text;
 }

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/curve_table.h"
+#include "core/design.h"
 
 namespace tarvik {
 
 // The table as a curve file: a comment line naming the columns, then one row per point.
-std::string curve_csv(const CurveTable& table);
+std::string curve_csv(const CurveTexts& curve);
 
 // The rows of a pasted text, each the texts of its columns, blanks around them dropped.
 std::vector<std::vector<std::string>> pasted_rows(std::string_view text);

@@ -1,8 +1,7 @@
 #pragma once
 // The projectile settings window "Projectile simulation": the projectile, its material and
-// magnetization model, the ranges of the projectile graph and that graph's drawing area.
-// Every edit copies all fields into the store (GetProjectileParameters) and redraws; the
-// run reads the friction field and the model buttons itself.
+// magnetization model, the ranges of the projectile graph and that graph's drawing area, and
+// the field solver's table, computed here on a thread of its own.
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,39 +16,26 @@
 #include "plot/qt/drawing_area.h"
 #include "settings/control_array.h"
 #include "settings/graph_export.h"
-#include "sim/magnetization.h"
-#include "sim/run_simulation.h"
+#include "settings/session_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
 
 namespace tarvik {
 
 class SimulationWindows;
 
-class dina : public toolkit::Window {
+class dina : public SessionWindow {
  public:
-  static constexpr int kFields = 15;
+  static constexpr int kFields = ProjectileForm::kFields;
 
   explicit dina(SimulationWindows& windows);
 
+  void show_form(const DesignSession& session) override;
+
   // The field TextN for `number` N, 1 to 15.
   toolkit::TextField& field(int number) const { return fields_[number - 1]; }
-  // The model whose button is selected; none when no button is.
-  MagnetizationModel selected_model() const;
-  // The analytic model last selected: the field solver's material law, and the model the
-  // graphs show while the field table is missing or stale.
-  MagnetizationModel analytic_model() const { return analytic_model_; }
-  // Tells whether the field-solver run has its table, or falls back to the analytic model.
-  void show_field_table(bool in_use);
   // The field table is being computed; its progress, while it is.
   bool computing_field_table() const { return field_run_ != nullptr; }
   QProgressDialog* field_table_progress() const { return field_progress_; }
-  // After a redraw whose run peaked at `summary`: an axis whose "Auto" box is ticked is
-  // fitted to its peak and the graph redrawn once, when the peak left that axis's band.
-  void fit_auto_axes(const RunSummary& summary);
-
- private:
-  SimulationWindows& windows_;
 
  public:
   QMenu* File;             // "File"
@@ -93,24 +79,17 @@ class dina : public toolkit::Window {
   toolkit::CheckBox Check2;       // "Auto" beside Text12: the speed axis follows the run
 
  protected:
-  void on_load() override;
-  void on_activate() override;
   void on_resize() override;
-  void on_unload() override;
 
  private:
-  void GetProjectileParameters();
-  void choose_model_parameters(bool editable);
+  void click(SessionControl control);
   void compute_field_table();
   void follow_field_table_run();
   void end_field_table_run();
-  void quit();
 
-  MagnetizationModel analytic_model_ = MagnetizationModel::polynomial;
   std::unique_ptr<FieldTableRun> field_run_;
   QPointer<QProgressDialog> field_progress_;
   QTimer field_poll_;
-  bool fitting_axes_ = false;  // the fitted maxima are being written and redrawn
 };
 
 }  // namespace tarvik

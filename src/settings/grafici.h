@@ -1,22 +1,18 @@
 #pragma once
 // The simulation window "LCR simulation": the circuit graph and the run settings no other
 // window owns (time step, timescale, damped or controlled discharge, projectile on or off).
-// It owns the redraw draw_graph, the unit of work of the program: every other window redraws
-// by calling it, and it gathers the inputs that live in window fields and both graphs'
-// drawing areas for it.
+// The session's redraws draw on its graph and on the projectile window's.
 
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
 
-#include "plot/graph.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/readout.h"
 #include "settings/graph_cursor.h"
 #include "settings/graph_export.h"
-#include "sim/run_simulation.h"
+#include "settings/session_window.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
 
 namespace tarvik {
 
@@ -28,36 +24,24 @@ struct CursorReadout {
   ReadoutLines projectile;
 };
 
-class Grafici : public toolkit::Window {
+class Grafici : public SessionWindow {
  public:
   explicit Grafici(SimulationWindows& windows);
 
+  void show_form(const DesignSession& session) override;
+
+  // The session's redraw, as any window's event asks for it.
   void draw_graph();
-  // The redraw with inputs already parsed, for a caller that needs them too.
-  void draw_graph(const ParsedInputs& inputs);
   void print_graph(bool colour);
   void print_graph_dina(bool colour);
 
   // What a left click on a graph at `time_us` does: CursorTime := time, one redraw, then the
   // readout drawn on both graphs.
   CursorReadout cursor_readout_at(double time_us);
-  // The last redraw once more with `graph` drawn on `target` and its samples sent to
-  // `samples`, from the store as that redraw found it; the screen and the store are left as
-  // they are (an exported picture, exported samples).
-  void draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples = nullptr);
   // What a click with another button at `time_us` does: the switch-off time placed there for
   // one redraw with ManualOff set.
   // Nothing happens in a topology whose switch cannot turn off.
   void place_switch_off_at(double time_us);
-
-  // The inputs the run reads straight from window fields, as typed and parsed.
-  RunInputs run_inputs();
-  ParsedInputs parsed_inputs() { return parse_inputs(run_inputs()); }
-  // The timescale alone, read without creating the projectile window.
-  double timescale_us() const;
-
- private:
-  SimulationWindows& windows_;
 
  public:
   QMenu* file;               // "File"
@@ -84,21 +68,10 @@ class Grafici : public toolkit::Window {
   toolkit::CheckBox Check1;       // "Projectile simulation": shows the projectile window
 
  protected:
-  void on_activate() override;
   void on_resize() override;
-  void on_unload() override;
 
  private:
-  using PrintCommand = RedrawResult (*)(Store&, const RunInputs&, PageSurface&, DrawingSurface&,
-                                        bool, float, RunSink*);
-  void print_page(PrintCommand print_command, DrawingSurface& screen, bool colour,
-                  const char* failure);
-  bool redraw_put_off();
-  void timestep_changed();
-  void projectile_clicked();
-  void quit();
-
-  bool redraw_owed_ = false;
+  void click(SessionControl control);
 };
 
 }  // namespace tarvik

@@ -7,14 +7,15 @@
 namespace tarvik {
 namespace {
 
+// The graph windows exist: a click or a redraw came from them.
 toolkit::Window& window_of(SimulationWindows& windows, CursorGraph graph) {
-  if (graph == CursorGraph::circuit) return windows.grafici();
-  return windows.projectile_window();
+  if (graph == CursorGraph::circuit) return *windows.existing_grafici();
+  return *windows.existing_projectile_window();
 }
 
 DrawingArea& area_of(SimulationWindows& windows, CursorGraph graph) {
-  if (graph == CursorGraph::circuit) return *windows.grafici().Picture1;
-  return *windows.projectile_window().Picture1;
+  if (graph == CursorGraph::circuit) return *windows.existing_grafici()->Picture1;
+  return *windows.existing_projectile_window()->Picture1;
 }
 
 // `fraction` times `timescale_us` is the time the readout's time line shows.
@@ -36,15 +37,13 @@ void press_on_graph(SimulationWindows& windows, CursorGraph graph, int button, d
   if (!fraction) return;
   // Both graphs share the simulation window's timescale, read before the redraw creates any
   // window; the redraw reads the same text.
-  Grafici& grafici = windows.grafici();
-  const double timescale = grafici.timescale_us();
+  const double timescale = windows.session().timescale_us();
   const double time = *fraction * timescale;
   if (!left) {
-    grafici.place_switch_off_at(time);
+    windows.act([time](DesignSession& session) { session.place_switch_off_at(time); });
     return;
   }
-  windows.store().CursorTime = time;
-  grafici.draw_graph();
+  windows.act([time](DesignSession& session) { session.cursor_at(time); });
   draw_readout(windows, graph, x, *fraction, timescale);
 }
 

@@ -119,7 +119,7 @@ bool write_graph_picture(SimulationWindows& windows, CursorGraph graph, PictureF
                          const std::string& path, PixelSize size) {
   PictureFile picture(format, QSize(size.width, size.height),
                       graph_area(windows, graph).logicalDpiX());
-  windows.grafici().draw_again_on(graph, picture);
+  windows.draw_again_on(graph, picture);
   return picture.save(toolkit::to_qstring(path));
 }
 
@@ -129,7 +129,7 @@ std::string export_samples_file(SimulationWindows& windows, const std::string& p
   CsvSamples samples(file);
   const DrawingArea& circuit = *windows.grafici().Picture1;
   PictureFile unseen(PictureFormat::png, circuit.size(), circuit.logicalDpiX());
-  windows.grafici().draw_again_on(CursorGraph::circuit, unseen, &samples);
+  windows.draw_again_on(CursorGraph::circuit, unseen, &samples);
   return samples.written() && file.commit() ? "" : samples_not_written(path);
 }
 

@@ -4,8 +4,8 @@
 // types), "Export Samples..." (the run's samples as CSV, in the command line's form) and
 // "Copy Graph" (Ctrl+C: the graph as shown, as a picture on the clipboard).
 //
-// The exports draw the last redraw once more (Grafici::draw_again_on): the file shows what the
-// window shows, and nothing in the program changes.
+// The exports draw the last redraw once more (SimulationWindows::draw_again_on): the file shows
+// what the window shows, and nothing in the program changes.
 
 #include <QAction>
 #include <QMenu>

@@ -1,15 +1,44 @@
 #include "settings/simulation_windows.h"
 
+#include <QMetaObject>
+
+#include "plot/qt/picture_export.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
 
 namespace tarvik {
+namespace {
 
-SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system,
+constexpr std::array kAllWindows{DesignWindow::designer,   DesignWindow::forcing,
+                                 DesignWindow::simulation, DesignWindow::topology,
+                                 DesignWindow::projectile, DesignWindow::curve_editor};
+
+// A redraw told once more, drawn on surfaces of its own.
+class DrawnAgain final : public SessionView {
+ public:
+  DrawnAgain(DrawingSurface& circuit, DrawingSurface& projectile, float window_width,
+             RunSink* samples)
+      : drawing_(circuit, projectile, window_width, samples) {}
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
+    return drawing_.start(store, setup);
+  }
+  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
+    drawing_.finish(store, record.texts);
+  }
+  bool print_started(PrintedGraph, bool) override { return false; }
+  bool print_finished() override { return false; }
+
+ private:
+  GraphDrawing drawing_;
+};
+
+}  // namespace
+
+SimulationWindows::SimulationWindows(DesignSession& session, toolkit::WindowSystem& system,
                                      Printing* printing, UserDialogs* dialogs)
-    : store_(store),
+    : session_(session),
       system_(system),
       printing_(printing),
       dialogs_(dialogs),
@@ -21,37 +50,99 @@ SimulationWindows::SimulationWindows(Store& store, toolkit::WindowSystem& system
       dina_(std::make_unique<toolkit::WindowSlot<dina>>(
           [this] { return std::make_unique<dina>(*this); })),
       bh_(std::make_unique<toolkit::WindowSlot<bh>>(
-          [this] { return std::make_unique<bh>(*this, curve_table_); })) {}
+          [this] { return std::make_unique<bh>(*this); })) {
+  add_windows(DesignWindow::simulation, session_window_slot(*grafici_));
+  add_windows(DesignWindow::topology, session_window_slot(*ctrl_));
+  add_windows(DesignWindow::projectile, session_window_slot(*dina_));
+  add_windows(DesignWindow::curve_editor, session_window_slot(*bh_));
+  session_.set_view(this);
+  // Only a screen that someone looks at says how to place a switch-off.
+  session_.set_switch_off_hint(!system.headless());
+}
 
-SimulationWindows::~SimulationWindows() = default;
+SimulationWindows::~SimulationWindows() {
+  session_.set_view(nullptr);
+}
+
+void SimulationWindows::add_windows(DesignWindow kind, SessionWindowSlot windows) {
+  slot(kind) = std::move(windows);
+}
+
+SessionWindowSlot& SimulationWindows::slot(DesignWindow kind) {
+  return slots_[static_cast<std::size_t>(kind)];
+}
+
+void SimulationWindows::act(const std::function<void(DesignSession&)>& action) {
+  action(session_);
+  mirror();
+  place();
+}
+
+// The session's own order of creation is the windows' too. Showing a form writes widgets
+// only, so nothing here calls back into the session.
+void SimulationWindows::mirror() {
+  const std::vector<DesignWindow> existing = session_.windows();
+  for (const DesignWindow kind : existing) {
+    SessionWindowSlot& windows = slot(kind);
+    if (windows.make && !windows.existing()) windows.make();
+  }
+  for (const DesignWindow kind : kAllWindows) {
+    SessionWindowSlot& windows = slot(kind);
+    if (!windows.existing) continue;
+    SessionWindow* window = windows.existing();
+    if (!window) continue;
+    if (session_.exists(kind)) {
+      window->show_form(session_);
+    } else {
+      windows.discard();
+    }
+  }
+}
+
+// Putting a graph window on the screen resizes it, which redraws nested, as a window shown
+// by code is resized before it is activated; so each window is looked up afresh. The window
+// system's active window is the session's, unless one outside the design is.
+void SimulationWindows::place() {
+  for (const DesignWindow kind : kAllWindows) {
+    SessionWindowSlot& windows = slot(kind);
+    if (!windows.existing) continue;
+    SessionWindow* window = windows.existing();
+    if (!window) continue;
+    const bool shown = session_.shown(kind);
+    if (shown == window->is_shown()) continue;
+    if (shown) {
+      window->put_on_screen();
+    } else {
+      window->take_off_screen();
+    }
+  }
+  if (const std::optional<DesignWindow> active = session_.active_window()) {
+    system_.follow_active(slot(*active).existing ? slot(*active).existing() : nullptr);
+  } else if (dynamic_cast<SessionWindow*>(system_.active())) {
+    system_.follow_active(nullptr);
+  }
+}
 
 Grafici& SimulationWindows::grafici() {
-  return grafici_->get();
+  act([](DesignSession& session) { session.use(DesignWindow::simulation); });
+  return *grafici_->existing();
 }
 ctrl& SimulationWindows::topology_dialog() {
-  return ctrl_->get();
+  act([](DesignSession& session) { session.use(DesignWindow::topology); });
+  return *ctrl_->existing();
 }
 dina& SimulationWindows::projectile_window() {
-  return dina_->get();
+  act([](DesignSession& session) { session.use(DesignWindow::projectile); });
+  return *dina_->existing();
 }
 bh& SimulationWindows::curve_editor() {
-  return bh_->get();
+  act([](DesignSession& session) { session.use(DesignWindow::curve_editor); });
+  return *bh_->existing();
 }
 
 Grafici* SimulationWindows::existing_grafici() const {
   return grafici_->existing();
 }
-void SimulationWindows::note_switch_off_placed(double time_us) {
-  placed_switch_off_ = time_us;
-  note_design_edit();
-  if (ctrl* dialog = existing_topology_dialog()) dialog->show_switch_off(placed_switch_off_);
-}
-
-void SimulationWindows::forget_switch_off_placed() {
-  placed_switch_off_.reset();
-  if (ctrl* dialog = existing_topology_dialog()) dialog->show_switch_off(placed_switch_off_);
-}
-
 ctrl* SimulationWindows::existing_topology_dialog() const {
   return ctrl_->existing();
 }
@@ -62,10 +153,109 @@ bh* SimulationWindows::existing_curve_editor() const {
   return bh_->existing();
 }
 
-void SimulationWindows::record_redraw(RedrawResult result) {
-  ++redraws_;
-  last_redraw_ = shown_on_screen(std::move(last_redraw_), std::move(result));
-  note_design_edit();
+// The session's redraws run both graph windows' forms, so their windows exist here.
+RunSink& SimulationWindows::redraw_started(const Store& store, const RunSetup& setup) {
+  mirror();
+  Grafici& simulation = *grafici_->existing();
+  dina& projectile = *dina_->existing();
+  const bool circuit_printed = print_ && print_->graph == PrintedGraph::circuit;
+  const bool projectile_printed = print_ && print_->graph == PrintedGraph::projectile;
+  DrawingSurface& circuit = circuit_printed
+                                ? print_->paper
+                                : static_cast<DrawingSurface&>(simulation.Picture1->surface());
+  DrawingSurface& projectile_surface =
+      projectile_printed ? print_->paper
+                         : static_cast<DrawingSurface&>(projectile.Picture1->surface());
+  redraws_under_way_.push_back(
+      std::make_unique<Redraw>(long_runs_, sample_observer_, circuit, projectile_surface,
+                               static_cast<float>(simulation.outer_width())));
+  return redraws_under_way_.back()->drawing.start(store, setup);
+}
+
+void SimulationWindows::redraw_finished(const Store& store, const RunSetup&,
+                                        const RedrawRecord& record) {
+  AnnotationLayout layout = redraws_under_way_.back()->drawing.finish(store, record.texts);
+  redraws_under_way_.pop_back();
+  if (print_ && print_->graph == PrintedGraph::circuit) {
+    layout.circuit = last_layout_.circuit;
+  } else if (print_ && print_->graph == PrintedGraph::projectile) {
+    layout.projectile = last_layout_.projectile;
+  }
+  last_layout_ = std::move(layout);
+}
+
+// The page's colour mode comes first, then its size is read; the page starts in black.
+bool SimulationWindows::print_started(PrintedGraph graph, bool colour) {
+  if (!printing_) return false;
+  std::unique_ptr<PageSurface> page = printing_->open_graph_page();
+  if (!page) return false;  // cancelled
+  page->set_colour_mode(colour);
+  print_.emplace(std::move(page), colour, graph);
+  print_->paper.set_colour(colours::kWhite);
+  return true;
+}
+
+bool SimulationWindows::print_finished() {
+  const bool produced = print_->page->end_document();
+  print_.reset();
+  return produced;
+}
+
+void SimulationWindows::print(PrintedGraph graph, bool colour) {
+  if (!printing_) return;
+  PrintOutcome outcome = PrintOutcome::no_page;
+  act([&](DesignSession& session) { outcome = session.print_graph(graph, colour); });
+  if (outcome == PrintOutcome::failed) printing_->report_failure(print_failure_text(graph));
+}
+
+// A redraw asked for while another is under way comes from an event its run took (a graph
+// window's resize): it is done once control is back in the event loop, where that event
+// would have been handled had the run not taken events, and never inside the run.
+void SimulationWindows::resized(DesignWindow window) {
+  if (long_runs_.run_in_progress()) {
+    owe_redraw();
+    return;
+  }
+  act([window](DesignSession& session) { session.resized(window); });
+}
+
+// The run may take the queued call among its events: then it is put off once more.
+void SimulationWindows::owe_redraw() {
+  if (redraw_owed_) return;
+  redraw_owed_ = true;
+  QMetaObject::invokeMethod(
+      &owed_redraw_,
+      [this] {
+        redraw_owed_ = false;
+        if (long_runs_.run_in_progress()) {
+          owe_redraw();
+          return;
+        }
+        act([](DesignSession& session) { session.draw_graph(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void SimulationWindows::draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples) {
+  Grafici& simulation = grafici();
+  dina& projectile = projectile_window();
+  const bool circuit = graph == CursorGraph::circuit;
+  DrawingArea& other = circuit ? *projectile.Picture1 : *simulation.Picture1;
+  // The other graph is drawn as well, where nobody sees it.
+  PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
+  DrawnAgain again(circuit ? target : unseen, circuit ? unseen : target,
+                   static_cast<float>(simulation.outer_width()), samples);
+  // Reading the fields may say anew whether the field table is in use.
+  act([&again](DesignSession& session) { session.redraw_again(again); });
+}
+
+void SimulationWindows::design_edited() {
+  if (edit_listener_) edit_listener_();
+}
+
+void SimulationWindows::window_changed(DesignWindow) {
+  mirror();
+  place();
 }
 
 }  // namespace tarvik

@@ -1,18 +1,26 @@
 #pragma once
-// The simulation windows: the simulation window, the topology dialog, the projectile window
-// and the B-H curve editor, each created on first use, hidden. They reach one another and the
-// shared store through this hub, never by passing data in calls.
+// The windows of a design session and what they share: the simulation window, the topology
+// dialog, the projectile window and the B-H curve editor made here, the designer's windows
+// registered from above. It is the session's view: it follows each window the session creates,
+// shows, hides or discards, draws each redraw on the graph windows and each print on its page,
+// and passes the design's edits on. Every user action on a window goes to the session through
+// act(), after which every window shows the session's state.
 
+#include <QObject>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "core/store.h"
-#include "field/field_table_state.h"
+#include "plot/annotations.h"
 #include "plot/graph.h"
+#include "plot/paper.h"
 #include "plot/printing.h"
-#include "settings/curve_table.h"
+#include "session/design_session.h"
+#include "settings/graph_cursor.h"
 #include "settings/long_runs.h"
+#include "settings/session_window.h"
 #include "toolkit/user_dialogs.h"
 #include "toolkit/window.h"
 #include "toolkit/window_slot.h"
@@ -24,20 +32,40 @@ class ctrl;
 class dina;
 class bh;
 
-class SimulationWindows {
+// How the hub reaches the window of one kind of the session, wherever it is made.
+struct SessionWindowSlot {
+  std::function<SessionWindow&()> make;  // creates it unless it exists
+  std::function<SessionWindow*()> existing;
+  std::function<void()> discard;
+};
+
+template <class W>
+SessionWindowSlot session_window_slot(toolkit::WindowSlot<W>& slot) {
+  return {[&slot]() -> SessionWindow& { return slot.get(); },
+          [&slot]() -> SessionWindow* { return slot.existing(); }, [&slot] { slot.discard(); }};
+}
+
+class SimulationWindows final : public SessionView {
  public:
-  // `dialogs`: none where nobody can be asked (the command line).
-  SimulationWindows(Store& store, toolkit::WindowSystem& system, Printing* printing,
+  // `dialogs`: none where nobody can be asked.
+  SimulationWindows(DesignSession& session, toolkit::WindowSystem& system, Printing* printing,
                     UserDialogs* dialogs = nullptr);
-  ~SimulationWindows();
+  ~SimulationWindows() override;
   SimulationWindows(const SimulationWindows&) = delete;
   SimulationWindows& operator=(const SimulationWindows&) = delete;
 
-  Store& store() const { return store_; }
+  DesignSession& session() { return session_; }
+  Store& store() { return session_.store(); }
   toolkit::WindowSystem& system() const { return system_; }
   Printing* printing() const { return printing_; }
   UserDialogs* dialogs() const { return dialogs_; }
 
+  // One user action on the session; afterwards every window shows what the session holds.
+  void act(const std::function<void(DesignSession&)>& action);
+  // The windows of `kind` that are made elsewhere.
+  void add_windows(DesignWindow kind, SessionWindowSlot slot);
+
+  // Each window used as the user uses it: created with its load if it does not exist yet.
   Grafici& grafici();
   ctrl& topology_dialog();
   dina& projectile_window();
@@ -47,64 +75,81 @@ class SimulationWindows {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
-  // The store as the last redraw found it. With the windows' fields, which have not changed
-  // since (every edit of one redraws), it draws that redraw once more, exactly.
-  void keep_store_before_redraw() { store_before_redraw_ = store_; }
-  const Store& store_before_redraw() const { return store_before_redraw_; }
+  long redraws() const { return session_.redraws(); }
+  const RedrawRecord& last_redraw() const { return session_.last_redraw(); }
+  // Where the texts of the last redraw went on the screen (a print leaves the screen's copy
+  // of the graph it printed as the redraw before drew it).
+  const AnnotationLayout& last_layout() const { return last_layout_; }
 
-  // Complete redraws since start, and what the screen shows after the last one: its run's
-  // summary, and per graph the texts drawn there last (a print does not touch the screen's
-  // copy of the graph it printed).
-  long redraws() const { return redraws_; }
-  const RedrawResult& last_redraw() const { return last_redraw_; }
-  void record_redraw(RedrawResult result);
+  // The print commands of both graph windows: the page first, then a run of its own that
+  // draws the other graph on the screen; a page that failed is reported.
+  void print(PrintedGraph graph, bool colour);
+  // A graph window's size changed: both graphs are redrawn, and during a long run only once
+  // control is back in the event loop.
+  void resized(DesignWindow window);
+  // The last redraw once more with `graph` drawn on `target` and its samples sent to
+  // `samples`, from the store as that redraw found it; the screen and the store are left as
+  // they are (an exported picture, exported samples).
+  void draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples = nullptr);
 
   // The runs that take long: their progress, their cancel and what they let happen meanwhile.
   LongRuns& long_runs() { return long_runs_; }
-
-  // Receives every sample of every run, as the traces do (the command line's --samples).
+  // Receives every sample of every run, as the traces do.
   void set_sample_observer(RunSink* observer) { sample_observer_ = observer; }
-  RunSink* sample_observer() const { return sample_observer_; }
-
-  // The B-H curve editor's table as it was closed; the next editor starts from it.
-  void keep_curve_table(CurveTable table) { curve_table_ = std::move(table); }
-  const CurveTable& kept_curve_table() const { return curve_table_; }
-
-  // The switch-off time last placed by hand (a click with another button than the left one
-  // on a graph), until the next choice of topology.
-  // The topology dialog's field shows the time placed, or nothing.
-  void note_switch_off_placed(double time_us);
-  void forget_switch_off_placed();
-  std::optional<double> placed_switch_off() const { return placed_switch_off_; }
-
-  // Told after every redraw, every B-H cell change and every switch-off placed: the moments
-  // at which the design a user has typed may have changed.
+  // Told at each moment the design a user has typed may have changed.
   void set_edit_listener(std::function<void()> listener) { edit_listener_ = std::move(listener); }
-  void note_design_edit() {
-    if (edit_listener_) edit_listener_();
-  }
 
-  // The field solver's table of the session.
-  FieldTableState& field_table() { return field_table_; }
+  // SessionView.
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
+  void redraw_finished(const Store& store, const RunSetup& setup,
+                       const RedrawRecord& record) override;
+  bool print_started(PrintedGraph graph, bool colour) override;
+  bool print_finished() override;
+  void design_edited() override;
+  void window_changed(DesignWindow window) override;
 
  private:
-  Store& store_;
+  // A redraw under way: its long run and its drawing.
+  struct Redraw {
+    Redraw(LongRuns& runs, RunSink* observer, DrawingSurface& circuit, DrawingSurface& projectile,
+           float window_width)
+        : run(runs, observer), drawing(circuit, projectile, window_width, &run) {}
+    LongRun run;
+    GraphDrawing drawing;
+  };
+  // A print under way: its page, and the paper the printed graph is drawn on.
+  struct Print {
+    Print(std::unique_ptr<PageSurface> opened, bool colour, PrintedGraph printed)
+        : page(std::move(opened)), paper(*page, colour, printed), graph(printed) {}
+    std::unique_ptr<PageSurface> page;
+    PaperSurface paper;
+    PrintedGraph graph;
+  };
+
+  // The windows made and discarded as the session's are, each showing its form; then each
+  // put on or taken off the screen as the session has it.
+  void mirror();
+  void place();
+  SessionWindowSlot& slot(DesignWindow kind);
+  void owe_redraw();
+
+  DesignSession& session_;
   toolkit::WindowSystem& system_;
   Printing* printing_;
   UserDialogs* dialogs_;
   std::function<void()> edit_listener_;
-  Store store_before_redraw_;
-  long redraws_ = 0;
-  RedrawResult last_redraw_;
   RunSink* sample_observer_ = nullptr;
   LongRuns long_runs_;
-  CurveTable curve_table_;
-  std::optional<double> placed_switch_off_;
-  FieldTableState field_table_;
+  std::vector<std::unique_ptr<Redraw>> redraws_under_way_;
+  std::optional<Print> print_;
+  AnnotationLayout last_layout_;
+  bool redraw_owed_ = false;
+  QObject owed_redraw_;  // the put-off redraw goes with the windows
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;
   std::unique_ptr<toolkit::WindowSlot<ctrl>> ctrl_;
   std::unique_ptr<toolkit::WindowSlot<dina>> dina_;
   std::unique_ptr<toolkit::WindowSlot<bh>> bh_;
+  std::array<SessionWindowSlot, 6> slots_;
 };
 
 }  // namespace tarvik

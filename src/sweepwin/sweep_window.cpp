@@ -18,7 +18,7 @@
 
 #include "core/design_file.h"
 #include "core/number_text.h"
-#include "mainwin/design_controls.h"
+#include "session/design_application.h"
 #include "sweep/point_evaluation.h"
 #include "sweepwin/sweep_plot.h"
 #include "toolkit/qt_text.h"
@@ -206,7 +206,7 @@ QWidget* SweepWindow::make_optimiser_panel() {
 // From half to one and a half times the field's present value.
 void SweepWindow::fill_range(AxisRow& row) {
   const std::string key = row.key->currentText().toStdString();
-  const Design shown = read_design(app_);
+  const Design shown = app_.design();
   const std::string* text = shown.value(key);
   const double value = text ? leading_number(*text) : 0;
   const double low = value == 0 ? 0 : value * 0.5;
@@ -236,7 +236,7 @@ std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
 
 void SweepWindow::start(SweepJob::Work work, std::size_t workers,
                         std::function<void(const SweepJobResult&)> finished) {
-  base_ = read_design(app_);
+  base_ = app_.design();
   design_file_ = std::make_unique<QTemporaryFile>();
   if (!design_file_->open()) {
     status_->setText("Cannot write the design for the workers.");
@@ -400,7 +400,7 @@ void SweepWindow::apply_chosen() {
   if (!chosen_) return;
   Design design = base_;
   for (const auto& [key, text] : chosen_->values) design.set(key, text);
-  apply_design(app_, design);
+  app_.apply(design);
 }
 
 void SweepWindow::export_csv() {

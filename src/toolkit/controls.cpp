@@ -51,34 +51,41 @@ void place(QWidget* widget, const TwipsRect& rect) {
   }
 }
 
-TextField::TextField(QWidget* parent, std::string_view text, const TwipsRect& rect)
-    : edit_(new QLineEdit(to_qstring(text), parent)), text_(text) {
+TextField::TextField(QWidget* parent, const TwipsRect& rect) : edit_(new QLineEdit(parent)) {
   place(edit_, rect);
   QObject::connect(edit_, &QLineEdit::textEdited, edit_,
                    [this](const QString& typed) { user_edit(typed.toStdString()); });
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { finish_editing(); });
 }
 
-void TextField::set_text(std::string_view text) {
-  if (text == text_) return;
+// The screen differs from the text in use only where a typed text was replaced.
+void TextField::show_text(std::string_view text) {
+  if (text == text_ && !replaced_) return;
+  text_ = text;
   // Rewriting the field under the cursor would mix the replacement into what the user goes
   // on typing ("0" of "0.45" becoming "0.001", then "0.001.45").
-  if (!typing_ && showing()) {
-    {
-      const QSignalBlocker quiet(edit_);
-      edit_->setText(to_qstring(text));
-    }
-    show_replaced(false);
+  if (typing_ || !showing()) return;
+  {
+    const QSignalBlocker quiet(edit_);
+    edit_->setText(to_qstring(text));
   }
-  accept(std::string(text));
+  show_replaced(false);
 }
 
-void TextField::user_edit(std::string typed) {
-  const std::string shown = typed;
+void TextField::set_text(std::string_view text) {
+  if (text == text_) return;
+  if (on_edit_) {
+    on_edit_(std::string(text));
+  } else {
+    show_text(text);
+  }
+}
+
+void TextField::user_edit(const std::string& typed) {
   typing_ = true;
-  accept(std::move(typed));
+  set_text(typed);
   typing_ = false;
-  show_replaced(shown != text_);
+  show_replaced(typed != text_);
 }
 
 void TextField::finish_editing() {
@@ -103,12 +110,6 @@ void TextField::show_replaced(bool replaced) {
   edit_->setPalette(palette);
 }
 
-void TextField::accept(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  if (on_change_) on_change_();
-}
-
 void TextField::set_enabled(bool enabled) {
   edit_->setEnabled(enabled);
 }
@@ -123,6 +124,7 @@ bool TextField::locked() const {
 }
 
 void TextField::set_colour(Colour colour) {
+  if (colour == colour_) return;
   colour_ = colour;
   if (showing()) set_text_colour(edit_, colour);
 }
@@ -172,13 +174,15 @@ CheckBox::CheckBox(QWidget* parent, std::string_view caption, const TwipsRect& r
 }
 
 void CheckBox::set_value(bool value) {
-  {
-    const QSignalBlocker quiet(box_);
-    box_->setChecked(value);
-  }
-  if (value == value_) return;
+  const bool changed = value != value_;
+  show_value(value);
+  if (changed && on_click_) on_click_();
+}
+
+void CheckBox::show_value(bool value) {
   value_ = value;
-  if (on_click_) on_click_();
+  const QSignalBlocker quiet(box_);
+  box_->setChecked(value);
 }
 
 Label::Label(QWidget* parent, std::string_view caption, const TwipsRect& rect)
@@ -187,6 +191,7 @@ Label::Label(QWidget* parent, std::string_view caption, const TwipsRect& rect)
 }
 
 void Label::set_caption(std::string_view caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   if (!showing()) return;
   label_->setText(to_qstring(caption));
@@ -194,6 +199,7 @@ void Label::set_caption(std::string_view caption) {
 }
 
 void Label::set_colour(Colour colour) {
+  if (colour == colour_) return;
   colour_ = colour;
   if (showing()) set_text_colour(label_, colour);
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The controls every window is built from, with the event semantics the windows rely on:
-// - a text field raises its change event for every real change of its text, by the user
-//   (each keystroke) or by code; a write from code raises it at once, nested inside the
-//   writer, and a write of the text it already holds raises nothing;
-// - a rule that replaces the text the user is typing (a write to the field from inside the
-//   handling of the user's keystroke) changes what the program reads and raises the change
-//   as any write does, but leaves the typed text on screen, tinted, so that the next
-//   keystroke goes on from what the user sees; when editing ends (Enter, focus leaving the
-//   field or its window) a typed text that is not the one in use is written as code writes
-//   it, and the rule then replaces it visibly;
+// - a text field shows the program's text, which the window gives it (show_text), and
+//   raises its edit with the new text for every real change the user makes (each keystroke)
+//   or code writes (set_text); a write of the text in use raises nothing;
+// - a rule that replaces the text the user is typing (a new text shown while the user's
+//   keystroke is handled) changes what the program reads, but leaves the typed text on
+//   screen, tinted, so that the next keystroke goes on from what the user sees; when editing
+//   ends (Enter, focus leaving the field or its window) a typed text that is not the one in
+//   use is written as code writes it, and the rule then replaces it visibly;
 // - an option button raises its click when the user clicks it (also when it is already
 //   selected) and when code selects it;
-// - a check box raises its click whenever its value changes, by the user or by code.
+// - a check box raises its click whenever its value changes, by the user or by code;
+// - what a window shows of the program's state (show_text, show_value) raises nothing.
 // Positions and sizes are given in twips, relative to the parent widget. A control's widget
 // signals call back into the control object, so controls are neither copied nor moved.
 
@@ -44,13 +44,17 @@ void place(QWidget* widget, const TwipsRect& rect);
 
 class TextField {
  public:
-  TextField(QWidget* parent, std::string_view text, const TwipsRect& rect);
+  using EditHandler = std::function<void(const std::string&)>;
+
+  TextField(QWidget* parent, const TwipsRect& rect);
   TextField(const TextField&) = delete;
   TextField& operator=(const TextField&) = delete;
 
   // What the program reads: the typed text, or the replacement a rule gave for it.
   const std::string& text() const { return text_; }
-  // The code write: raises the change event, nested, only when the text really changes.
+  // The program's text for the field.
+  void show_text(std::string_view text);
+  // The code write: raises the edit, nested, only when the text really changes.
   void set_text(std::string_view text);
 
   void set_enabled(bool enabled);
@@ -60,14 +64,14 @@ class TextField {
   void set_colour(Colour colour);
   Colour colour() const { return colour_; }
 
-  void on_change(Handler handler) { on_change_ = std::move(handler); }
+  // Without a handler the field takes the text as it is.
+  void on_edit(EditHandler handler) { on_edit_ = std::move(handler); }
   // Raised when the user ends editing (Return, or the focus leaving), after any change.
   void on_finish(Handler handler) { on_finish_ = std::move(handler); }
   QLineEdit* widget() const { return edit_; }
 
  private:
-  void accept(std::string text);
-  void user_edit(std::string typed);
+  void user_edit(const std::string& typed);
   void finish_editing();
   void show_replaced(bool replaced);
 
@@ -76,7 +80,7 @@ class TextField {
   bool typing_ = false;    // a keystroke's change handling is running
   bool replaced_ = false;  // the screen shows a typed text that a rule has replaced
   Colour colour_ = colours::kWindowText;
-  Handler on_change_;
+  EditHandler on_edit_;
   Handler on_finish_;
 };
 
@@ -95,14 +99,13 @@ class OptionButton {
   void set_value(bool value);
   // A user's click: selects the button and raises the click, also when it was selected.
   void click();
+  // The program's choice, the others of the group left as they are.
+  void show_value(bool value);
 
   void on_click(Handler handler) { on_click_ = std::move(handler); }
   QRadioButton* widget() const { return button_; }
 
  private:
-  friend class OptionGroup;
-  void show_value(bool value);
-
   QRadioButton* button_;
   OptionGroup& group_;
   bool value_ = false;
@@ -130,6 +133,8 @@ class CheckBox {
   void set_value(bool value);
   // A user's click: toggles the value and raises the click.
   void click() { set_value(!value_); }
+  // The program's value.
+  void show_value(bool value);
 
   void on_click(Handler handler) { on_click_ = std::move(handler); }
   QCheckBox* widget() const { return box_; }

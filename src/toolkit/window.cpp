@@ -22,6 +22,7 @@ constexpr double kFrameHeight = 420;
 void WindowSystem::activate(Window& window) {
   if (active_ == &window) return;
   active_ = &window;
+  if (activated_) activated_(window);
   window.activate();
 }
 
@@ -50,13 +51,29 @@ Window::~Window() {
 }
 
 void Window::show_window() {
+  put_on_screen();
+  system_.activate(*this);
+}
+
+void Window::put_on_screen() {
   shown_ = true;
   if (!system_.headless()) {
     setWindowModality(Qt::NonModal);
     show();
     raise();
   }
-  system_.activate(*this);
+}
+
+void Window::take_off_screen() {
+  shown_ = false;
+  system_.deactivate(*this);
+  if (!system_.headless()) hide();
+}
+
+void Window::discard() {
+  take_off_screen();
+  unloading_ = true;
+  system_.discarded(*this);
 }
 
 void Window::show_modal(QWidget* owner) {
@@ -70,9 +87,7 @@ void Window::show_modal(QWidget* owner) {
 }
 
 void Window::hide_window() {
-  shown_ = false;
-  system_.deactivate(*this);
-  if (!system_.headless()) hide();
+  take_off_screen();
 }
 
 void Window::close_window() {
@@ -125,7 +140,7 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (!unloading_) unload_and_discard();
+  if (!unloading_) close_window();
 }
 
 }  // namespace tarvik::toolkit

@@ -2,7 +2,8 @@
 // A window of the program, with the lifecycle the windows rely on:
 // - created on first use, hidden, its load handling run to completion first (WindowSlot);
 // - shown and hidden, not destroyed; its close box discards it, and the next use creates a
-//   fresh one with its design defaults;
+//   fresh one with its design defaults; a window that shows a design session leaves each of
+//   these to the session and only follows it (put on or taken off the screen, discarded);
 // - an Activate hook run whenever it becomes the active window, also at its first show,
 //   and callable by code;
 // - sizes in twips: the client area is designed in twips, and the outer size (what the
@@ -27,8 +28,12 @@ class WindowSystem {
   WindowSystem& operator=(const WindowSystem&) = delete;
 
   bool headless() const { return headless_; }
-  // Runs the window's Activate hook unless it already is the active window.
+  // Runs the window's Activate hook unless it already is the active window; `activated`,
+  // when given, hears of it first.
   void activate(Window& window);
+  void on_activated(std::function<void(Window&)> activated) { activated_ = std::move(activated); }
+  // The active window as another keeps it, with no Activate hook run.
+  void follow_active(Window* window) { active_ = window; }
   void deactivate(Window& window);
   Window* active() const { return active_; }
 
@@ -47,6 +52,7 @@ class WindowSystem {
   Window* active_ = nullptr;
   std::vector<Window*> windows_;
   std::function<void(Window&)> made_;
+  std::function<void(Window&)> activated_;
 };
 
 class Window : public QMainWindow {
@@ -57,14 +63,20 @@ class Window : public QMainWindow {
   // Runs the load handling; called once by the slot that creates the window.
   void load() { on_load(); }
 
-  void show_window();
+  virtual void show_window();
   void show_modal(QWidget* owner);
-  void hide_window();
+  virtual void hide_window();
   bool is_shown() const { return shown_; }
   bool is_minimized() const { return isMinimized(); }
   void activate() { on_activate(); }
   // What the close box does: the unload handling, then the window is discarded.
-  void close_window();
+  virtual void close_window();
+
+  // The window follows what another says of it: shown or hidden without an activation, or
+  // discarded without its unload.
+  void put_on_screen();
+  void take_off_screen();
+  void discard();
 
   double outer_width() const;   // twips
   double outer_height() const;  // twips

@@ -30,6 +30,12 @@ class WindowSlot {
     return *window_;
   }
   W* existing() const { return window_.get(); }
+  // The window goes without its unload: what it showed is gone already.
+  void discard() {
+    if (!window_) return;
+    window_->discard();
+    window_.release()->deleteLater();
+  }
 
  private:
   // The discarded window may still be on the call stack (its own close event): let Qt

@@ -1,4 +1,4 @@
-#include "mainwin/coil_report.h"
+#include "session/coil_report.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ TEST(CoilReport, PrintsTheDefaultCoilLineByLineAtSixteenPoints) {
   Program p;
   frmMain& w = p.start();
   RecordingTextPrinter printer;
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   EXPECT_TRUE(w.print_coil_report(printer));
-  EXPECT_EQ(w.calculations(), before + 1);
+  EXPECT_EQ(p.app.session().calculations(), before + 1);
   EXPECT_EQ(printer.lines, fixtures::default_report());
   EXPECT_EQ(printer.sizes, (std::vector<double>{16, 10}));
   for (double size : printer.line_sizes) EXPECT_EQ(size, 16);

@@ -1,6 +1,6 @@
 // A design applied through the design table and read back from the windows.
 
-#include "mainwin/design_controls.h"
+#include "session/design_application.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "mainwin/default_bh_curve.h"
 #include "program.h"
+#include "session/default_bh_curve.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"
@@ -58,13 +58,13 @@ TEST_P(DesignKey, RoundTripsThroughItsControl) {
       curve[static_cast<std::size_t>(i)] = {std::to_string(i * 7), "0." + std::to_string(i)};
     }
     design.bh_curve = curve;
-    apply_design(p.app, design);
-    EXPECT_EQ(read_design(p.app).bh_curve, curve);
+    p.app.apply(design);
+    EXPECT_EQ(p.app.design().bh_curve, curve);
     return;
   }
   const Design design = non_default_design(row);
-  apply_design(p.app, design);
-  const Design back = read_design(p.app);
+  p.app.apply(design);
+  const Design back = p.app.design();
   for (const auto& [key, value] : design.values) {
     ASSERT_NE(back.value(key), nullptr) << key;
     EXPECT_EQ(*back.value(key), value) << key;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKey, DesignKey,
 TEST(Design, AFreshProgramReadsBackTheTableDefaults) {
   Program p;
   p.start();
-  const Design back = read_design(p.app);
+  const Design back = p.app.design();
   Design expected = default_design();
   // The calculation mirrors the computed coil into the forcing dialog at start.
   expected.values["measured-inductance-uh"] = " 424.824";
@@ -94,9 +94,9 @@ TEST(Design, AFreshProgramReadsBackTheTableDefaults) {
 TEST(Design, KeysItDoesNotHoldAreLeftAsTheyAre) {
   Program p;
   p.start();
-  apply_design(p.app, {.values = {{"voltage", "350"}, {"topology", "4"}}, .bh_curve = {}});
-  apply_design(p.app, {.values = {{"turns", "400"}}, .bh_curve = {}});
-  const Design back = read_design(p.app);
+  p.app.apply({.values = {{"voltage", "350"}, {"topology", "4"}}, .bh_curve = {}});
+  p.app.apply({.values = {{"turns", "400"}}, .bh_curve = {}});
+  const Design back = p.app.design();
   EXPECT_EQ(*back.value("voltage"), "350");
   EXPECT_EQ(*back.value("topology"), "4");
   EXPECT_EQ(*back.value("turns"), "400");
@@ -106,10 +106,10 @@ TEST(Design, AnEmptyDesignChangesNothing) {
   Program p;
   p.start();
   const long redraws = p.app.simulation().redraws();
-  const Design before = read_design(p.app);
-  apply_design(p.app, Design{});
+  const Design before = p.app.design();
+  p.app.apply(Design{});
   EXPECT_EQ(p.app.simulation().redraws(), redraws);
-  EXPECT_EQ(read_design(p.app), before);
+  EXPECT_EQ(p.app.design(), before);
 }
 
 struct EditCase {
@@ -128,8 +128,8 @@ TEST_P(DesignEdits, ReadBackAsTheWindowsShow) {
   const EditCase& c = GetParam();
   Program p;
   p.start();
-  for (const Design& edit : c.edits) apply_design(p.app, edit);
-  const Design back = read_design(p.app);
+  for (const Design& edit : c.edits) p.app.apply(edit);
+  const Design back = p.app.design();
   for (const auto& [key, text] : c.shown) {
     ASSERT_NE(back.value(key), nullptr) << key;
     EXPECT_EQ(*back.value(key), text) << key;
@@ -205,7 +205,7 @@ TEST(Design, EditsInTheWindowsReadBackAsShown) {
   windows.grafici().Check1.click();
   windows.projectile_window().Text15.set_text("2");
   windows.projectile_window().Option2.click();
-  const Design back = read_design(p.app);
+  const Design back = p.app.design();
   const std::pair<const char*, const char*> shown[] = {
       {"capacity-uf", "470"}, {"graph", "shown"},   {"topology", "4"},      {"switch", "10"},
       {"esr-mohm", "12"},     {"projectile", "on"}, {"norm-constant", "2"}, {"model", "tanh"},
@@ -221,7 +221,7 @@ TEST(Design, AClosedCurveEditorReadsBackWhatItKept) {
   editor.Bfield[38].set_text("2.5");
   editor.close_window();
   ASSERT_EQ(p.app.simulation().existing_curve_editor(), nullptr);
-  const Design back = read_design(p.app);
+  const Design back = p.app.design();
   ASSERT_TRUE(back.bh_curve);
   EXPECT_EQ((*back.bh_curve)[3].h, "77");
   EXPECT_EQ((*back.bh_curve)[38].b, "2.5");
@@ -230,11 +230,11 @@ TEST(Design, AClosedCurveEditorReadsBackWhatItKept) {
 TEST(Design, ThePlacedSwitchOffOfAGraphClickReadsBack) {
   Program p;
   p.start();
-  apply_design(p.app, values({{"topology", "4"}}));
+  p.app.apply(values({{"topology", "4"}}));
   p.app.simulation().grafici().place_switch_off_at(0.1 + 0.2);
-  EXPECT_EQ(*read_design(p.app).value("time-off-us"), "0.30000000000000004");
+  EXPECT_EQ(*p.app.design().value("time-off-us"), "0.30000000000000004");
   p.app.simulation().topology_dialog().option(2).click();
-  EXPECT_EQ(*read_design(p.app).value("time-off-us"), "");
+  EXPECT_EQ(*p.app.design().value("time-off-us"), "");
 }
 
 }  // namespace

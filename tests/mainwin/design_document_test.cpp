@@ -19,8 +19,8 @@
 #include <sstream>
 
 #include "core/design_file.h"
-#include "mainwin/design_controls.h"
 #include "program.h"
+#include "session/design_application.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"
@@ -97,11 +97,11 @@ TEST_F(DesignFiles, SavedThenOpenedGivesBackTheSameDesignAndStore) {
   edit_by_hand(saved);
   const std::string path = file("coil.tarvik");
   saved.save_as(path);
-  EXPECT_EQ(contents(path), design_file_text(read_design(saved.app)));
+  EXPECT_EQ(contents(path), design_file_text(saved.app.design()));
 
   ShownProgram opened;
   opened.open(path);
-  EXPECT_EQ(read_design(opened.app), read_design(saved.app));
+  EXPECT_EQ(opened.app.design(), saved.app.design());
   EXPECT_EQ(store_differences(opened.store(), saved.store()), std::vector<std::string>{});
   EXPECT_TRUE(opened.dialogs.messages.empty());
   EXPECT_EQ(opened.title(), std::string("coil.tarvik") + kProgram);
@@ -146,7 +146,7 @@ class EachEdit : public DesignFiles, public ::testing::WithParamInterface<EditRo
 
 TEST_P(EachEdit, MarksTheDesignUnsaved) {
   ShownProgram p;
-  apply_design(p.app, GetParam().before);
+  p.app.apply(GetParam().before);
   p.save_as(file("kept.tarvik"));
   ASSERT_FALSE(p.document().unsaved());
   GetParam().edit(p);
@@ -237,7 +237,7 @@ TEST_F(DesignFiles, NewPutsBackTheDesignAfterStartUp) {
   p.main().Check1.click();
   p.dialogs.unsaved_answer = UnsavedAnswer::discard;
   p.main().mnuFileNew->trigger();
-  EXPECT_EQ(read_design(p.app), read_design(fresh.app));
+  EXPECT_EQ(p.app.design(), fresh.app.design());
   EXPECT_FALSE(p.document().unsaved());
   EXPECT_EQ(p.title(), std::string("Untitled") + kProgram);
 }
@@ -335,7 +335,7 @@ TEST_P(OpeningAFile, IsRefusedWholeWithOneMessageOrApplied) {
   p.dialogs.unsaved_answer = UnsavedAnswer::discard;
   const std::string path = file("given.tarvik");
   if (row.text) write(path, *row.text);
-  const Design before = read_design(p.app);
+  const Design before = p.app.design();
   const Store store_before = p.store();
   const long redraws = p.windows().redraws();
   p.open(path);
@@ -348,7 +348,7 @@ TEST_P(OpeningAFile, IsRefusedWholeWithOneMessageOrApplied) {
   ASSERT_EQ(p.dialogs.messages.size(), 1u);
   EXPECT_EQ(p.dialogs.messages[0], "The design file \"" + path + "\" cannot be opened: " +
                                        read_design_file(path).error + ".");
-  EXPECT_EQ(read_design(p.app), before);
+  EXPECT_EQ(p.app.design(), before);
   EXPECT_EQ(store_differences(p.store(), store_before), std::vector<std::string>{});
   EXPECT_EQ(p.windows().redraws(), redraws);
   EXPECT_EQ(p.title(), std::string("Untitled*") + kProgram);
@@ -422,7 +422,7 @@ TEST_F(DesignFiles, SavingReplacesTheWholeFileAndLeavesNothingElse) {
   const std::string path = file("whole.tarvik");
   write(path, std::string(4000, 'x'));
   p.save_as(path);
-  EXPECT_EQ(contents(path), design_file_text(read_design(p.app)));
+  EXPECT_EQ(contents(path), design_file_text(p.app.design()));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"whole.tarvik"});
 }
 

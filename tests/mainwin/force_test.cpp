@@ -54,18 +54,23 @@ TEST(Force, HasItsCaptionsAndStartsFromTheComputedValues) {
 
 TEST(Force, AChangeThereRecalculatesNothing) {
   Program p;
-  frmMain& w = p.start();
-  const long calculations = w.calculations();
+  p.start();
+  const long calculations = p.app.session().calculations();
   const long redraws = p.app.simulation().redraws();
   p.force().Text1.set_text("77");
-  EXPECT_EQ(w.calculations(), calculations);
+  EXPECT_EQ(p.app.session().calculations(), calculations);
   EXPECT_EQ(p.app.simulation().redraws(), redraws);
 }
 
 TEST(Force, AFreshDialogWithItsDefaultsIsCreatedForAnOwnStore) {
   toolkit::WindowSystem system(true);
-  Store store;
-  Force force(system, store);
+  DesignSession session;
+  const Store& store = session.store();
+  SimulationWindows views(session, system, nullptr);
+  toolkit::WindowSlot<Force> slot([&views] { return std::make_unique<Force>(views); });
+  views.add_windows(DesignWindow::forcing, session_window_slot(slot));
+  views.act([](DesignSession& s) { s.use(DesignWindow::forcing); });
+  Force& force = *slot.existing();
   EXPECT_EQ(force.Text1.text(), "1");
   EXPECT_EQ(force.Text2.text(), "1");
   force.Text1.set_text("0");

@@ -180,11 +180,11 @@ TEST(frmMain, EveryKeystrokeRecalculates) {
   QLineEdit* edit = w.Text1.widget();
   edit->setFocus();
   edit->selectAll();
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   QTest::keyClicks(edit, "330");
   EXPECT_EQ(w.Text1.text(), "330");
   // Each keystroke is one change with its own calculation.
-  EXPECT_EQ(w.calculations() - before, 3);
+  EXPECT_EQ(p.app.session().calculations() - before, 3);
   EXPECT_EQ(w.Text18.text(), " 460.952");
 }
 
@@ -213,11 +213,11 @@ TEST_P(FieldRules, ReplaceRejectedValuesAsANestedEdit) {
   const RuleCase& c = GetParam();
   Program p;
   frmMain& w = p.start();
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   toolkit::TextField& field = input(w, c.field);
   field.set_text(c.typed);
   EXPECT_EQ(field.text(), c.shown);
-  EXPECT_EQ(w.calculations() - before, c.calculations);
+  EXPECT_EQ(p.app.session().calculations() - before, c.calculations);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,22 +246,22 @@ TEST(frmMain, FourCaptionClicksRecalculate) {
   Program p;
   frmMain& w = p.start();
   for (toolkit::Label* caption : {&w.Label5, &w.Label7, &w.Label11, &w.Label13}) {
-    const long before = w.calculations();
+    const long before = p.app.session().calculations();
     QTest::mouseClick(caption->widget(), Qt::LeftButton);
-    EXPECT_EQ(w.calculations() - before, 1);
+    EXPECT_EQ(p.app.session().calculations() - before, 1);
   }
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   QTest::mouseClick(w.Label1.widget(), Qt::LeftButton);
-  EXPECT_EQ(w.calculations(), before);
+  EXPECT_EQ(p.app.session().calculations(), before);
 }
 
 TEST(frmMain, SettingCheck1ShowsTheForcingDialogWithoutRecalculating) {
   Program p;
   frmMain& w = p.start();
   w.Text1.set_text("330");
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   w.Check1.click();
-  EXPECT_EQ(w.calculations(), before);
+  EXPECT_EQ(p.app.session().calculations(), before);
   EXPECT_TRUE(p.force().is_shown());
   EXPECT_EQ(w.Label29.caption(), kForced);
   EXPECT_EQ(w.Label29.colour(), colours::kBlue);
@@ -269,7 +269,7 @@ TEST(frmMain, SettingCheck1ShowsTheForcingDialogWithoutRecalculating) {
   EXPECT_EQ(w.Label27.colour(), colours::kWindowText);
 
   w.Check1.click();
-  EXPECT_EQ(w.calculations(), before + 1);
+  EXPECT_EQ(p.app.session().calculations(), before + 1);
   EXPECT_FALSE(p.force().is_shown());
   EXPECT_EQ(w.Label29.caption(), kLayerWarning);
 }
@@ -326,9 +326,9 @@ TEST(frmMain, ActivateAfterTheSimulationWindowClosedSelectsHidden) {
   w.Option1.click();
   p.app.simulation().grafici().close_window();
   EXPECT_TRUE(p.store().GraphClosed);
-  const long before = w.calculations();
+  const long before = p.app.session().calculations();
   p.activate_main();
-  EXPECT_GE(w.calculations(), before + 1);
+  EXPECT_GE(p.app.session().calculations(), before + 1);
   EXPECT_FALSE(w.Option1.value());
   EXPECT_TRUE(w.Option2.value());
   EXPECT_FALSE(p.store().GraphClosed);

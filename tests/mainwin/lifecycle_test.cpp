@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "mainwin/default_bh_curve.h"
 #include "mainwin/frm_about.h"
 #include "program.h"
+#include "session/default_bh_curve.h"
 #include "settings/bh.h"
 #include "settings/grafici.h"
 
@@ -45,7 +45,7 @@ TEST(Lifecycle, TheLoadSequenceFillsTheCurveEditorWithTheDefaultTable) {
 TEST(Lifecycle, StartCalculatesInTheLoadAndAgainAtTheFirstActivate) {
   Program p;
   frmMain& w = p.start();
-  EXPECT_EQ(w.calculations(), 2);
+  EXPECT_EQ(p.app.session().calculations(), 2);
   EXPECT_TRUE(w.is_shown());
   EXPECT_EQ(p.app.windows().active(), &w);
   EXPECT_FALSE(p.force().is_shown());

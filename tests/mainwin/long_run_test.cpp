@@ -43,7 +43,7 @@ struct OnScreen {
   frmMain& main() { return program.main(); }
   Grafici& grafici() { return program.app.simulation().grafici(); }
   RunProgressPanel& panel() { return *main().sbStatusBar->run_progress(); }
-  const RedrawResult& last_redraw() { return program.app.simulation().last_redraw(); }
+  const RedrawRecord& last_redraw() { return program.app.simulation().last_redraw(); }
   long redraws() { return program.app.simulation().redraws(); }
   // The redraw a new timescale starts, with `during` run from inside its run, by its first
   // taking of events.
@@ -84,7 +84,7 @@ TEST_P(WhatArrivesDuringALongRun, CancelsItOrIsDiscarded) {
   EXPECT_GE(percent, 0);
   EXPECT_LT(percent, 100);
   EXPECT_TRUE(p.panel().isHidden());
-  const RedrawResult& redraw = p.last_redraw();
+  const RedrawRecord& redraw = p.last_redraw();
   ASSERT_FALSE(redraw.texts.circuit.empty());
   const std::string& last_text = redraw.texts.circuit.back().text;
   if (row.cancels) {
@@ -150,14 +150,14 @@ TEST(LongRun, AnActivationDuringItIsHandledAfterIt) {
   OnScreen p;
   p.main().Option1.widget()->click();  // the simulation window shown and active
   p.settle();
-  const long calculations = p.main().calculations();
+  const long calculations = p.program.app.session().calculations();
   p.run_timescale(kShortTimescale, [&] {
     QEvent activation(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&p.main(), &activation);
   });
-  EXPECT_EQ(p.main().calculations(), calculations);
+  EXPECT_EQ(p.program.app.session().calculations(), calculations);
   QCoreApplication::processEvents();
-  EXPECT_EQ(p.main().calculations(), calculations + 1);
+  EXPECT_EQ(p.program.app.session().calculations(), calculations + 1);
 }
 
 TEST(LongRun, ARedrawAskedForDuringItIsDoneAfterIt) {

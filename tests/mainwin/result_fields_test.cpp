@@ -104,10 +104,10 @@ TEST(EstimateNotes, StayOverTheForcedValuesNote) {
   w.Check1.click();
   EXPECT_EQ(w.Label29.caption(), texts::kNotesForced);
   p.force().Text2.set_text("13.1");  // x = R / Z0 about 20, past the estimate's zero
-  w.Calculate();
+  p.app.simulation().act([](DesignSession& session) { session.Calculate(); });
   EXPECT_EQ(w.Label29.caption(), texts::kNotesMeaningless);
   p.force().Text2.set_text(".657");
-  w.Calculate();
+  p.app.simulation().act([](DesignSession& session) { session.Calculate(); });
   EXPECT_EQ(w.Label29.caption(), texts::kNotesForced);
 }
 

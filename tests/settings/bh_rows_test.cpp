@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "mainwin/default_bh_curve.h"
+#include "session/default_bh_curve.h"
 #include "settings/curve_csv.h"
 #include "settings_fixture.h"
 
@@ -60,8 +60,8 @@ class BhRows : public WindowsTest {
   }
   void clear_cells() {
     for (int i = 0; i < kCurvePoints; ++i) {
-      editor().Hfield[i].set_text(CurveTable::kEmptyCell);
-      editor().Bfield[i].set_text(CurveTable::kEmptyCell);
+      editor().Hfield[i].set_text(kEmptyCurveCell);
+      editor().Bfield[i].set_text(kEmptyCurveCell);
     }
   }
 };
@@ -147,17 +147,17 @@ class BhBadFile : public BhRows, public ::testing::WithParamInterface<BadFile> {
 TEST_P(BhBadFile, ChangesNothingAndNamesTheProblem) {
   ASSERT_EQ(editor().import_curve(default_curve_file()), "");
   const Store before = store_;
-  const CurveTable cells_before = [this] {
-    CurveTable t;
+  const CurveTexts cells_before = [this] {
+    CurveTexts t = empty_curve_texts();
     for (int i = 0; i < kCurvePoints; ++i)
-      t.h[static_cast<std::size_t>(i)] = editor().Hfield[i].text();
+      t[static_cast<std::size_t>(i)].h = editor().Hfield[i].text();
     return t;
   }();
   EXPECT_EQ(editor().import_curve(GetParam().text), GetParam().problem);
   EXPECT_EQ(store_.CurveH, before.CurveH);
   EXPECT_EQ(store_.CurveJ, before.CurveJ);
   for (int i = 0; i < kCurvePoints; ++i) {
-    EXPECT_EQ(editor().Hfield[i].text(), cells_before.h[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(editor().Hfield[i].text(), cells_before[static_cast<std::size_t>(i)].h);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "mainwin/default_bh_curve.h"
+#include "session/default_bh_curve.h"
 #include "settings_fixture.h"
 
 namespace tarvik::testing {

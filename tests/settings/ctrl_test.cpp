@@ -140,6 +140,7 @@ TEST_F(CtrlTest, ActivationStoresTheDialog) {
   ctrl& d = controlled();
   store_.Topology = 0;
   store_.Esr = 5;
+  grafici().activate();  // the user returns to the dialog from the graph
   d.activate();
   EXPECT_EQ(store_.Topology, 1);
   EXPECT_DOUBLE_EQ(store_.Esr, 0.01);

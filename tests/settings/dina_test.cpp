@@ -51,7 +51,7 @@ TEST_F(DinaTest, HasItsCaptionsAndDesignState) {
   EXPECT_EQ(p.Option1.widget()->text().toStdString(), "Polynomial");
   EXPECT_EQ(p.Option2.widget()->text().toStdString(), "Hyperbolic tangent");
   EXPECT_EQ(p.Option3.widget()->text().toStdString(), "Custom B-H curve");
-  EXPECT_EQ(p.selected_model(), MagnetizationModel::polynomial);
+  EXPECT_EQ(windows_->session().projectile()->selected, MagnetizationModel::polynomial);
   const auto shown = [](const QString& text) {
     return QString(text).replace("&&", "&").toStdString();
   };
@@ -117,7 +117,7 @@ TEST_F(DinaTest, TheCustomCurveLocksTheModelParametersAndShowsTheEditor) {
   started();
   dina& p = projectile();
   p.Option3.click();
-  EXPECT_EQ(p.selected_model(), MagnetizationModel::custom_curve);
+  EXPECT_EQ(windows_->session().projectile()->selected, MagnetizationModel::custom_curve);
   for (const toolkit::TextField* parameter : {&p.Text6, &p.Text7}) {
     EXPECT_TRUE(parameter->locked());
     EXPECT_FALSE(parameter->enabled());
@@ -133,7 +133,7 @@ TEST_F(DinaTest, TheCustomCurveLocksTheModelParametersAndShowsTheEditor) {
   p.Option3.click();
   p.Option2.click();
   EXPECT_FALSE(editor().is_shown());
-  EXPECT_EQ(p.selected_model(), MagnetizationModel::hyperbolic_tangent);
+  EXPECT_EQ(windows_->session().projectile()->selected, MagnetizationModel::hyperbolic_tangent);
 }
 
 TEST_F(DinaTest, TheFieldSolverWithoutATableShowsTheAnalyticModelAndSaysSo) {
@@ -148,8 +148,8 @@ TEST_F(DinaTest, TheFieldSolverWithoutATableShowsTheAnalyticModelAndSaysSo) {
   p.Option2.click();
   p.Option4.click();
   EXPECT_EQ(p.Option4.widget()->text().toStdString(), "Field solver");
-  EXPECT_EQ(p.selected_model(), MagnetizationModel::field_solver);
-  EXPECT_EQ(p.analytic_model(), MagnetizationModel::hyperbolic_tangent);
+  EXPECT_EQ(windows_->session().projectile()->selected, MagnetizationModel::field_solver);
+  EXPECT_EQ(windows_->session().projectile()->analytic, MagnetizationModel::hyperbolic_tangent);
   EXPECT_EQ(windows_->last_redraw().summary.peak_speed, tanh_speed);
   EXPECT_EQ(p.Label16.caption(), "No table: analytic");
   p.Option1.click();

@@ -54,8 +54,9 @@ bool graph_notes_missing_table(const SimulationWindows& windows) {
 class FieldComputeTest : public WindowsTest {
  protected:
   void SetUp() override {
-    windows_->field_table().set_resolution(GridSettings{0.01, 2}, MeshSettings{.scale = 2});
-    windows_->field_table().set_cache(cache_.path());
+    windows_->session().field_table().set_resolution(GridSettings{0.01, 2},
+                                                     MeshSettings{.scale = 2});
+    windows_->session().field_table().set_cache(cache_.path());
     started();
     grafici().Check1.click();
   }
@@ -79,7 +80,8 @@ class FieldComputeTest : public WindowsTest {
   }
 
   const TableFieldForce* table() {
-    return windows_->field_table().current(store_, projectile().analytic_model());
+    return windows_->session().field_table().current(store_,
+                                                     windows_->session().projectile()->analytic);
   }
 
   TemporaryFolder cache_;

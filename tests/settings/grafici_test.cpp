@@ -179,7 +179,7 @@ TEST_F(GraficiTest, TheRunReadsTheFieldsOfBothWindows) {
   grafici().Text2.set_text("3000");
   projectile().Text14.set_text("7.5");
   projectile().Option2.click();
-  const RunInputs inputs = grafici().run_inputs();
+  const RunInputs inputs = windows_->session().run_inputs();
   EXPECT_EQ(inputs.timestep_text, "2");
   EXPECT_EQ(inputs.timescale_text, "3000");
   EXPECT_EQ(inputs.static_friction_text, "7.5");

@@ -27,7 +27,8 @@ namespace {
 class GraphExport : public ShownWindowsTest {
  protected:
   GraphExport() {
-    windows_ = std::make_unique<SimulationWindows>(store_, system_, &printing_, &dialogs_);
+    windows_.reset();
+    windows_ = std::make_unique<SimulationWindows>(session_, system_, &printing_, &dialogs_);
     started();
     grafici().show_window();
     grafici().Check1.click();

@@ -89,7 +89,7 @@ TEST_P(ShownAfterPrint, EachGraphKeepsTheTextsItShows) {
   if (c.projectile_on) grafici().Check1.click();
   const SummaryTexts before = windows_->last_redraw().texts;
   const SummaryTexts expected =
-      print_run_texts(store_, grafici().run_inputs(),
+      print_run_texts(store_, windows_->session().run_inputs(),
                       c.circuit_page ? RunVariant::print_circuit : RunVariant::print_projectile);
   if (c.circuit_page) {
     grafici().printg->trigger();
@@ -113,9 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownAfterPrintCase{5, true, true}, ShownAfterPrintCase{1, false, false}));
 
 TEST(PrintWithoutPrinter, IsANoOp) {
-  Store store = default_store();
+  DesignSession session;
+  session.store() = default_store();
   toolkit::WindowSystem system(true);
-  SimulationWindows windows(store, system, nullptr);
+  SimulationWindows windows(session, system, nullptr);
   windows.grafici().draw_graph();
   const long before = windows.redraws();
   windows.grafici().print_graph(true);

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh set of simulation windows over the store as start-up leaves it, with a printer
-// that records its pages. The windows are created on first use, as in the program; started()
-// runs the first redraw, which creates the simulation and projectile windows hidden.
+// A fresh set of simulation windows over a session whose store is as start-up leaves it,
+// with a printer that records its pages. The windows are created on first use, as in the
+// program; started() runs the first redraw, which creates the simulation and projectile
+// windows hidden.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "plot/printing.h"
 #include "recording_surface.h"
+#include "session/design_session.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
 #include "settings/dina.h"
@@ -57,7 +59,9 @@ class RecordingPrinting final : public Printing {
 
 class WindowsTest : public ::testing::Test {
  protected:
-  explicit WindowsTest(bool headless = true) : system_(headless) {}
+  explicit WindowsTest(bool headless = true) : system_(headless) {
+    session_.store() = default_store();
+  }
   ~WindowsTest() override {
     // Windows discarded by their close box are deleted by the event loop; let it happen
     // while the window system still exists.
@@ -65,7 +69,9 @@ class WindowsTest : public ::testing::Test {
   }
 
   // The first redraw of the program, which creates the simulation and projectile windows.
-  void started() { windows_->grafici().draw_graph(); }
+  void started() {
+    windows_->act([](DesignSession& session) { session.draw_graph(); });
+  }
   void discard_closed_windows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -76,11 +82,12 @@ class WindowsTest : public ::testing::Test {
   bh& editor() { return windows_->curve_editor(); }
   long redraws() const { return windows_->redraws(); }
 
-  Store store_ = default_store();
+  DesignSession session_;
+  Store& store_ = session_.store();
   toolkit::WindowSystem system_;
   RecordingPrinting printing_;
   std::unique_ptr<SimulationWindows> windows_ =
-      std::make_unique<SimulationWindows>(store_, system_, &printing_);
+      std::make_unique<SimulationWindows>(session_, system_, &printing_);
 };
 
 // The same on screen (the offscreen platform), where windows receive resize events.

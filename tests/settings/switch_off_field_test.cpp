@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Topologies, SwitchOffHint,
 
 // A window system that puts nothing on screen (the command line's) draws no hint.
 TEST(SwitchOffHintHidden, IsLeftOutWhereNobodySeesTheGraph) {
-  Store store = default_store();
+  DesignSession session;
+  session.store() = default_store();
   toolkit::WindowSystem system(true);
-  SimulationWindows windows(store, system, nullptr);
+  SimulationWindows windows(session, system, nullptr);
   windows.grafici().draw_graph();
   choose_topology(windows, 2);
   windows.grafici().draw_graph();
@@ -75,8 +76,10 @@ TEST(SwitchOffHintHidden, IsLeftOutWhereNobodySeesTheGraph) {
 class TypedSwitchOff : public SwitchOffFieldTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TypedSwitchOff, PlacesItAsARightClickAtThatTime) {
-  Store clicked_store = default_store();
-  SimulationWindows clicked(clicked_store, system_, &printing_);
+  DesignSession clicked_session;
+  Store& clicked_store = clicked_session.store();
+  clicked_store = default_store();
+  SimulationWindows clicked(clicked_session, system_, &printing_);
   for (SimulationWindows* windows : {windows_.get(), &clicked}) {
     windows->grafici().draw_graph();
     choose_topology(*windows, GetParam());
@@ -84,7 +87,7 @@ TEST_P(TypedSwitchOff, PlacesItAsARightClickAtThatTime) {
   windows_->topology_dialog().show_window();
   type_into(dialog().Text5, "1000");
   clicked.grafici().place_switch_off_at(1000);
-  EXPECT_EQ(windows_->placed_switch_off(), clicked.placed_switch_off());
+  EXPECT_EQ(windows_->session().placed_switch_off(), clicked.session().placed_switch_off());
   for (const StoreField& field : store_fields()) {
     std::visit([&](auto member) { EXPECT_EQ(store_.*member, clicked_store.*member) << field.name; },
                field.member);
@@ -103,7 +106,7 @@ TEST_P(TypedSwitchOff, PlacesItAsARightClickAtThatTime) {
   clicked.grafici().place_switch_off_at(1500);
   EXPECT_EQ(clicked.topology_dialog().Text5.text(), "1500");
   type_into(dialog().Text5, "");
-  EXPECT_EQ(windows_->placed_switch_off(), std::nullopt);
+  EXPECT_EQ(windows_->session().placed_switch_off(), std::nullopt);
   EXPECT_TRUE(shows_hint(*windows_));
 }
 

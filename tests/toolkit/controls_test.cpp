@@ -18,9 +18,13 @@ namespace {
 
 TEST(TextField, RaisesChangeOnlyForARealChange) {
   QWidget parent;
-  TextField field(&parent, "320", {});
+  TextField field(&parent, {});
+  field.show_text("320");
   int changes = 0;
-  field.on_change([&] { ++changes; });
+  field.on_edit([&](const std::string& text) {
+    field.show_text(text);
+    ++changes;
+  });
   field.set_text("320");
   EXPECT_EQ(changes, 0);
   field.set_text("330");
@@ -30,9 +34,11 @@ TEST(TextField, RaisesChangeOnlyForARealChange) {
 
 TEST(TextField, AReplacementInsideTheHandlerIsHandledNestedFirst) {
   QWidget parent;
-  TextField field(&parent, "320", {});
+  TextField field(&parent, {});
+  field.show_text("320");
   std::vector<std::string> seen;
-  field.on_change([&] {
+  field.on_edit([&](const std::string& text) {
+    field.show_text(text);
     seen.push_back("enter " + field.text());
     if (field.text() == "0") field.set_text("1");
     seen.push_back("leave " + field.text());
@@ -43,9 +49,12 @@ TEST(TextField, AReplacementInsideTheHandlerIsHandledNestedFirst) {
 
 TEST(TextField, EachKeystrokeIsAChange) {
   QWidget parent;
-  TextField field(&parent, "", {});
+  TextField field(&parent, {});
   std::vector<std::string> seen;
-  field.on_change([&] { seen.push_back(field.text()); });
+  field.on_edit([&](const std::string& text) {
+    field.show_text(text);
+    seen.push_back(field.text());
+  });
   QTest::keyClicks(field.widget(), "12");
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "12"}));
 }
@@ -54,12 +63,14 @@ TEST(TextField, EachKeystrokeIsAChange) {
 // before, with the same change events, while the widgets keep what they showed.
 bool reads_alike_and_leaves_the_widgets() {
   QWidget parent;
-  TextField field(&parent, "320", {});
+  TextField field(&parent, {});
+  field.show_text("320");
   Label label(&parent, "Turns", {});
   ProgressBar bar(&parent, "", {});
   bar.set_value(40);
   std::vector<std::string> seen;
-  field.on_change([&] {
+  field.on_edit([&](const std::string& text) {
+    field.show_text(text);
     seen.push_back(field.text());
     if (field.text() == "0") field.set_text("1");
   });

@@ -19,8 +19,11 @@ constexpr const char* kLeast = "0.001";
 
 // A field with the lower-limit rule of a measured value, and what its handler saw.
 struct LimitedField {
-  explicit LimitedField(QWidget* parent, const char* text = "1") : field(parent, text, {}) {
-    field.on_change([this] {
+  explicit LimitedField(QWidget* parent, const char* text = "1") : field(parent, {}) {
+    field.show_text(text);
+    // The program takes each edit, shows it back and then applies its rule.
+    field.on_edit([this](const std::string& edited) {
+      field.show_text(edited);
       seen.push_back(field.text());
       if (leading_number(field.text()) < 0.001) field.set_text(kLeast);
     });
@@ -121,7 +124,7 @@ TEST_P(FocusLeaving, AppliesTheRuleToTheTypedText) {
   const bool other_window = GetParam();
   QWidget window;
   LimitedField f(&window);
-  TextField next(&window, "", {0, 600, 0, 0});
+  TextField next(&window, {0, 600, 0, 0});
   QWidget other;
   window.show();
   QApplication::setActiveWindow(&window);
