@@ -5,7 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/split.h"
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/design.h"
-#include "sim/summary.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 namespace {
@@ -25,15 +25,15 @@ TEST(PointRequest, ReadsBackToTheSameTexts) {
 
 TEST(PointAnswer, ReadsBackBitForBitInTheTablesOrder) {
   ResultFigures figures;
-  figures.exit_speed = 0.1 + 0.2;
-  figures.efficiency = std::numeric_limits<double>::quiet_NaN();
-  figures.exit_energy = -0.0;
-  figures.peak_current = std::numeric_limits<double>::infinity();
-  figures.peak_force = -std::numeric_limits<double>::infinity();
-  figures.peak_speed = 5e-324;
-  figures.peak_switch_voltage = 1.7976931348623157e308;
-  figures.conduction_losses = 44.91981594788561;
-  figures.energy_consumption = 1;
+  figures.figures = {0.1 + 0.2,
+                     std::numeric_limits<double>::quiet_NaN(),
+                     -0.0,
+                     std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(),
+                     5e-324,
+                     1.7976931348623157e308,
+                     44.91981594788561,
+                     1};
   const std::optional<std::vector<double>> values = parse_point_answer(point_answer(figures));
   ASSERT_TRUE(values);
   ASSERT_EQ(values->size(), quantity_table().size());
