@@ -7,6 +7,7 @@
 #include "mainwin/design_controls.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
+#include "run_quantities_json.h"
 #include "store_json.h"
 
 namespace tarvik::cli {
@@ -155,6 +156,8 @@ std::string json_document(App& app, const std::optional<CursorReadout>& cursor) 
   write_design(json, read_design(app));
   json.key("run");
   write_run(json, last.summary);
+  json.key("quantities");
+  write_run_quantities(json, last.summary, app.store());
   json.key("circuit_texts");
   write_texts(json, last.texts.circuit, last.layout.circuit);
   json.key("projectile_texts");
