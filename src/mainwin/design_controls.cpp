@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/switch_topology.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/numbered_fields.h"
@@ -158,7 +160,7 @@ void apply_topology(App& app, const Design& design, Choices choices) {
   Grafici& graph = windows.grafici();
   if (const std::string* text = design.value(design_keys::kTopology)) {
     if (const std::optional<int> code = topology_code(*text)) {
-      if (*code == 0) {
+      if (!topology_of(*code).has_switch()) {
         click(graph.Option1, choices);
       } else if (choices == Choices::click_each || !graph.Option2.value() ||
                  !windows.topology_dialog().option(*code).value()) {
@@ -170,17 +172,17 @@ void apply_topology(App& app, const Design& design, Choices choices) {
   if (graph.Option2.value()) write_texts(app, design, DesignWindow::topology);
 }
 
-toolkit::OptionButton& model_button(dina& projectile, int index) {
+toolkit::OptionButton& model_button(dina& projectile, MagnetizationModel model) {
   toolkit::OptionButton* buttons[] = {&projectile.Option1, &projectile.Option2, &projectile.Option3,
                                       &projectile.Option4};
-  return *buttons[index];
+  return *buttons[&magnetization_model(model) - kMagnetizationModels.data()];
 }
 
 void apply_model(App& app, const Design& design, Choices choices) {
   const std::string* name = design.value(design_keys::kModel);
   if (!name) return;
-  if (const std::optional<int> index = model_index(*name)) {
-    click(model_button(app.simulation().projectile_window(), *index), choices);
+  if (const std::optional<MagnetizationModel> model = model_named(*name)) {
+    click(model_button(app.simulation().projectile_window(), *model), choices);
   }
 }
 
@@ -207,7 +209,7 @@ std::string read_topology(App& app, const DesignField& row) {
   if (graph->Option1.value()) return "0";
   int code = 1;  // what a new dialog selects
   if (const ctrl* dialog = topology_dialog(app, Use::read)) {
-    for (int n = 1; n <= words::kTopologies; ++n) {
+    for (int n = 1; n <= ctrl::kTopologies; ++n) {
       if (dialog->option(n).value()) code = n;
     }
   }
@@ -216,11 +218,8 @@ std::string read_topology(App& app, const DesignField& row) {
 
 std::string read_model(App& app, const DesignField& row) {
   if (dina* projectile = projectile_window(app, Use::read)) {
-    for (int i = 0; i < static_cast<int>(words::kModels.size()); ++i) {
-      if (model_button(*projectile, i).value()) {
-        return std::string(words::kModels[static_cast<std::size_t>(i)]);
-      }
-    }
+    const MagnetizationModel model = projectile->selected_model();
+    if (model != MagnetizationModel::none) return std::string(magnetization_model(model).name);
   }
   return std::string(row.default_text);
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/switch_topology.h"
 #include "core/unit_display.h"
 #include "sim/numeric.h"
 #include "sim/quantity.h"
 #include "sim/run_energies.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
