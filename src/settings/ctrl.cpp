@@ -6,7 +6,6 @@
 #include "core/number_text.h"
 #include "settings/grafici.h"
 #include "settings/simulation_windows.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {
@@ -17,29 +16,34 @@ constexpr const char* kCaption = "Control Options";
 constexpr double kClientWidth = 5655;
 constexpr double kClientHeight = 3630;
 
-// What choosing each topology (1 to 5; its caption and snubber rule are the topology
-// table's) shows: the switch value is a voltage drop for the thyristor and IGBT arrangements
-// and an on-resistance for the MOSFET ones; the half bridges double both drops.
-struct TopologyOption {
-  double top;  // in Frame1
-  const char* switch_label;
-  const char* switch_unit;
-  const char* switch_default;
-  const char* multiplier;
-};
-constexpr std::array<TopologyOption, ctrl::kTopologies> kTopologyOptions{{
-    {300, "Switch Voltage drop", "mV", "1400", ""},
-    {585, "Switch Resistance", "mOhm", "10", ""},
-    {870, "Switch Voltage drop", "mV", "1400", ""},
-    {1155, "Switch Resistance", "mOhm", "10", "2x"},
-    {1440, "Switch Voltage drop", "mV", "1400", "2x"},
-}};
-static_assert(ctrl::kTopologies + 1 == kTopologyTable.size());
+constexpr const char* kMillivolt = "mV";
+constexpr const char* kMilliohm = "mOhm";
 
-const TopologyOption& option_of(int number) {
-  return kTopologyOptions[static_cast<std::size_t>(number - 1)];
+// What choosing a topology shows of its switch value, by the topology table's row: an
+// on-resistance for the MOSFET arrangements and a voltage drop for the others; where the
+// current passes two switches, both drops count twice.
+struct SwitchValueTexts {
+  const char* label;
+  const char* unit;
+  const char* default_text;
+};
+constexpr SwitchValueTexts kSwitchResistance{"Switch Resistance", kMilliohm, "10"};
+constexpr SwitchValueTexts kSwitchDrop{"Switch Voltage drop", kMillivolt, "1400"};
+
+const SwitchValueTexts& switch_value_texts(const TopologyRow& topology) {
+  return topology.switch_is_resistance() ? kSwitchResistance : kSwitchDrop;
 }
+const char* multiplier_text(const TopologyRow& topology) {
+  return topology.two_switches() ? "2x" : "";
+}
+
+// The options one below the other in Frame1, topology 1 at the top.
 constexpr double kOptionLeft = 120;
+constexpr double kFirstOptionTop = 300;
+constexpr double kOptionPitch = 285;
+double option_top(int number) {
+  return kFirstOptionTop + kOptionPitch * (number - 1);
+}
 
 constexpr const char* kTopologyFrame = "Topology";
 // The left column is as wide as the widest of its captions, the ESR frame's title.
@@ -61,11 +65,9 @@ constexpr const char* kDiodeLabel = "Diode voltage drop";
 constexpr TwipsRect kDiodeLabelRect{240, 1920};
 constexpr const char* kDiodeDefault = "800";
 constexpr TwipsRect kDiodeFieldRect{480, 2400, 1215, 285};
-constexpr const char* kMillivolt = "mV";
 constexpr TwipsRect kDiodeUnitRect{1800, 2400};
 constexpr const char* kResistanceDefault = "10";
 constexpr TwipsRect kResistanceFieldRect{120, 360, 1575, 285};
-constexpr const char* kMilliohm = "mOhm";
 constexpr TwipsRect kResistanceUnitRect{1800, 360};
 constexpr const char* kSwitchOffLabel = "Switch-off at";
 constexpr TwipsRect kSwitchOffLabelRect{240, 2790};
@@ -77,7 +79,7 @@ ControlArray<toolkit::OptionButton> make_options(QWidget* frame, toolkit::Option
   ControlArray<toolkit::OptionButton> options;
   for (int number = 1; number <= ctrl::kTopologies; ++number) {
     options.add(std::make_unique<toolkit::OptionButton>(
-        frame, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_of(number).top}));
+        frame, group, topology_of(number).caption, TwipsRect{kOptionLeft, option_top(number)}));
   }
   return options;
 }
@@ -107,8 +109,8 @@ ctrl::ctrl(SimulationWindows& windows)
       Option5(options_[4]),
       Label1(Frame2, kInitialSwitchLabel, kSwitchLabelRect),
       Label7(make_multipliers(Frame2)),
-      Text1(Frame2, option_of(1).switch_default, kSwitchFieldRect),
-      Label2(Frame2, option_of(1).switch_unit, kSwitchUnitRect),
+      Text1(Frame2, switch_value_texts(topology_of(1)).default_text, kSwitchFieldRect),
+      Label2(Frame2, switch_value_texts(topology_of(1)).unit, kSwitchUnitRect),
       Label5(Frame2, kDiodeLabel, kDiodeLabelRect),
       Text2(Frame2, kDiodeDefault, kDiodeFieldRect),
       Label6(Frame2, kMillivolt, kDiodeUnitRect),
@@ -161,12 +163,13 @@ void ctrl::on_activate() {
 // this click's own call.
 void ctrl::option_clicked(int number) {
   windows_.forget_switch_off_placed();
-  const TopologyOption& row = option_of(number);
-  Label1.set_caption(row.switch_label);
-  Label2.set_caption(row.switch_unit);
-  Text1.set_text(row.switch_default);
-  for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(row.multiplier);
-  Text4.set_enabled(topology_of(number).snubber);
+  const TopologyRow& topology = topology_of(number);
+  const SwitchValueTexts& texts = switch_value_texts(topology);
+  Label1.set_caption(texts.label);
+  Label2.set_caption(texts.unit);
+  Text1.set_text(texts.default_text);
+  for (int i = 0; i < Label7.size(); ++i) Label7[i].set_caption(multiplier_text(topology));
+  Text4.set_enabled(topology.snubber);
   GetParameters();
 }
 

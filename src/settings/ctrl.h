@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <optional>
 
+#include "core/switch_topology.h"
 #include "settings/control_array.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
@@ -16,7 +17,7 @@ class SimulationWindows;
 
 class ctrl : public toolkit::Window {
  public:
-  static constexpr int kTopologies = 5;
+  static constexpr int kTopologies = kSwitchedTopologies;
 
   explicit ctrl(SimulationWindows& windows);
 

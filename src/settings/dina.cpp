@@ -65,13 +65,17 @@ constexpr double kUnitGap = 60;
 
 constexpr const char* kModelLabel = "Projectile Magnetization Model :";
 constexpr TwipsRect kModelLabelRect{120, 2760};
-constexpr const char* kPolynomialCaption = "Polynomial";
+constexpr const char* kPolynomialCaption =
+    magnetization_model(MagnetizationModel::polynomial).caption;
 constexpr TwipsRect kPolynomialRect{2820, 2730};
-constexpr const char* kTanhCaption = "Hyperbolic tangent";
+constexpr const char* kTanhCaption =
+    magnetization_model(MagnetizationModel::hyperbolic_tangent).caption;
 constexpr TwipsRect kTanhRect{4200, 2730};
-constexpr const char* kCustomCaption = "Custom B-H curve";
+constexpr const char* kCustomCaption =
+    magnetization_model(MagnetizationModel::custom_curve).caption;
 constexpr TwipsRect kCustomRect{2820, 3045};
-constexpr const char* kFieldSolverCaption = "Field solver";
+constexpr const char* kFieldSolverCaption =
+    magnetization_model(MagnetizationModel::field_solver).caption;
 // The field solver's row sits below the caption: its button and state under the caption,
 // its option beside the custom curve's.
 constexpr TwipsRect kFieldSolverRect{4800, 3045};
