@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "core/design_file.h"
+#include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/switch_topology.h"
 #include "curve_file.h"
 
 namespace tarvik::cli {
@@ -94,10 +96,14 @@ std::string value_or_default(const Design& design, std::string_view key) {
   return value ? *value : std::string(find_design_field(key)->default_text);
 }
 
-int topology_of(const Design& design) {
-  const std::string* topology = design.value(design_keys::kTopology);
-  return topology ? topology_code(*topology).value_or(-1) : -1;
+// The arrangement the file or the command line chooses; none when neither does.
+const TopologyRow* chosen_topology(const Design& design) {
+  const std::string* text = design.value(design_keys::kTopology);
+  const std::optional<int> code = text ? topology_code(*text) : std::nullopt;
+  return code ? &topology_of(*code) : nullptr;
 }
+
+const std::string kLastTopology = std::to_string(kSwitchedTopologies);
 
 void check_within_run(std::string_view option, double time_us, const Design& design) {
   const double timescale = leading_number(value_or_default(design, design_keys::kTimescale));
@@ -127,19 +133,22 @@ void read_design_file_into(CliOptions& options) {
 // The dialog's options need the topology the file or the command line chooses.
 void check_dependencies(const CliOptions& options) {
   const Design design = edited_design(options);
-  const int topology = topology_of(design);
+  const TopologyRow* topology = chosen_topology(design);
+  const bool has_switch = topology && topology->has_switch();
   for (const DesignField& field : design_fields()) {
-    if (field.window == DesignWindow::topology && options.design.value(field.key) && topology < 1) {
-      fail(option_name(field), "needs --topology 1 to 5");
+    if (field.window == DesignWindow::topology && options.design.value(field.key) && !has_switch) {
+      fail(option_name(field), "needs --topology 1 to " + kLastTopology);
     }
   }
   if (const std::string* time_off = options.design.value(design_keys::kTimeOff)) {
-    if (topology < 2) fail("--time-off-us", "needs --topology 2 to 5");
+    if (!topology || !topology->can_switch_off()) {
+      fail("--time-off-us", "needs --topology 2 to " + kLastTopology);
+    }
     check_within_run("--time-off-us", strict_number("--time-off-us", *time_off), design);
   }
   if (options.cursor_us) check_within_run("--cursor-us", *options.cursor_us, design);
-  if (options.field_table &&
-      value_or_default(design, design_keys::kModel) != design_words::kModels[3]) {
+  if (options.field_table && model_named(value_or_default(design, design_keys::kModel)) !=
+                                 MagnetizationModel::field_solver) {
     fail("--field-table", "needs --model field-solver");
   }
 }
@@ -149,10 +158,12 @@ void set_design_value(CliOptions& options, const DesignField& field, std::string
                       const std::string& value, std::optional<std::string>& curve_file) {
   switch (field.kind) {
     case DesignKind::topology:
-      if (!topology_code(value)) fail(name, "'" + value + "' is not a topology from 0 to 5");
+      if (!topology_code(value)) {
+        fail(name, "'" + value + "' is not a topology from 0 to " + kLastTopology);
+      }
       break;
     case DesignKind::model:
-      if (!model_index(value)) fail(name, "unknown model '" + value + "'");
+      if (!model_named(value)) fail(name, "unknown model '" + value + "'");
       break;
     case DesignKind::curve:
       curve_file = value;

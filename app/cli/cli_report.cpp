@@ -4,6 +4,7 @@
 
 #include "design_json.h"
 #include "json_writer.h"
+#include "run_quantities_json.h"
 #include "session/design_application.h"
 #include "store_json.h"
 
@@ -160,6 +161,8 @@ std::string json_document(const DesignSession& session, const AnnotationLayout& 
   write_design(json, read_design(session));
   json.key("run");
   write_run(json, last.summary);
+  json.key("quantities");
+  write_run_quantities(json, last.summary, session.store());
   json.key("circuit_texts");
   write_texts(json, last.texts.circuit, layout.circuit);
   json.key("projectile_texts");

@@ -67,6 +67,11 @@ void JsonWriter::value(bool flag) {
   out_ += flag ? "true" : "false";
 }
 
+void JsonWriter::null_value() {
+  separate();
+  out_ += "null";
+}
+
 // Any bytes may arrive (a field holds what was typed): each piece that is not UTF-8 becomes
 // U+FFFD, so the document stays valid UTF-8.
 void JsonWriter::value(std::string_view text) {

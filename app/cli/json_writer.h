@@ -1,7 +1,7 @@
 #pragma once
 // A small JSON writer for the command line's output: objects and arrays in order, numbers in
 // the shortest form that reads back to the same double, non-finite numbers as the strings
-// "nan", "inf" and "-inf".
+// "nan", "inf" and "-inf", and null for a member that has no value.
 
 #include <string>
 #include <string_view>
@@ -23,6 +23,7 @@ class JsonWriter {
   void value(bool flag);
   void value(std::string_view text);
   void value(const char* text) { value(std::string_view(text)); }
+  void null_value();
 
   const std::string& text() const { return out_; }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/quantity.h"
 #include "sweep/optimiser.h"
-#include "sweep/quantity.h"
 #include "sweep/sweep_axis.h"
 
 namespace tarvik::cli {

@@ -69,18 +69,6 @@ bool left_out_at_default(const DesignField& row) {
   return row.key == design_keys::kAutoForce || row.key == design_keys::kAutoSpeed;
 }
 
-std::optional<int> topology_code(std::string_view text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] - '0' > design_words::kTopologies) return {};
-  return text[0] - '0';
-}
-
-std::optional<int> model_index(std::string_view name) {
-  const auto& models = design_words::kModels;
-  const auto found = std::find(models.begin(), models.end(), name);
-  if (found == models.end()) return {};
-  return static_cast<int>(found - models.begin());
-}
-
 const std::string* Design::value(std::string_view key) const {
   const auto found = values.find(key);
   return found == values.end() ? nullptr : &found->second;

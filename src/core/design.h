@@ -53,10 +53,6 @@ inline constexpr std::string_view kOn = "on";
 inline constexpr std::string_view kOff = "off";
 inline constexpr std::string_view kShown = "shown";
 inline constexpr std::string_view kHidden = "hidden";
-// The projectile window's Option1, Option2 and Option3, in that order.
-inline constexpr std::array<std::string_view, 4> kModels = {"polynomial", "tanh", "custom",
-                                                            "field-solver"};
-inline constexpr int kTopologies = 5;
 }  // namespace design_words
 
 // The keys that code applies or checks by name.
@@ -77,11 +73,6 @@ inline constexpr std::string_view kAutoSpeed = "auto-speed";
 // Keys that came after the first files were written: a file leaves them out while they hold
 // their default, so that a design that does not use them saves as it always did.
 bool left_out_at_default(const DesignField& row);
-
-// The topology's code 0 to 5 of a text; none for another text.
-std::optional<int> topology_code(std::string_view text);
-// The projectile window's model button, 0 to 3, of a model name; none for another name.
-std::optional<int> model_index(std::string_view name);
 
 // The design table, in the order the values are applied.
 std::span<const DesignField> design_fields();

@@ -7,6 +7,8 @@
 
 #include "core/json_reader.h"
 #include "core/json_string.h"
+#include "core/magnetization_model.h"
+#include "core/switch_topology.h"
 
 namespace tarvik {
 namespace {
@@ -47,6 +49,13 @@ bool is_one_of(const std::array<std::string_view, N>& words, std::string_view te
   return std::find(words.begin(), words.end(), text) != words.end();
 }
 
+// The models' names, as a refusal lists them.
+constexpr auto kModelNames = [] {
+  std::array<std::string_view, kMagnetizationModels.size()> names{};
+  std::ranges::transform(kMagnetizationModels, names.begin(), &MagnetizationModelRow::name);
+  return names;
+}();
+
 // Why `text` is no value of the row's kind; empty when it is one.
 std::string choice_problem(const DesignField& row, const std::string& text) {
   using namespace design_words;
@@ -63,11 +72,12 @@ std::string choice_problem(const DesignField& row, const std::string& text) {
       return is_one_of(words, text) ? "" : refuse(one_of(words));
     }
     case DesignKind::topology: {
-      const bool code = text.size() == 1 && text[0] >= '0' && text[0] <= '0' + kTopologies;
-      return code ? "" : refuse("a topology from 0 to " + std::to_string(kTopologies));
+      return topology_code(text)
+                 ? ""
+                 : refuse("a topology from 0 to " + std::to_string(kSwitchedTopologies));
     }
     case DesignKind::model:
-      return is_one_of(kModels, text) ? "" : refuse(one_of(kModels));
+      return model_named(text) ? "" : refuse(one_of(kModelNames));
     case DesignKind::time:
       return text.empty() || is_number_text(text) ? "" : refuse("a time in us or \"\"");
     case DesignKind::text:

@@ -60,7 +60,7 @@ std::vector<QWidget*> grafici_widgets(Grafici& w, std::string_view control) {
 std::vector<QWidget*> ctrl_widgets(ctrl& w, std::string_view control) {
   std::vector<QWidget*> widgets;
   if (control != "Option2") return widgets;
-  for (int n = 1; n <= design_words::kTopologies; ++n) widgets.push_back(w.option(n).widget());
+  for (int n = 1; n <= ctrl::kTopologies; ++n) widgets.push_back(w.option(n).widget());
   return widgets;
 }
 

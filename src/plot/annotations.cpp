@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/switch_topology.h"
 #include "plot/clipped.h"
 #include "plot/readout.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/switch_topology.h"
 
 namespace tarvik {
 namespace {
@@ -107,7 +109,7 @@ void apply_topology(DesignSession& session, const Design& design, Choices choice
   if (const std::string* text = design.value(design_keys::kTopology)) {
     if (const std::optional<int> code = topology_code(*text)) {
       const CircuitChoice circuit = session.simulation()->circuit;
-      if (*code == 0) {
+      if (!topology_of(*code).has_switch()) {
         if (choices == Choices::click_each || circuit != CircuitChoice::damped) {
           session.click(SessionControl::damped_circuit);
         }
@@ -131,11 +133,10 @@ void apply_topology(DesignSession& session, const Design& design, Choices choice
 void apply_model(DesignSession& session, const Design& design, Choices choices) {
   const std::string* name = design.value(design_keys::kModel);
   if (!name) return;
-  if (const std::optional<int> index = model_index(*name)) {
-    const MagnetizationModel model = kModelButtons[static_cast<std::size_t>(*index)];
+  if (const std::optional<MagnetizationModel> model = model_named(*name)) {
     session.use(DesignWindow::projectile);
-    if (choices == Choices::click_each || session.projectile()->selected != model) {
-      session.click_model(model);
+    if (choices == Choices::click_each || session.projectile()->selected != *model) {
+      session.click_model(*model);
     }
   }
 }
@@ -178,10 +179,8 @@ std::string read_topology(const DesignSession& session, const DesignField& row) 
 }
 
 std::string read_model(const DesignSession& session, const DesignField& row) {
-  if (session.projectile()) {
-    for (std::size_t i = 0; i < kModelButtons.size(); ++i) {
-      if (session.projectile()->selected == kModelButtons[i]) return std::string(words::kModels[i]);
-    }
+  if (session.projectile() && session.projectile()->selected != MagnetizationModel::none) {
+    return std::string(magnetization_model(session.projectile()->selected).name);
   }
   return std::string(row.default_text);
 }

@@ -21,14 +21,13 @@ FieldTexts<Count> default_texts(DesignWindow window,
   return texts;
 }
 
-// The thyristor and IGBT arrangements drop a voltage, the MOSFET ones have an on-resistance;
-// the half bridges double both drops.
-constexpr SwitchChoiceTexts kSwitchChoices[] = {
-    {"Switch Voltage drop", "mV", "1400", ""},   {"Switch Resistance", "mOhm", "10", ""},
-    {"Switch Voltage drop", "mV", "1400", ""},   {"Switch Resistance", "mOhm", "10", "2x"},
-    {"Switch Voltage drop", "mV", "1400", "2x"},
-};
-static_assert(std::size(kSwitchChoices) + 1 == kTopologyTable.size());
+// What choosing an arrangement shows of its switch value: an on-resistance for the MOSFET
+// arrangements and a voltage drop for the others; where the current passes two switches,
+// both drops count twice.
+constexpr SwitchChoiceTexts kSwitchResistance{"Switch Resistance", "mOhm", "10", ""};
+constexpr SwitchChoiceTexts kSwitchDrop{"Switch Voltage drop", "mV", "1400", ""};
+constexpr SwitchChoiceTexts kTwoSwitchResistances{"Switch Resistance", "mOhm", "10", "2x"};
+constexpr SwitchChoiceTexts kTwoSwitchDrops{"Switch Voltage drop", "mV", "1400", "2x"};
 
 // The minima of the projectile graph mirror the maxima; only the rule writes them.
 constexpr int kForceMinField = 11;
@@ -37,7 +36,11 @@ constexpr int kSpeedMinField = 13;
 }  // namespace
 
 const SwitchChoiceTexts& switch_choice_texts(int arrangement) {
-  return kSwitchChoices[static_cast<std::size_t>(arrangement - 1)];
+  const TopologyRow& topology = topology_of(arrangement);
+  if (topology.two_switches()) {
+    return topology.switch_is_resistance() ? kTwoSwitchResistances : kTwoSwitchDrops;
+  }
+  return topology.switch_is_resistance() ? kSwitchResistance : kSwitchDrop;
 }
 
 CoilForm::CoilForm()

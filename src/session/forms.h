@@ -9,8 +9,8 @@
 
 #include "core/colours.h"
 #include "core/design.h"
-#include "sim/magnetization.h"
-#include "sim/topology.h"
+#include "core/magnetization_model.h"
+#include "core/switch_topology.h"
 
 namespace tarvik {
 
@@ -122,13 +122,6 @@ struct SwitchChoiceTexts {
   const char* multiplier;
 };
 const SwitchChoiceTexts& switch_choice_texts(int arrangement);
-
-// The model of the projectile window's buttons Option1 to Option4, in the order of the
-// design's model names.
-inline constexpr std::array<MagnetizationModel, 4> kModelButtons{
-    MagnetizationModel::polynomial, MagnetizationModel::hyperbolic_tangent,
-    MagnetizationModel::custom_curve, MagnetizationModel::field_solver};
-static_assert(kModelButtons.size() == design_words::kModels.size());
 
 // The switch value's caption before any arrangement was clicked.
 inline constexpr const char* kInitialSwitchCaption = "Switch Voltage rop";

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+#include "core/switch_topology.h"
 #include "settings/control_array.h"
 #include "settings/session_window.h"
 #include "toolkit/controls.h"
@@ -14,7 +15,7 @@ class SimulationWindows;
 
 class ctrl : public SessionWindow {
  public:
-  static constexpr int kTopologies = 5;
+  static constexpr int kTopologies = kSwitchedTopologies;
 
   explicit ctrl(SimulationWindows& windows);
 

@@ -60,13 +60,17 @@ constexpr double kUnitGap = 60;
 
 constexpr const char* kModelLabel = "Projectile Magnetization Model :";
 constexpr TwipsRect kModelLabelRect{120, 2760};
-constexpr const char* kPolynomialCaption = "Polynomial";
+constexpr const char* kPolynomialCaption =
+    magnetization_model(MagnetizationModel::polynomial).caption;
 constexpr TwipsRect kPolynomialRect{2820, 2730};
-constexpr const char* kTanhCaption = "Hyperbolic tangent";
+constexpr const char* kTanhCaption =
+    magnetization_model(MagnetizationModel::hyperbolic_tangent).caption;
 constexpr TwipsRect kTanhRect{4200, 2730};
-constexpr const char* kCustomCaption = "Custom B-H curve";
+constexpr const char* kCustomCaption =
+    magnetization_model(MagnetizationModel::custom_curve).caption;
 constexpr TwipsRect kCustomRect{2820, 3045};
-constexpr const char* kFieldSolverCaption = "Field solver";
+constexpr const char* kFieldSolverCaption =
+    magnetization_model(MagnetizationModel::field_solver).caption;
 // The field solver's row sits below the caption: its button and state under the caption,
 // its option beside the custom curve's.
 constexpr TwipsRect kFieldSolverRect{4800, 3045};
@@ -153,8 +157,9 @@ dina::dina(SimulationWindows& windows)
     });
   }
   toolkit::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
-  for (std::size_t i = 0; i < kModelButtons.size(); ++i) {
-    options[i]->on_click([this, model = kModelButtons[i]] {
+  static_assert(std::size(options) == kMagnetizationModels.size());
+  for (std::size_t i = 0; i < kMagnetizationModels.size(); ++i) {
+    options[i]->on_click([this, model = kMagnetizationModels[i].model] {
       views_.act([model](DesignSession& session) { session.click_model(model); });
     });
   }
@@ -176,8 +181,8 @@ void dina::show_form(const DesignSession& session) {
   const ProjectileForm& form = *session.projectile();
   for (int number = 1; number <= kFields; ++number) field(number).show_text(form.texts(number));
   toolkit::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
-  for (std::size_t i = 0; i < kModelButtons.size(); ++i) {
-    options[i]->show_value(form.selected == kModelButtons[i]);
+  for (std::size_t i = 0; i < kMagnetizationModels.size(); ++i) {
+    options[i]->show_value(form.selected == kMagnetizationModels[i].model);
   }
   // The custom curve takes the place of the two model parameters; their values stay stored.
   for (toolkit::TextField* parameter : {&Text6, &Text7}) {

@@ -22,12 +22,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/magnetization_model.h"
 #include "core/store.h"
 #include "sim/numeric.h"
 
 namespace tarvik {
-
-enum class MagnetizationModel { none, polynomial, hyperbolic_tangent, custom_curve, field_solver };
 
 // The hyperbolic tangent as the program computes it: 1 above 10, the exponential formula
 // (e^x - e^-x) / (e^-x + e^x) otherwise. 10 is the only threshold of that rule; below -40,

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/store.h"
+#include "core/switch_topology.h"
 #include "sim/axial_field.h"
 #include "sim/field_force.h"
 #include "sim/magnetization.h"
-#include "sim/topology.h"
 
 namespace tarvik {
 

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/switch_topology.h"
 #include "core/unit_display.h"
 #include "sim/numeric.h"
-#include "sim/topology.h"
+#include "sim/quantity.h"
+#include "sim/run_energies.h"
 
 namespace tarvik {
 namespace {
@@ -38,49 +40,15 @@ ShownValue header_resistance(double R) {
   return {true, shown.value, shown.unit};
 }
 
-// Energies in J; C is in uF, hence the divisor 2 * 1000000. Sgn gives the capacitor energies
-// and the kinetic energies the sign of their voltage or direction of motion.
-struct Energies {
-  double E0;      // capacitor at the start
-  double Eend;    // capacitor at the end, from the last step's drive voltage
-  double Eoff;    // capacitor at switch-off
-  double Emag;    // coil at switch-off, with the empty-coil inductance
-  double Erec;    // returned to the capacitor after switch-off
-  double Kend;    // kinetic at the end, signed
-  double Kstart;  // kinetic at the start, signed
-  double Kexit;   // kinetic at the end, unsigned
-};
-
-Energies energies(const RunSummary& r, const Store& s) {
-  const double C = s.Capacity;
-  const double V0 = s.CapVoltage;
-  const double u = r.last_drive_voltage;
-  const double Voff = s.VoltageOff;
-  const double Ioff = s.CurrentOff;
-  const double m = s.ProjMass;
-  const double v = s.ProjSpeed;
-  const double vs = s.StartSpeed;
-  Energies e{};
-  e.E0 = sgn(V0) * C * (V0 * V0) / (2 * 1000000);
-  e.Eend = sgn(u) * C * (u * u) / (2 * 1000000);
-  e.Eoff = sgn(Voff) * C * (Voff * Voff) / (2 * 1000000);
-  e.Emag = s.Inductance * (Ioff * Ioff) / (2 * 1000000);
-  e.Erec = std::fabs(e.Eend - e.Eoff);
-  e.Kend = sgn(v) * m * (v * v) / 2;
-  e.Kstart = sgn(vs) * m * (vs * vs) / 2;
-  e.Kexit = m * (v * v) / 2;
-  return e;
-}
-
 // "V=", V0, "V   C=", C, "uF   R=", R, unit, "   L=", L, unit, "   Ip=", R1(Ipk), "A".
-std::string header(const RunSummary& r, const Store& s, NumberForm number) {
+std::string header(const ResultFigures& figures, const Store& s, NumberForm number) {
   const ShownValue R = header_resistance(s.Resistance);
   const UnitValue L = inductance_display(s.Inductance);
   std::string line = "V=" + number(s.CapVoltage) + "V   C=" + number(s.Capacity) + "uF   R=";
   if (R.shown) line += number(R.value) + R.unit;
   line += "   L=";
   line += number(L.value) + L.unit;
-  line += "   Ip=" + number(R1(r.peak_current)) + "A";
+  line += "   Ip=" + number(R1(figures[Quantity::peak_current])) + "A";
   return line;
 }
 
@@ -88,15 +56,16 @@ std::string labelled(const char* label, double figure, const char* unit) {
   return label + number_item_or_na(figure) + unit;
 }
 
-void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, const Store& s,
-                          const Energies& e, bool print_run) {
+void add_switch_off_group(std::vector<SummaryLine>& lines, const ResultFigures& figures,
+                          const Store& s, const RunEnergies& e, bool print_run) {
   using K = SummaryLineKind;
   lines.push_back({K::time_off, labelled("Time off=", R1(s.TimeOff), "us")});
   lines.push_back({K::current_off, labelled("Current @ off=", R2(s.CurrentOff), "A")});
   lines.push_back({K::voltage_off, labelled("Voltage @ off=", R2(s.VoltageOff), "V")});
   if (!print_run) {
     lines.push_back(
-        {K::peak_switch_voltage, labelled("Peak Switch voltage=", R2(r.peak_switch_voltage), "V")});
+        {K::peak_switch_voltage,
+         labelled("Peak Switch voltage=", R2(figures[Quantity::peak_switch_voltage]), "V")});
   }
   // Recovery figures only for a switch-off at a real current and a plausible share (strictly
   // between 0 and 1); the share itself divides by Emag, which that test keeps above zero.
@@ -112,8 +81,8 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const RunSummary& r, 
 std::string efficiency_line(const ResultFigures& figures) {
   // The share in percent; with nothing consumed, or a consumption beyond the range of
   // numbers, there is no share to show.
-  const double consumed = figures.energy_consumption;
-  const double percent = std::floor(10000 * figures.efficiency) / 100;
+  const double consumed = figures[Quantity::energy_consumption];
+  const double percent = std::floor(10000 * figures[Quantity::efficiency]) / 100;
   if (!all_finite({consumed, percent})) {
     return std::string("Efficiency=") + kNumberNotAvailable;
   }
@@ -184,38 +153,22 @@ const char* group_name(TextGroup group) {
   return "";
 }
 
-ResultFigures result_figures(const RunSummary& summary, const Store& store) {
-  const Energies e = energies(summary, store);
-  ResultFigures figures;
-  figures.exit_speed = store.ProjSpeed;
-  figures.energy_consumption = e.E0 - e.Eend;
-  const double consumed = figures.energy_consumption;
-  figures.efficiency = consumed == 0 ? std::nan("") : (e.Kend - e.Kstart) / consumed;
-  figures.exit_energy = e.Kexit;
-  figures.peak_current = summary.peak_current;
-  figures.peak_force = summary.peak_force;
-  figures.peak_speed = summary.peak_speed;
-  figures.peak_switch_voltage = summary.peak_switch_voltage;
-  figures.conduction_losses = consumed - std::fabs(e.Kend - e.Kstart);
-  return figures;
-}
-
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run,
                            bool field_table_missing, bool switch_off_hint) {
   using K = SummaryLineKind;
-  const Energies e = energies(summary, store);
+  const RunEnergies e = run_energies(summary, store);
   const ResultFigures figures = result_figures(summary, store);
   SummaryTexts texts;
 
   auto& circuit = texts.circuit;
-  circuit.push_back({K::header, header(summary, store, number_item_or_na)});
-  texts.header_for_centring = header(summary, store, number_text_or_na);
+  circuit.push_back({K::header, header(figures, store, number_item_or_na)});
+  texts.header_for_centring = header(figures, store, number_text_or_na);
   const bool can_switch_off = topology_of(store.Topology).can_switch_off();
-  if (can_switch_off) add_switch_off_group(circuit, summary, store, e, print_run);
-  // The energy taken from the capacitor less the kinetic energy the projectile gained or
-  // lost, floored to 0.01 J and printed floored to 0.1 J; the print run shows the loss it
-  // accumulated instead.
-  const double loss = print_run ? summary.conduction_loss : R2(figures.conduction_losses);
+  if (can_switch_off) add_switch_off_group(circuit, figures, store, e, print_run);
+  // The conduction losses floored to 0.01 J and printed floored to 0.1 J; the print run shows
+  // the loss it accumulated instead.
+  const double loss =
+      print_run ? summary.conduction_loss : R2(figures[Quantity::conduction_losses]);
   circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
   if (!summary.stop_reason.empty()) {
     circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});
@@ -225,15 +178,20 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   }
 
   auto& projectile = texts.projectile;
-  projectile.push_back({K::peak_force, labelled("Peak force=", R1(figures.peak_force), "N")});
-  projectile.push_back({K::peak_speed, labelled("Peak speed=", R2(figures.peak_speed), "m/s")});
+  projectile.push_back(
+      {K::peak_force, labelled("Peak force=", R1(figures[Quantity::peak_force]), "N")});
+  projectile.push_back(
+      {K::peak_speed, labelled("Peak speed=", R2(figures[Quantity::peak_speed]), "m/s")});
   projectile.push_back(
       {K::peak_inductance, labelled("Peak inductance=", R2(summary.peak_inductance), "uH")});
-  projectile.push_back({K::exit_kinetic_energy,
-                        labelled("Exit kinetic energy=", R2(figures.exit_energy), "Joules")});
-  projectile.push_back({K::exit_speed, labelled("Exit speed=", R2(figures.exit_speed), "m/s")});
-  projectile.push_back({K::energy_consumption,
-                        labelled("Energy consumption=", R2(figures.energy_consumption), "Joules")});
+  projectile.push_back(
+      {K::exit_kinetic_energy,
+       labelled("Exit kinetic energy=", R2(figures[Quantity::exit_energy]), "Joules")});
+  projectile.push_back(
+      {K::exit_speed, labelled("Exit speed=", R2(figures[Quantity::exit_speed]), "m/s")});
+  projectile.push_back(
+      {K::energy_consumption,
+       labelled("Energy consumption=", R2(figures[Quantity::energy_consumption]), "Joules")});
   projectile.push_back({K::efficiency, efficiency_line(figures)});
   projectile.push_back(
       {K::coil_temperature_rise,

@@ -51,22 +51,6 @@ struct SummaryTexts {
   std::string header_for_centring;      // the header in the plain number form, for its width
 };
 
-// The figures behind the result texts, before any display rounding; energies in J.
-struct ResultFigures {
-  double exit_speed = 0;           // m/s
-  double efficiency = 0;           // kinetic energy gained over energy consumed, a share
-  double exit_energy = 0;          // J, kinetic at the end
-  double peak_current = 0;         // A
-  double peak_force = 0;           // N
-  double peak_speed = 0;           // m/s
-  double peak_switch_voltage = 0;  // V
-  double conduction_losses = 0;    // J, consumed less the kinetic energy gained or lost
-  double energy_consumption = 0;   // J, taken from the capacitor
-};
-
-// With nothing consumed the efficiency is NaN.
-ResultFigures result_figures(const RunSummary& summary, const Store& store);
-
 // `print_run`: the texts of a print run (no peak switch voltage line; the conduction losses
 // line shows the accumulated loss of the summary).
 // `field_table_missing`: the field solver is chosen, but no table fits the design, so the

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/design.h"
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 #include "sweep/sweep_axis.h"
 
 namespace tarvik {

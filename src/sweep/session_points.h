@@ -12,7 +12,7 @@
 
 #include "core/design.h"
 #include "session/design_session.h"
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/design.h"
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/design.h"
-#include "sweep/quantity.h"
+#include "sim/quantity.h"
 #include "sweep/worker_pool.h"
 
 namespace tarvik {

@@ -33,8 +33,10 @@ TEST(JsonWriter, WritesNestedMembersInOrder) {
   json.end_array();
   json.key("bad");
   json.value(std::numeric_limits<double>::infinity());
+  json.key("none");
+  json.null_value();
   json.end_object();
-  EXPECT_EQ(json.text(), R"({"a":1.5,"list":[true,"x\"y",{}],"bad":"inf"})");
+  EXPECT_EQ(json.text(), R"({"a":1.5,"list":[true,"x\"y",{}],"bad":"inf","none":null})");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(FieldTips, TheTopologyDialogsArrangementsCarryTheTopologysHelp) {
   p.start();
   ctrl& dialog = p.app.simulation().topology_dialog();
   const std::string expected = tooltip_text(*find_field_help("topology"));
-  for (int n = 1; n <= design_words::kTopologies; ++n) {
+  for (int n = 1; n <= ctrl::kTopologies; ++n) {
     EXPECT_EQ(dialog.option(n).widget()->whatsThis().toStdString(), expected) << n;
   }
 }

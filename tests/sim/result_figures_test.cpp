@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sim/summary.h"
+#include "sim/quantity.h"
 
 namespace tarvik {
 namespace {
@@ -35,18 +35,18 @@ TEST_P(ResultFiguresCases, HoldTheEnergiesOfTheRun) {
   r.peak_speed = 21;
   r.peak_switch_voltage = 300;
   const ResultFigures f = result_figures(r, s);
-  EXPECT_DOUBLE_EQ(f.energy_consumption, row.consumed);
-  EXPECT_DOUBLE_EQ(f.exit_energy, 0.006 * row.speed * row.speed / 2);
-  EXPECT_DOUBLE_EQ(f.conduction_losses, row.consumed - std::fabs(row.gained));
-  EXPECT_EQ(f.exit_speed, row.speed);
-  EXPECT_EQ(f.peak_current, 250);
-  EXPECT_EQ(f.peak_force, 91);
-  EXPECT_EQ(f.peak_speed, 21);
-  EXPECT_EQ(f.peak_switch_voltage, 300);
+  EXPECT_DOUBLE_EQ(f[Quantity::energy_consumption], row.consumed);
+  EXPECT_DOUBLE_EQ(f[Quantity::exit_energy], 0.006 * row.speed * row.speed / 2);
+  EXPECT_DOUBLE_EQ(f[Quantity::conduction_losses], row.consumed - std::fabs(row.gained));
+  EXPECT_EQ(f[Quantity::exit_speed], row.speed);
+  EXPECT_EQ(f[Quantity::peak_current], 250);
+  EXPECT_EQ(f[Quantity::peak_force], 91);
+  EXPECT_EQ(f[Quantity::peak_speed], 21);
+  EXPECT_EQ(f[Quantity::peak_switch_voltage], 300);
   if (row.consumed == 0) {
-    EXPECT_TRUE(std::isnan(f.efficiency));
+    EXPECT_TRUE(std::isnan(f[Quantity::efficiency]));
   } else {
-    EXPECT_DOUBLE_EQ(f.efficiency, row.gained / row.consumed);
+    EXPECT_DOUBLE_EQ(f[Quantity::efficiency], row.gained / row.consumed);
   }
 }
 

@@ -16,6 +16,7 @@ struct TopologyCase {
   bool has_switch;
   bool can_switch_off;
   bool half_bridge;
+  bool two_switches;
   bool snubber;
   SwitchDropRule drop;
   ClampRule clamp;
@@ -31,6 +32,7 @@ TEST_P(TopologyTable, RowOfTheStoredCode) {
   EXPECT_EQ(row.has_switch(), c.has_switch);
   EXPECT_EQ(row.can_switch_off(), c.can_switch_off);
   EXPECT_EQ(row.half_bridge(), c.half_bridge);
+  EXPECT_EQ(row.two_switches(), c.two_switches);
   EXPECT_EQ(row.snubber, c.snubber);
   EXPECT_EQ(row.drop, c.drop);
   EXPECT_EQ(row.clamp, c.clamp);
@@ -42,21 +44,21 @@ using C = ClampRule;
 INSTANTIATE_TEST_SUITE_P(
     Codes, TopologyTable,
     ::testing::Values(
-        TopologyCase{0, 0, "Damped RCL", false, false, false, false, D::none, C::never},
-        TopologyCase{1, 1, "Scr + diode (free running)", true, false, false, false, D::one_drop,
-                     C::always},
-        TopologyCase{2, 2, "MosFET + diode + Res", true, true, false, true, D::one_resistance,
+        TopologyCase{0, 0, "Damped RCL", false, false, false, false, false, D::none, C::never},
+        TopologyCase{1, 1, "Scr + diode (free running)", true, false, false, false, false,
+                     D::one_drop, C::always},
+        TopologyCase{2, 2, "MosFET + diode + Res", true, true, false, false, true,
+                     D::one_resistance, C::while_switch_on},
+        TopologyCase{3, 3, "IGBT + diode + R", true, true, false, false, true, D::one_drop,
                      C::while_switch_on},
-        TopologyCase{3, 3, "IGBT + diode + R", true, true, false, true, D::one_drop,
-                     C::while_switch_on},
-        TopologyCase{4, 4, "HalfBridge (MosFETs)", true, true, true, false, D::two_resistances,
-                     C::while_switch_on},
-        TopologyCase{5, 5, "HalfBridge (IGBTs)", true, true, true, false, D::two_drops,
+        TopologyCase{4, 4, "HalfBridge (MosFETs)", true, true, true, true, false,
+                     D::two_resistances, C::while_switch_on},
+        TopologyCase{5, 5, "HalfBridge (IGBTs)", true, true, true, true, false, D::two_drops,
                      C::while_switch_on},
         // Codes outside the table are the damped circuit.
-        TopologyCase{6, 0, "Damped RCL", false, false, false, false, D::none, C::never},
-        TopologyCase{-1, 0, "Damped RCL", false, false, false, false, D::none, C::never},
-        TopologyCase{1000, 0, "Damped RCL", false, false, false, false, D::none, C::never}));
+        TopologyCase{6, 0, "Damped RCL", false, false, false, false, false, D::none, C::never},
+        TopologyCase{-1, 0, "Damped RCL", false, false, false, false, false, D::none, C::never},
+        TopologyCase{1000, 0, "Damped RCL", false, false, false, false, false, D::none, C::never}));
 
 TEST(TopologyTable, EveryRowStandsAtItsCode) {
   for (std::size_t i = 0; i < kTopologyTable.size(); ++i) {

@@ -1,0 +1,101 @@
+#include "sim/quantity.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvik {
+namespace {
+
+using Q = Quantity;
+using Run = FinishedRun;
+
+constexpr QuantityRow kQuantities[] = {
+    {Q::exit_speed, "exit-speed", "m/s", [](const Run& r) { return r.store.ProjSpeed; }, 1, true},
+    // The kinetic energy gained over the energy consumed; with nothing consumed there is no
+    // share, whatever the projectile did.
+    {Q::efficiency, "efficiency", "%",
+     [](const Run& r) {
+       const double consumed = r.energies.consumed();
+       return consumed == 0 ? std::nan("") : r.energies.kinetic_gain() / consumed;
+     },
+     100, true},
+    {Q::exit_energy, "exit-energy", "J", [](const Run& r) { return r.energies.Kexit; }, 1, true},
+    {Q::peak_current, "peak-current", "A", [](const Run& r) { return r.summary.peak_current; }, 1,
+     false},
+    {Q::peak_force, "peak-force", "N", [](const Run& r) { return r.summary.peak_force; }, 1, true},
+    {Q::peak_speed, "peak-speed", "m/s", [](const Run& r) { return r.summary.peak_speed; }, 1,
+     true},
+    {Q::peak_switch_voltage, "peak-switch-voltage", "V",
+     [](const Run& r) { return r.summary.peak_switch_voltage; }, 1, false},
+    // The energy taken from the capacitor less the kinetic energy the projectile gained or lost.
+    {Q::conduction_losses, "conduction-losses", "J",
+     [](const Run& r) { return r.energies.consumed() - std::fabs(r.energies.kinetic_gain()); }, 1,
+     false},
+    {Q::energy_consumption, "energy-consumption", "J",
+     [](const Run& r) { return r.energies.consumed(); }, 1, false},
+};
+
+constexpr bool rows_follow_the_enumeration() {
+  for (std::size_t i = 0; i < std::size(kQuantities); ++i) {
+    if (static_cast<std::size_t>(kQuantities[i].quantity) != i) return false;
+  }
+  return std::size(kQuantities) == kQuantityCount;
+}
+static_assert(rows_follow_the_enumeration());
+
+}  // namespace
+
+std::span<const QuantityRow> quantity_table() {
+  return kQuantities;
+}
+
+std::optional<Quantity> find_quantity(std::string_view name) {
+  const auto found = std::ranges::find(kQuantities, name, &QuantityRow::name);
+  if (found == std::end(kQuantities)) return {};
+  return found->quantity;
+}
+
+const QuantityRow& quantity_row(Quantity quantity) {
+  return kQuantities[static_cast<std::size_t>(quantity)];
+}
+
+std::vector<Quantity> every_quantity() {
+  std::vector<Quantity> all;
+  for (const QuantityRow& row : kQuantities) all.push_back(row.quantity);
+  return all;
+}
+
+ResultFigures result_figures(const RunSummary& summary, const Store& store) {
+  const FinishedRun run{summary, store, run_energies(summary, store)};
+  ResultFigures figures;
+  for (const QuantityRow& row : kQuantities) {
+    figures.figures[static_cast<std::size_t>(row.quantity)] = row.figure(run);
+  }
+  figures.projectile_on = !store.NoProjectile;
+  return figures;
+}
+
+double quantity_value(const ResultFigures& figures, Quantity quantity) {
+  return quantity_row(quantity).scale * figures[quantity];
+}
+
+std::optional<double> reported_value(const ResultFigures& figures, Quantity quantity) {
+  if (quantity_row(quantity).needs_projectile && !figures.projectile_on) return {};
+  const double value = quantity_value(figures, quantity);
+  if (!std::isfinite(value)) return {};
+  return value;
+}
+
+Quantities quantities_of(const ResultFigures& figures) {
+  Quantities quantities;
+  for (const QuantityRow& row : kQuantities) {
+    quantities.push_back(quantity_value(figures, row.quantity));
+  }
+  return quantities;
+}
+
+Quantities no_quantities() {
+  return Quantities(kQuantityCount, std::nan(""));
+}
+
+}  // namespace tarvik
