@@ -17,8 +17,6 @@ void print(DesignSession& session, GraphOutputs& graphs, const StagedOutputs& ou
 // With the field solver chosen, its table is computed (or taken from the cache) before the
 // outputs, and the graphs are redrawn from it.
 void compute_field_table(DesignSession& session, const CliOptions& options) {
-  const std::optional<ProjectileForm>& projectile = session.projectile();
-  if (!projectile || projectile->selected != MagnetizationModel::field_solver) return;
   if (options.field_cache) session.field_table().set_cache(*options.field_cache);
   const std::string failure = session.compute_field_table();
   if (!failure.empty()) throw UsageError("--model field-solver: " + failure);

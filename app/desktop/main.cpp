@@ -26,14 +26,11 @@ int main(int argc, char** argv) {
                        .printing = &printing,
                        .quit = [] { QCoreApplication::quit(); },
                        .dialogs = &dialogs});
-  // The sweep window runs its points in the command line installed beside this program. It
-  // is declared after the program it reads from, so that it is destroyed first.
+  // The sweep window is declared after the program it reads from, so that it is destroyed
+  // first.
   std::unique_ptr<tarvik::SweepWindow> sweep;
   program.set_sweep_window_opener([&sweep](tarvik::App& app) {
-    if (!sweep) {
-      const QString worker = QCoreApplication::applicationDirPath() + "/tarvik-rlc-cli";
-      sweep = std::make_unique<tarvik::SweepWindow>(app, worker.toStdString());
-    }
+    if (!sweep) sweep = std::make_unique<tarvik::SweepWindow>(app);
     sweep->show();
     sweep->raise();
     sweep->activateWindow();

@@ -107,8 +107,9 @@ class DesignSession {
 
   // --- The field solver's table.
   FieldTableState& field_table() { return field_table_; }
-  // Computes the table of the design in this thread, or takes it from the cache, and redraws
-  // from it; empty on success, otherwise why there is none.
+  // Where the field solver is chosen: computes the table of the design in this thread, or
+  // takes it from the cache, and redraws from it. Empty on success or where the field solver
+  // is not chosen, otherwise why there is no table.
   std::string compute_field_table();
   // A computation elsewhere begins: what it computes, and the window says so meanwhile.
   FieldTableState::Request begin_field_table_computation();

@@ -138,6 +138,7 @@ void DesignSession::projectile_unload() {
 }
 
 std::string DesignSession::compute_field_table() {
+  if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
   const std::string failure = field_table_.compute(store_, projectile_window().analytic);
   if (failure.empty()) draw_graph();
   return failure;

@@ -1,7 +1,8 @@
 #pragma once
-// A sweep or an optimisation run on a thread of its own that only talks to the worker
-// processes, so that the windows stay live; its progress and its end reach the window
-// through the event loop, as calls queued on the window.
+// A sweep or an optimisation run on a thread of its own, so that the windows stay live: the
+// design the windows held at the start opened in a session of its own, as a design file
+// opens, and the points on copies of it over threads. Its progress and its end reach the
+// window through the event loop, as calls queued on the window.
 
 #include <QObject>
 #include <atomic>
@@ -12,7 +13,7 @@
 
 #include "core/design.h"
 #include "sim/quantity.h"
-#include "sweep/worker_pool.h"
+#include "sweep/session_points.h"
 
 namespace tarvik {
 
@@ -25,17 +26,17 @@ struct SweepJobResult {
 class SweepJob {
  public:
   using Progress = std::function<void(std::size_t done, std::size_t total)>;
-  // Runs on the job's thread with the pool started from the command.
-  using Work =
-      std::function<SweepJobResult(WorkerPool&, const std::atomic<bool>& cancel, const Progress&)>;
+  // Runs on the job's thread with the points of the base design.
+  using Work = std::function<SweepJobResult(const SessionPoints&, const std::atomic<bool>& cancel,
+                                            const Progress&)>;
   struct Callbacks {
     QObject* window;  // the calls below run on its thread, and not once it is gone
     Progress progressed;
     std::function<void(const SweepJobResult&)> finished;
   };
 
-  SweepJob(WorkerCommand command, int workers, Work work, Callbacks callbacks);
-  // Cancels and waits for the thread, which ends the workers.
+  SweepJob(Design base, int threads, Work work, Callbacks callbacks);
+  // Cancels and waits for the thread.
   ~SweepJob();
   SweepJob(const SweepJob&) = delete;
   SweepJob& operator=(const SweepJob&) = delete;

@@ -16,10 +16,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "core/design_file.h"
 #include "core/number_text.h"
 #include "session/design_application.h"
-#include "sweep/point_evaluation.h"
 #include "sweepwin/sweep_plot.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
@@ -76,8 +74,7 @@ std::string remaining_text(double seconds) {
 
 }  // namespace
 
-SweepWindow::SweepWindow(App& app, std::string worker_program)
-    : QWidget(nullptr, Qt::Window), app_(app), worker_program_(std::move(worker_program)) {
+SweepWindow::SweepWindow(App& app) : QWidget(nullptr, Qt::Window), app_(app) {
   setWindowTitle(kCaption);
   toolkit::with_window_font(this);
   auto* layout = new QVBoxLayout(this);
@@ -234,19 +231,9 @@ std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
   return axes;
 }
 
-void SweepWindow::start(SweepJob::Work work, std::size_t workers,
+void SweepWindow::start(SweepJob::Work work, std::size_t threads,
                         std::function<void(const SweepJobResult&)> finished) {
   base_ = app_.design();
-  design_file_ = std::make_unique<QTemporaryFile>();
-  if (!design_file_->open()) {
-    status_->setText("Cannot write the design for the workers.");
-    return;
-  }
-  const std::string text = design_file_text(base_);
-  design_file_->write(text.data(), static_cast<qint64>(text.size()));
-  design_file_->flush();
-  const WorkerCommand command{
-      worker_program_, {"--sweep-worker", "--design", design_file_->fileName().toStdString()}};
   chosen_.reset();
   status_->clear();
   best_->clear();
@@ -262,9 +249,9 @@ void SweepWindow::start(SweepJob::Work work, std::size_t workers,
     }
     set_running(false);
   };
-  job_ = std::make_unique<SweepJob>(command,
+  job_ = std::make_unique<SweepJob>(base_,
                                     static_cast<int>(std::clamp<std::size_t>(
-                                        workers, 1, static_cast<std::size_t>(machine_cores()))),
+                                        threads, 1, static_cast<std::size_t>(machine_cores()))),
                                     std::move(work), SweepJob::Callbacks{this, progressed, ended});
   set_running(true);
 }
@@ -277,12 +264,12 @@ void SweepWindow::run_sweep() {
   table.quantities = every_quantity();
   table.points = sweep_points(*axes);
   const std::vector<Design> points = table.points;
-  SweepJob::Work work = [points](WorkerPool& pool, const std::atomic<bool>& cancel,
+  SweepJob::Work work = [points](const SessionPoints& runs, const std::atomic<bool>& cancel,
                                  const SweepJob::Progress& progress) {
     SweepJobResult result;
     result.points = points;
-    result.values = evaluate_points(pool, points, &cancel,
-                                    [&](std::size_t done) { progress(done, points.size()); });
+    result.values =
+        runs.evaluate(points, &cancel, [&](std::size_t done) { progress(done, points.size()); });
     return result;
   };
   start(std::move(work), points.size(), [this, table, axes = *axes](const SweepJobResult& result) {
@@ -316,12 +303,13 @@ void SweepWindow::run_optimiser() {
   history_ = {{"evaluation"}, {}, {}, {}, quantity_caption(problem.objective.quantity)};
   history_points_.clear();
   show_on_plot(history_, history_points_);
-  SweepJob::Work work = [this, problem, most](WorkerPool& pool, const std::atomic<bool>& cancel,
+  SweepJob::Work work = [this, problem, most](const SessionPoints& runs,
+                                              const std::atomic<bool>& cancel,
                                               const SweepJob::Progress& progress) {
     std::size_t evaluated = 0;
     const auto evaluate = [&](const std::vector<Design>& points) {
       if (cancel) throw std::runtime_error("Cancelled.");  // the search stops and passes it on
-      std::vector<Quantities> answers = evaluate_points(pool, points, &cancel);
+      std::vector<Quantities> answers = runs.evaluate(points, &cancel);
       evaluated += points.size();
       progress(std::min(evaluated, most), most);
       return answers;

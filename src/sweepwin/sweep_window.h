@@ -1,11 +1,10 @@
 #pragma once
 // "Sweep and optimise": one or two number fields of the design swept over ranges, or the
-// design searched within bounds and a limit, the points run by worker processes of the
-// command line from the design the windows hold. The other windows stay live meanwhile; a
-// chosen point or the best design goes back into the windows through apply_design.
+// design searched within bounds and a limit, the points run on threads from the design the
+// windows hold. The other windows stay live meanwhile; a chosen point or the best design goes
+// back into the windows through apply_design.
 
 #include <QElapsedTimer>
-#include <QTemporaryFile>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -33,8 +32,7 @@ namespace tarvik {
 
 class SweepWindow : public QWidget {
  public:
-  // `worker_program`: the command line, started in its worker mode.
-  SweepWindow(App& app, std::string worker_program);
+  explicit SweepWindow(App& app);
   ~SweepWindow() override;
 
  private:
@@ -55,7 +53,7 @@ class SweepWindow : public QWidget {
   void run_optimiser();
   void show_search_step(const Design& point, double objective, const OptimiseResult& best);
   // Starts the job from the design the windows hold now; `finished` takes its result.
-  void start(SweepJob::Work work, std::size_t workers,
+  void start(SweepJob::Work work, std::size_t threads,
              std::function<void(const SweepJobResult&)> finished);
   void show_progress(std::size_t done, std::size_t total);
   void set_running(bool running);
@@ -65,7 +63,6 @@ class SweepWindow : public QWidget {
   void export_csv();
 
   App& app_;
-  std::string worker_program_;
   AxisRow rows_[2];
   QCheckBox* second_;
   QComboBox* quantity_;
@@ -86,7 +83,6 @@ class SweepWindow : public QWidget {
   QLabel* best_;
 
   Design base_;
-  std::unique_ptr<QTemporaryFile> design_file_;
   std::unique_ptr<SweepJob> job_;
   QElapsedTimer clock_;
   std::vector<SweepAxis> axes_;

@@ -1,4 +1,4 @@
-// The sweep window driven as a user would: ranges typed, the sweep run by the workers while
+// The sweep window driven as a user would: ranges typed, the sweep run on threads while
 // the event loop goes on, a point clicked on the plot and applied to the designer window.
 
 #include "sweepwin/sweep_window.h"
@@ -28,7 +28,7 @@ struct SweepWindowTest : testing::Test {
 
   void SetUp() override {
     app.start();
-    window = std::make_unique<SweepWindow>(app, TARVIK_SWEEP_WORKER);
+    window = std::make_unique<SweepWindow>(app);
   }
 
   QPushButton* button(const char* text) const {
