@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "graph_store.h"
 #include "graph_run.h"
+#include "graph_store.h"
 #include "plot/qt/drawing_area.h"
 #include "plot/qt/picture_export.h"
 #include "plot/qt/printer_page.h"

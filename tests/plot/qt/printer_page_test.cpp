@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "graph_store.h"
 #include "graph_run.h"
+#include "graph_store.h"
 #include "recording_surface.h"
 
 namespace tarvik {
