@@ -70,8 +70,6 @@ class SamplesOnly : public SessionView {
   explicit SamplesOnly(RunSink& samples) : samples_(samples) {}
   RunSink& redraw_started(const Store&, const RunSetup&) override { return samples_; }
   void redraw_finished(const Store&, const RunSetup&, const RedrawRecord&) override {}
-  bool print_started(PrintedGraph, bool) override { return false; }
-  bool print_finished() override { return false; }
 
  private:
   RunSink& samples_;
@@ -79,9 +77,8 @@ class SamplesOnly : public SessionView {
 
 void export_plot(const char* option, DesignSession& session, GraphOutputs& graphs, Graph graph,
                  const StagedOutputs& outputs, const std::string& file) {
-  const bool written =
-      graphs.write_plot(graph, outputs.temp_path(file),
-                        [&session](SessionView& view) { session.redraw_again(view); });
+  const bool written = graphs.write_plot(
+      graph, outputs.temp_path(file), [&session](RedrawView& view) { session.redraw_again(view); });
   if (!written) cannot_write(option, file);
 }
 

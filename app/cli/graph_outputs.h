@@ -32,7 +32,7 @@ class GraphOutputs : public SessionView {
   // The graph as a picture file at `path`: PNG and PDF embed the picture on screen; SVG draws
   // the last redraw once more as vectors, on the view that `redraw_again` is given for it.
   // False when the file cannot be written.
-  using RedrawAgain = std::function<void(SessionView&)>;
+  using RedrawAgain = std::function<void(RedrawView&)>;
   virtual bool write_plot(Graph graph, const std::string& path,
                           const RedrawAgain& redraw_again) = 0;
 };

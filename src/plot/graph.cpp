@@ -39,20 +39,38 @@ AnnotationLayout GraphDrawing::finish(const Store& store, const SummaryTexts& te
   return draw_annotations(circuit_, projectile_, texts, store, scales_, window_width_);
 }
 
-RunSink& ScreenGraphs::start(const Store& store, const RunSetup& setup) {
+RunSink& ScreenGraphs::redraw_started(const Store& store, const RunSetup& setup) {
+  const ScreenSurfaces screen = surfaces_();
   DrawingSurface& circuit =
-      printed_ == PrintedGraph::circuit ? static_cast<DrawingSurface&>(*paper_) : circuit_;
-  DrawingSurface& projectile =
-      printed_ == PrintedGraph::projectile ? static_cast<DrawingSurface&>(*paper_) : projectile_;
-  drawing_.emplace(circuit, projectile, window_width_, observer_);
-  return drawing_->start(store, setup);
+      printed_ == PrintedGraph::circuit ? static_cast<DrawingSurface&>(*paper_) : screen.circuit;
+  DrawingSurface& projectile = printed_ == PrintedGraph::projectile
+                                   ? static_cast<DrawingSurface&>(*paper_)
+                                   : screen.projectile;
+  drawings_.push_back(std::make_unique<GraphDrawing>(circuit, projectile,
+                                                     screen.simulation_window_width, observer_));
+  return drawings_.back()->start(store, setup);
 }
 
-void ScreenGraphs::finish(const Store& store, const SummaryTexts& texts) {
-  AnnotationLayout drawn = drawing_->finish(store, texts);
-  drawing_.reset();
+void ScreenGraphs::redraw_finished(const Store& store, const RunSetup&,
+                                   const RedrawRecord& record) {
+  AnnotationLayout drawn = drawings_.back()->finish(store, record.texts);
+  drawings_.pop_back();
   if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(drawn.circuit);
   if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(drawn.projectile);
+}
+
+bool ScreenGraphs::print_started(PrintedGraph graph, bool colour) {
+  if (!printing_) return false;
+  opened_page_ = printing_->open_graph_page();
+  if (!opened_page_) return false;
+  start_print(*opened_page_, graph, colour);
+  return true;
+}
+
+bool ScreenGraphs::print_finished() {
+  const bool printed = finish_print();
+  opened_page_.reset();
+  return printed;
 }
 
 void ScreenGraphs::start_print(PageSurface& page, PrintedGraph graph, bool colour) {

@@ -2,22 +2,27 @@
 // A redraw of both graphs drawn as its run goes: both surfaces cleared and framed before the
 // run, the samples drawn as trace segments step by step, then the scales, the result texts
 // and the switch-off marker. A print draws one graph on a page (through PaperSurface) and
-// the other on the screen from the same run. The run itself is the caller's: the drawing
-// only receives its set-up, its samples and its outcome.
+// the other on the screen from the same run. The run itself is the session's: the drawing
+// only receives its set-up, its samples and its outcome, as a RedrawView.
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "plot/annotations.h"
 #include "plot/drawing_surface.h"
 #include "plot/mapping.h"
 #include "plot/paper.h"
+#include "plot/printing.h"
 #include "plot/traces.h"
-#include "sim/run_setup.h"
-#include "sim/summary.h"
+#include "sim/redraw_view.h"
 
 namespace tarvik {
 
-class GraphDrawing {
+// One redraw drawn on two surfaces; as a view, the one redraw it is shown (a graph drawn once
+// more on a picture).
+class GraphDrawing : public RedrawView {
  public:
   // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
   // switch-off circles. `observer`, when given, receives every sample after the traces.
@@ -34,6 +39,13 @@ class GraphDrawing {
   // surface places texts. Returns where the texts went.
   AnnotationLayout finish(const Store& store, const SummaryTexts& texts);
 
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
+    return start(store, setup);
+  }
+  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
+    finish(store, record.texts);
+  }
+
  private:
   DrawingSurface& circuit_;
   DrawingSurface& projectile_;
@@ -43,27 +55,39 @@ class GraphDrawing {
   std::optional<Traces> traces_;
 };
 
+// The graphs' surfaces on the screen, and the simulation window's outer width in twips.
+struct ScreenSurfaces {
+  DrawingSurface& circuit;
+  DrawingSurface& projectile;
+  float simulation_window_width;
+};
+
 // The two graphs of the screen, drawn redraw after redraw, and the prints: a print puts one
 // graph on a page in paper colours and redraws the other on the screen from the same run,
 // leaving the screen's copy of the printed graph, its texts' places included, as the earlier
-// redraw drew it.
-class ScreenGraphs {
+// redraw drew it. A redraw may start inside another's (an event its long run takes).
+class ScreenGraphs : public RedrawView {
  public:
-  // `simulation_window_width` as for GraphDrawing.
-  ScreenGraphs(DrawingSurface& circuit, DrawingSurface& projectile, float simulation_window_width)
-      : circuit_(circuit), projectile_(projectile), window_width_(simulation_window_width) {}
+  // `surfaces` is asked at each redraw, since the windows that hold them come and go;
+  // `printing` gives the prints' pages (none: nothing prints).
+  ScreenGraphs(std::function<ScreenSurfaces()> surfaces, Printing* printing)
+      : surfaces_(std::move(surfaces)), printing_(printing) {}
   ScreenGraphs(const ScreenGraphs&) = delete;
   ScreenGraphs& operator=(const ScreenGraphs&) = delete;
 
-  // Receives every sample of every run after the traces; none: nobody.
+  // Receives every sample of the redraws that start from now on, after the traces; none:
+  // nobody.
   void set_observer(RunSink* observer) { observer_ = observer; }
 
-  // A redraw or a print's run, as GraphDrawing's.
-  RunSink& start(const Store& store, const RunSetup& setup);
-  void finish(const Store& store, const SummaryTexts& texts);
-  // A print of `graph` on `page`, in colour or not, until finish_print; the page's colour
-  // mode comes first, then its size is read, and it starts in black. Returns whether the page
-  // was produced.
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
+  void redraw_finished(const Store& store, const RunSetup& setup,
+                       const RedrawRecord& record) override;
+  // The page from the printing, then start_print.
+  bool print_started(PrintedGraph graph, bool colour) override;
+  bool print_finished() override;
+  // A print of `graph` on `page`, until finish_print: the page's colour mode comes first,
+  // then its size is read, and it starts in black. finish_print says whether the page was
+  // produced.
   void start_print(PageSurface& page, PrintedGraph graph, bool colour);
   bool finish_print();
 
@@ -71,15 +95,15 @@ class ScreenGraphs {
   const AnnotationLayout& layout() const { return layout_; }
 
  private:
-  DrawingSurface& circuit_;
-  DrawingSurface& projectile_;
-  float window_width_;
+  std::function<ScreenSurfaces()> surfaces_;
+  Printing* printing_;
   RunSink* observer_ = nullptr;
   AnnotationLayout layout_;
+  std::unique_ptr<PageSurface> opened_page_;
   PageSurface* page_ = nullptr;
   std::optional<PaperSurface> paper_;
   std::optional<PrintedGraph> printed_;
-  std::optional<GraphDrawing> drawing_;
+  std::vector<std::unique_ptr<GraphDrawing>> drawings_;  // the innermost last
 };
 
 }  // namespace tarvik

@@ -103,7 +103,7 @@ class DesignSession {
   // The last screen redraw once more, from the store it started with and the fields as they
   // stand, told to `view` as a redraw is (an exported picture, exported samples); the session
   // itself does not change.
-  void redraw_again(SessionView& view);
+  void redraw_again(RedrawView& view);
 
   // --- The field solver's table.
   FieldTableState& field_table() { return field_table_; }

@@ -121,7 +121,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
 }
 
 // Nobody looks at the picture on screen here, so it carries no hint.
-void DesignSession::redraw_again(SessionView& view) {
+void DesignSession::redraw_again(RedrawView& view) {
   const ParsedInputs inputs = redraw_inputs();
   Store store = store_before_redraw_;
   const RunSetup setup = run_setup(store, inputs);

@@ -15,25 +15,6 @@ constexpr std::array kAllWindows{DesignWindow::designer,   DesignWindow::forcing
                                  DesignWindow::simulation, DesignWindow::topology,
                                  DesignWindow::projectile, DesignWindow::curve_editor};
 
-// A redraw told once more, drawn on surfaces of its own.
-class DrawnAgain final : public SessionView {
- public:
-  DrawnAgain(DrawingSurface& circuit, DrawingSurface& projectile, float window_width,
-             RunSink* samples)
-      : drawing_(circuit, projectile, window_width, samples) {}
-  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
-    return drawing_.start(store, setup);
-  }
-  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
-    drawing_.finish(store, record.texts);
-  }
-  bool print_started(PrintedGraph, bool) override { return false; }
-  bool print_finished() override { return false; }
-
- private:
-  GraphDrawing drawing_;
-};
-
 }  // namespace
 
 SimulationWindows::SimulationWindows(DesignSession& session, toolkit::WindowSystem& system,
@@ -43,6 +24,15 @@ SimulationWindows::SimulationWindows(DesignSession& session, toolkit::WindowSyst
       printing_(printing),
       dialogs_(dialogs),
       long_runs_(!system.headless()),
+      // The windows exist by the time a redraw starts: the session made their forms first.
+      screen_(
+          [this] {
+            Grafici& simulation = *grafici_->existing();
+            return ScreenSurfaces{simulation.Picture1->surface(),
+                                  dina_->existing()->Picture1->surface(),
+                                  static_cast<float>(simulation.outer_width())};
+          },
+          printing),
       grafici_(std::make_unique<toolkit::WindowSlot<Grafici>>(
           [this] { return std::make_unique<Grafici>(*this); })),
       ctrl_(std::make_unique<toolkit::WindowSlot<ctrl>>(
@@ -156,49 +146,23 @@ bh* SimulationWindows::existing_curve_editor() const {
 // The session's redraws run both graph windows' forms, so their windows exist here.
 RunSink& SimulationWindows::redraw_started(const Store& store, const RunSetup& setup) {
   mirror();
-  Grafici& simulation = *grafici_->existing();
-  dina& projectile = *dina_->existing();
-  const bool circuit_printed = print_ && print_->graph == PrintedGraph::circuit;
-  const bool projectile_printed = print_ && print_->graph == PrintedGraph::projectile;
-  DrawingSurface& circuit = circuit_printed
-                                ? print_->paper
-                                : static_cast<DrawingSurface&>(simulation.Picture1->surface());
-  DrawingSurface& projectile_surface =
-      projectile_printed ? print_->paper
-                         : static_cast<DrawingSurface&>(projectile.Picture1->surface());
-  redraws_under_way_.push_back(
-      std::make_unique<Redraw>(long_runs_, sample_observer_, circuit, projectile_surface,
-                               static_cast<float>(simulation.outer_width())));
-  return redraws_under_way_.back()->drawing.start(store, setup);
+  long_runs_under_way_.push_back(std::make_unique<LongRun>(long_runs_, sample_observer_));
+  screen_.set_observer(long_runs_under_way_.back().get());
+  return screen_.redraw_started(store, setup);
 }
 
-void SimulationWindows::redraw_finished(const Store& store, const RunSetup&,
+void SimulationWindows::redraw_finished(const Store& store, const RunSetup& setup,
                                         const RedrawRecord& record) {
-  AnnotationLayout layout = redraws_under_way_.back()->drawing.finish(store, record.texts);
-  redraws_under_way_.pop_back();
-  if (print_ && print_->graph == PrintedGraph::circuit) {
-    layout.circuit = last_layout_.circuit;
-  } else if (print_ && print_->graph == PrintedGraph::projectile) {
-    layout.projectile = last_layout_.projectile;
-  }
-  last_layout_ = std::move(layout);
+  screen_.redraw_finished(store, setup, record);
+  long_runs_under_way_.pop_back();
 }
 
-// The page's colour mode comes first, then its size is read; the page starts in black.
 bool SimulationWindows::print_started(PrintedGraph graph, bool colour) {
-  if (!printing_) return false;
-  std::unique_ptr<PageSurface> page = printing_->open_graph_page();
-  if (!page) return false;  // cancelled
-  page->set_colour_mode(colour);
-  print_.emplace(std::move(page), colour, graph);
-  print_->paper.set_colour(colours::kWhite);
-  return true;
+  return screen_.print_started(graph, colour);
 }
 
 bool SimulationWindows::print_finished() {
-  const bool produced = print_->page->end_document();
-  print_.reset();
-  return produced;
+  return screen_.print_finished();
 }
 
 void SimulationWindows::print(PrintedGraph graph, bool colour) {
@@ -243,8 +207,8 @@ void SimulationWindows::draw_again_on(CursorGraph graph, DrawingSurface& target,
   DrawingArea& other = circuit ? *projectile.Picture1 : *simulation.Picture1;
   // The other graph is drawn as well, where nobody sees it.
   PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
-  DrawnAgain again(circuit ? target : unseen, circuit ? unseen : target,
-                   static_cast<float>(simulation.outer_width()), samples);
+  GraphDrawing again(circuit ? target : unseen, circuit ? unseen : target,
+                     static_cast<float>(simulation.outer_width()), samples);
   // Reading the fields may say anew whether the field table is in use.
   act([&again](DesignSession& session) { session.redraw_again(again); });
 }

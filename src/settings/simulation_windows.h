@@ -77,9 +77,6 @@ class SimulationWindows final : public SessionView {
 
   long redraws() const { return session_.redraws(); }
   const RedrawRecord& last_redraw() const { return session_.last_redraw(); }
-  // Where the texts of the last redraw went on the screen (a print leaves the screen's copy
-  // of the graph it printed as the redraw before drew it).
-  const AnnotationLayout& last_layout() const { return last_layout_; }
 
   // The print commands of both graph windows: the page first, then a run of its own that
   // draws the other graph on the screen; a page that failed is reported.
@@ -109,23 +106,6 @@ class SimulationWindows final : public SessionView {
   void window_changed(DesignWindow window) override;
 
  private:
-  // A redraw under way: its long run and its drawing.
-  struct Redraw {
-    Redraw(LongRuns& runs, RunSink* observer, DrawingSurface& circuit, DrawingSurface& projectile,
-           float window_width)
-        : run(runs, observer), drawing(circuit, projectile, window_width, &run) {}
-    LongRun run;
-    GraphDrawing drawing;
-  };
-  // A print under way: its page, and the paper the printed graph is drawn on.
-  struct Print {
-    Print(std::unique_ptr<PageSurface> opened, bool colour, PrintedGraph printed)
-        : page(std::move(opened)), paper(*page, colour, printed), graph(printed) {}
-    std::unique_ptr<PageSurface> page;
-    PaperSurface paper;
-    PrintedGraph graph;
-  };
-
   // The windows made and discarded as the session's are, each showing its form; then each
   // put on or taken off the screen as the session has it.
   void mirror();
@@ -140,9 +120,8 @@ class SimulationWindows final : public SessionView {
   std::function<void()> edit_listener_;
   RunSink* sample_observer_ = nullptr;
   LongRuns long_runs_;
-  std::vector<std::unique_ptr<Redraw>> redraws_under_way_;
-  std::optional<Print> print_;
-  AnnotationLayout last_layout_;
+  std::vector<std::unique_ptr<LongRun>> long_runs_under_way_;  // the innermost last
+  ScreenGraphs screen_;
   bool redraw_owed_ = false;
   QObject owed_redraw_;  // the put-off redraw goes with the windows
   std::unique_ptr<toolkit::WindowSlot<Grafici>> grafici_;

@@ -209,7 +209,7 @@ TEST_P(ScreenRecord, KeepsPerGraphThePlacesOfTheTextsItShows) {
   store.NoProjectile = !c.projectile_on;
   store.TimeOff = 400;
   RecordingSurface circuit, projectile(6000, 5000);
-  ScreenGraphs screen(circuit, projectile, 7320);
+  ScreenGraphs screen(screen_surfaces(circuit, projectile, 7320), nullptr);
   const RedrawResult before = run_on(screen, store, parse_inputs(RunInputs{}));
   RecordingPage page;
   const bool circuit_page = c.printed == PrintedGraph::circuit;

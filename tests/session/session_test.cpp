@@ -141,10 +141,11 @@ class RecordingView : public SessionView {
  public:
   RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
     ++redraws_seen;
-    return screen.start(store, setup);
+    return screen.redraw_started(store, setup);
   }
-  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
-    screen.finish(store, record.texts);
+  void redraw_finished(const Store& store, const RunSetup& setup,
+                       const RedrawRecord& record) override {
+    screen.redraw_finished(store, setup, record);
   }
   bool print_started(PrintedGraph graph, bool colour) override {
     screen.start_print(page, graph, colour);
@@ -155,7 +156,7 @@ class RecordingView : public SessionView {
   RecordingSurface circuit;
   RecordingSurface projectile{6000, 5000};
   RecordingPage page;
-  ScreenGraphs screen{circuit, projectile, 7320};
+  ScreenGraphs screen{[this] { return ScreenSurfaces{circuit, projectile, 7320}; }, nullptr};
   int redraws_seen = 0;
 };
 

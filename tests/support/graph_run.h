@@ -19,16 +19,25 @@ struct RedrawResult {
   bool page_ok = true;
 };
 
+// Surfaces that stay for the test's whole run.
+inline std::function<ScreenSurfaces()> screen_surfaces(DrawingSurface& circuit,
+                                                       DrawingSurface& projectile,
+                                                       float window_width) {
+  return [&circuit, &projectile, window_width] {
+    return ScreenSurfaces{circuit, projectile, window_width};
+  };
+}
+
 // One run of `store` drawn by `screen`, its outcome left in the store.
 inline RedrawResult run_on(ScreenGraphs& screen, Store& store, const ParsedInputs& inputs) {
   const RunSetup setup = run_setup(store, inputs);
-  RunResult run = simulate(setup, screen.start(store, setup));
+  RunResult run = simulate(setup, screen.redraw_started(store, setup));
   apply_outcome(store, run.outcome);
   RedrawResult result;
   result.summary = std::move(run.summary);
   result.texts = summary_texts(result.summary, store, inputs.variant != RunVariant::screen,
                                inputs.field_table_missing, inputs.switch_off_hint);
-  screen.finish(store, result.texts);
+  screen.redraw_finished(store, setup, {result.summary, result.texts});
   result.layout = screen.layout();
   return result;
 }
@@ -36,7 +45,7 @@ inline RedrawResult run_on(ScreenGraphs& screen, Store& store, const ParsedInput
 inline RedrawResult draw_graph(Store& store, const ParsedInputs& inputs, DrawingSurface& circuit,
                                DrawingSurface& projectile, float window_width,
                                RunSink* observer = nullptr) {
-  ScreenGraphs screen(circuit, projectile, window_width);
+  ScreenGraphs screen(screen_surfaces(circuit, projectile, window_width), nullptr);
   screen.set_observer(observer);
   ParsedInputs screen_inputs = inputs;
   screen_inputs.variant = RunVariant::screen;
@@ -59,7 +68,7 @@ inline ParsedInputs print_inputs(RunInputs inputs, PrintedGraph graph) {
 inline RedrawResult print_page(Store& store, const RunInputs& inputs, PageSurface& page,
                                DrawingSurface& screen, bool colour, float window_width,
                                RunSink* observer, PrintedGraph graph) {
-  ScreenGraphs graphs(screen, screen, window_width);
+  ScreenGraphs graphs(screen_surfaces(screen, screen, window_width), nullptr);
   graphs.set_observer(observer);
   graphs.start_print(page, graph, colour);
   RedrawResult result = run_on(graphs, store, print_inputs(inputs, graph));

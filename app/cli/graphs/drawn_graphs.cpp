@@ -27,62 +27,20 @@ void place(DrawingArea& area) {
   area.setGeometry(toolkit::twips_rect(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight));
 }
 
-// A redraw drawn once more on a picture file, and the other graph where nobody sees it.
-class PictureRedraw final : public SessionView {
- public:
-  PictureRedraw(DrawingSurface& picture, bool circuit, const DrawingArea& other, float window_width)
-      : picture_(picture),
-        circuit_(circuit),
-        unseen_(PictureFormat::png, other.size(), other.logicalDpiX()),
-        window_width_(window_width) {}
-  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
-    drawing_.emplace(circuit_ ? picture_ : unseen_, circuit_ ? unseen_ : picture_, window_width_);
-    return drawing_->start(store, setup);
-  }
-  void redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) override {
-    drawing_->finish(store, record.texts);
-  }
-  bool print_started(PrintedGraph, bool) override { return false; }
-  bool print_finished() override { return false; }
-
- private:
-  DrawingSurface& picture_;
-  bool circuit_;
-  PictureFile unseen_;
-  float window_width_;
-  std::optional<GraphDrawing> drawing_;
-};
-
 }  // namespace
 
 DrawnGraphs::DrawnGraphs(RunSink* samples)
     : simulation_window_width_(outer_width(kSimulationClientWidth)),
       projectile_window_width_(outer_width(kProjectileClientWidth)),
-      screen_(circuit_.surface(), projectile_.surface(), simulation_window_width_) {
+      screen_(
+          [this] {
+            return ScreenSurfaces{circuit_.surface(), projectile_.surface(),
+                                  simulation_window_width_};
+          },
+          &printing_) {
   place(circuit_);
   place(projectile_);
   screen_.set_observer(samples);
-}
-
-RunSink& DrawnGraphs::redraw_started(const Store& store, const RunSetup& setup) {
-  return screen_.start(store, setup);
-}
-
-void DrawnGraphs::redraw_finished(const Store& store, const RunSetup&, const RedrawRecord& record) {
-  screen_.finish(store, record.texts);
-}
-
-bool DrawnGraphs::print_started(PrintedGraph graph, bool colour) {
-  page_ = printing_.open_graph_page();
-  if (!page_) return false;
-  screen_.start_print(*page_, graph, colour);
-  return true;
-}
-
-bool DrawnGraphs::print_finished() {
-  const bool printed = screen_.finish_print();
-  page_.reset();
-  return printed;
 }
 
 // Where a click at that time would have been; the time itself stands as the whole
@@ -106,11 +64,14 @@ bool DrawnGraphs::write_plot(Graph graph, const std::string& path,
     return export_picture(shown.picture(), shown.width_twips(), shown.height_twips(),
                           QString::fromStdString(path));
   }
+  // The other graph is drawn as well, where nobody sees it.
   const bool circuit = graph == Graph::circuit;
+  const DrawingArea& other = area(circuit ? Graph::projectile : Graph::circuit);
   PictureFile picture(PictureFormat::svg, shown.size(), shown.logicalDpiX());
-  PictureRedraw redraw(picture, circuit, area(circuit ? Graph::projectile : Graph::circuit),
+  PictureFile unseen(PictureFormat::png, other.size(), other.logicalDpiX());
+  GraphDrawing drawing(circuit ? picture : unseen, circuit ? unseen : picture,
                        simulation_window_width_);
-  redraw_again(redraw);
+  redraw_again(drawing);
   return picture.save(QString::fromStdString(path));
 }
 

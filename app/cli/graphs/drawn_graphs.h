@@ -24,11 +24,17 @@ class DrawnGraphs final : public GraphOutputs {
                             double timescale_us) override;
   bool write_plot(Graph graph, const std::string& path, const RedrawAgain& redraw_again) override;
 
-  RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
+  RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
+    return screen_.redraw_started(store, setup);
+  }
   void redraw_finished(const Store& store, const RunSetup& setup,
-                       const RedrawRecord& record) override;
-  bool print_started(PrintedGraph graph, bool colour) override;
-  bool print_finished() override;
+                       const RedrawRecord& record) override {
+    screen_.redraw_finished(store, setup, record);
+  }
+  bool print_started(PrintedGraph graph, bool colour) override {
+    return screen_.print_started(graph, colour);
+  }
+  bool print_finished() override { return screen_.print_finished(); }
 
  private:
   DrawingArea& area(Graph graph) { return graph == Graph::circuit ? circuit_ : projectile_; }
@@ -41,7 +47,6 @@ class DrawnGraphs final : public GraphOutputs {
   float simulation_window_width_;
   float projectile_window_width_;
   ScreenGraphs screen_;
-  std::unique_ptr<PageSurface> page_;  // the print's, while one runs
 };
 
 }  // namespace tarvik::cli
