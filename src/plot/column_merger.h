@@ -28,11 +28,19 @@ class ColumnMerger {
 
   template <class PassOn>
   void add(TracePoint p, PassOn&& pass_on) {
+    add_in(column_of(p.x), p, pass_on);
+  }
+
+  // The column of x, for add_in: traces that share their x share it too.
+  double column_of(double x) const { return width_ > 0 ? floor_of(x * columns_per_unit_) : 0; }
+
+  // add() with the point's column worked out already, as column_of(p.x) gives it.
+  template <class PassOn>
+  void add_in(double column, TracePoint p, PassOn&& pass_on) {
     if (width_ <= 0) {
       pass_on(p);
       return;
     }
-    const double column = floor_of(p.x * columns_per_unit_);
     if (count_ > 0 && column == column_) {
       if (p.y < low_.y) {
         low_ = p;

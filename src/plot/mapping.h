@@ -35,6 +35,7 @@ class TimeAxis {
   bool defined() const { return defined_; }
   double x_seconds(double t) const { return 0.1 * width_ + 0.8 * width_ * t / timescale_s_; }
   double x_us(double t_us) const { return 0.1 * width_ + 0.8 * width_ * t_us / timescale_us_; }
+  bool operator==(const TimeAxis&) const = default;
 
  private:
   double width_;

@@ -41,17 +41,25 @@ class Traces final : public RunSink {
   struct Trace {
     DrawingSurface* surface;
     Colour colour;
-    const TimeAxis* time;
     const ValueAxis* axis;
+    bool shown;  // both its axes are defined
     TracePoint previous;
     ColumnMerger merger;
   };
   void draw(const RunSample& sample);
-  void extend(Trace& trace, double x, double value);
+  // Extends a trace at x, in the merger's column of x.
+  static void extend(Trace& trace, double x, double column, double value) {
+    if (!trace.shown) return;
+    trace.merger.add_in(column, {x, trace.axis->y(value)},
+                        [&trace](TracePoint kept) { draw_to(trace, kept); });
+  }
   static void draw_to(Trace& trace, TracePoint point);
 
   CircuitMapping circuit_mapping_;
   ProjectileMapping projectile_mapping_;
+  // The graphs' time axes map every time to the same x (the usual case: the same width and
+  // timescale), which is then worked out once per sample.
+  bool same_time_axes_;
   RunSink* observer_;
   bool drawn_;  // either surface keeps the lines
   Trace traces_[4];
