@@ -5,63 +5,56 @@
 #include "design_json.h"
 #include "json_writer.h"
 #include "run_quantities_json.h"
+#include "session/coil_captions.h"
 #include "session/design_application.h"
 #include "store_json.h"
 
 namespace tarvik::cli {
 namespace {
 
-// The coil results as the designer shows them, with their captions and units.
+// The coil results as the designer shows them, under their JSON keys; a unit the calculation
+// chooses under a key of its own.
 struct CoilText {
   const char* key;
-  const char* caption;
   int field;
-  const char* unit;                 // none: no unit
-  std::string CoilForm::*set_unit;  // a unit the calculation chooses, under `unit_key`
+  std::string CoilForm::*set_unit;
   const char* unit_key;
 };
-constexpr int kLayersField = 9;
-constexpr int kInductanceField = 18;
 
-const std::vector<CoilText>& coil_texts() {
-  static const std::vector<CoilText> texts = {
-      {"TurnsPerLayer", "Turns per layer", 8, nullptr, nullptr, nullptr},
-      {"Layers", "Layers", kLayersField, nullptr, nullptr, nullptr},
-      {"ExternalDiameter", "External coil diameter", 10, "mm", nullptr, nullptr},
-      {"WireLength", "Wire lenght", 11, nullptr, &CoilForm::wire_length_unit, "WireLengthUnit"},
-      {"AverageRadius", "Average coil radius", 12, "cm", nullptr, nullptr},
-      {"Thickness", "Coil thickness", 13, "cm", nullptr, nullptr},
-      {"Resistance", "Coil resistance", 19, nullptr, &CoilForm::resistance_unit, "ResistanceUnit"},
-      {"Inductance", "Open Coil inductance", kInductanceField, nullptr, &CoilForm::inductance_unit,
-       "InductanceUnit"},
-      {"CopperWeight", "Coil copper weight", 17, nullptr, &CoilForm::copper_weight_unit,
-       "CopperWeightUnit"},
-      {"PeakCurrent", "Estimated Peak Current", 16, "A", nullptr, nullptr},
-      {"PeakField", "Estimated peak magnetic field", 20, "Tesla", nullptr, nullptr},
-      {"FieldEnergy", "Energy stored in magnetic field", 21, "Joules", nullptr, nullptr},
-      {"BankEnergy", "Bank energy", 22, "J", nullptr, nullptr},
-  };
-  return texts;
-}
+constexpr CoilText kCoilTexts[] = {
+    {"TurnsPerLayer", coil_field::kTurnsPerLayer, nullptr, nullptr},
+    {"Layers", coil_field::kLayers, nullptr, nullptr},
+    {"ExternalDiameter", coil_field::kExternalDiameter, nullptr, nullptr},
+    {"WireLength", coil_field::kWireLength, &CoilForm::wire_length_unit, "WireLengthUnit"},
+    {"AverageRadius", coil_field::kAverageRadius, nullptr, nullptr},
+    {"Thickness", coil_field::kThickness, nullptr, nullptr},
+    {"Resistance", coil_field::kResistance, &CoilForm::resistance_unit, "ResistanceUnit"},
+    {"Inductance", coil_field::kInductance, &CoilForm::inductance_unit, "InductanceUnit"},
+    {"CopperWeight", coil_field::kCopperWeight, &CoilForm::copper_weight_unit, "CopperWeightUnit"},
+    {"PeakCurrent", coil_field::kPeakCurrent, nullptr, nullptr},
+    {"PeakField", coil_field::kPeakField, nullptr, nullptr},
+    {"FieldEnergy", coil_field::kFieldEnergy, nullptr, nullptr},
+    {"BankEnergy", coil_field::kBankEnergy, nullptr, nullptr},
+};
 
 std::string unit_of(const CoilForm& coil, const CoilText& row) {
-  return row.set_unit ? coil.*row.set_unit : row.unit ? row.unit : "";
+  return row.set_unit ? coil.*row.set_unit : coil_caption(row.field).unit;
 }
 
 void write_coil(JsonWriter& json, const CoilForm& coil) {
   json.begin_object();
-  for (const CoilText& row : coil_texts()) {
+  for (const CoilText& row : kCoilTexts) {
     json.key(row.key);
     json.value(coil.texts(row.field));
     if (row.unit_key) {
       json.key(row.unit_key);
       json.value(coil.*row.set_unit);
     }
-    if (row.field == kLayersField) {
+    if (row.field == coil_field::kLayers) {
       json.key("LayerCompletion");
       json.value(static_cast<double>(coil.layer_completion));
     }
-    if (row.field == kInductanceField) {
+    if (row.field == coil_field::kInductance) {
       json.key("InductanceColour");
       json.value(colour_text(coil.inductance_colour));
     }
@@ -186,12 +179,13 @@ std::string readable_summary(const DesignSession& session,
   const CoilForm& coil = *session.coil();
   const RedrawRecord& last = session.last_redraw();
   std::string out = "Coil\n";
-  for (const CoilText& row : coil_texts()) {
-    out += std::string("  ") + row.caption + ":" + coil.texts(row.field);
-    if (row.unit || row.set_unit) out += " " + unit_of(coil, row);
+  for (const CoilText& row : kCoilTexts) {
+    out += std::string("  ") + coil_caption(row.field).caption + ":" + coil.texts(row.field);
+    if (const std::string unit = unit_of(coil, row); !unit.empty()) out += " " + unit;
     out += "\n";
   }
-  out += "  Layer completion: " + shortest_number(coil.layer_completion) + " %\n";
+  out += std::string("  ") + coil_caption(kLayerCompletionBar).caption + ": " +
+         shortest_number(coil.layer_completion) + " %\n";
   out += coil.notes + "\n";
   const std::pair<const char*, const std::vector<SummaryLine>*> graphs[] = {
       {"Circuit graph", &last.texts.circuit}, {"Projectile graph", &last.texts.projectile}};

@@ -156,10 +156,10 @@ toolkit::Label frmMain::label(toolkit::Label frmMain::*member) const {
                              : row_with(&FieldRow::caption_label, member);
   QWidget* frame = frames_[static_cast<std::size_t>(row.frame)];
   if (unit) {
-    return toolkit::Label(frame, row.unit,
+    return toolkit::Label(frame, coil_caption(row.number).unit,
                           {row.rect.left + row.rect.width + kUnitGap, row.rect.top + 30});
   }
-  return toolkit::Label(frame, row.caption, caption_rect(row));
+  return toolkit::Label(frame, coil_caption(row.number).caption, caption_rect(row));
 }
 
 toolkit::ProgressBar frmMain::progress_bar() const {

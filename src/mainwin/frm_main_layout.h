@@ -1,11 +1,13 @@
 #pragma once
-// Every text and position of the designer window, in twips. Each field row places its
+// Every position of the designer window, in twips, and its texts but the captions and units
+// of its fields (session/coil_captions.h). Each field row places its
 // caption label 240 above the field and its unit label right of it, inside its frame.
 
 #include <cstddef>
 
 #include "mainwin/frm_main.h"
 #include "mainwin/program_title.h"
+#include "session/coil_captions.h"
 #include "toolkit/controls.h"
 
 namespace tarvik::main_layout {
@@ -46,37 +48,35 @@ struct FieldRow {
   Caption unit_label;  // none: no unit
   int frame;           // index into kFrames
   toolkit::TwipsRect rect;
-  const char* caption;
-  const char* unit;
   double caption_width;  // 0: one line of its natural width; else wrapped to this width
 };
 
 using F = frmMain;
 // clang-format off
 inline constexpr FieldRow kFields[] = {
-    {&F::Text1, 1, &F::Label1, nullptr, 0, {240, 540, 975}, "Number of turns", "", 0},
-    {&F::Text2, 2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, "Bare copper diameter", "mm", 0},
-    {&F::Text3, 3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, "Enamel thickness", "um", 0},
-    {&F::Text4, 4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, "Support diameter", "mm", 0},
-    {&F::Text5, 5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, "Winding lenght", "cm", 0},
-    {&F::Text6, 6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, "Copper density", "Kg/m^3", 0},
-    {&F::Text7, 7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, "Copper conductivity", "x10^7 Siemens/m", 0},
-    {&F::Text8, 8, &F::Label15, nullptr, 1, {240, 540, 975}, "Turns per layer", "", 0},
-    {&F::Text9, 9, &F::Label16, nullptr, 1, {1800, 540, 975}, "Layers", "", 0},
-    {nullptr, 0, &F::Label25, nullptr, 1, {3960, 540, 1575}, "Layer completion", "", 0},
-    {&F::Text10, 10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, "External coil diameter", "mm", 0},
-    {&F::Text11, 11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, "Wire lenght", "m", 0},
-    {&F::Text12, 12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, "Average coil radius", "cm", 0},
-    {&F::Text13, 13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, "Coil thickness", "cm", 0},
-    {&F::Text19, 19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, "Coil resistance", "Ohm", 0},
-    {&F::Text18, 18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, "Open Coil inductance", "uH", 0},
-    {&F::Text17, 17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, "Coil copper weight", "g", 0},
-    {&F::Text14, 14, &F::Label33, &F::Label32, 3, {240, 750, 975}, "Initial capacitor voltage", "V", 1380},
-    {&F::Text15, 15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, "Capacitor bank capacity", "uF", 1380},
-    {&F::Text22, 22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, "Bank energy", "J", 0},
-    {&F::Text16, 16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, "Estimated Peak Current", "A", 0},
-    {&F::Text20, 20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, "Estimated peak magnetic field", "Tesla", 0},
-    {&F::Text21, 21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, "Energy stored in magnetic field", "Joules", 0},
+    {&F::Text1, 1, &F::Label1, nullptr, 0, {240, 540, 975}, 0},
+    {&F::Text2, 2, &F::Label3, &F::Label2, 0, {1800, 540, 975}, 0},
+    {&F::Text3, 3, &F::Label5, &F::Label6, 0, {3960, 540, 975}, 0},
+    {&F::Text4, 4, &F::Label7, &F::Label8, 0, {5760, 540, 975}, 0},
+    {&F::Text5, 5, &F::Label9, &F::Label10, 0, {240, 1260, 975}, 0},
+    {&F::Text6, 6, &F::Label11, &F::Label12, 0, {1800, 1260, 975}, 0},
+    {&F::Text7, 7, &F::Label13, &F::Label14, 0, {3960, 1260, 975}, 0},
+    {&F::Text8, 8, &F::Label15, nullptr, 1, {240, 540, 975}, 0},
+    {&F::Text9, 9, &F::Label16, nullptr, 1, {1800, 540, 975}, 0},
+    {nullptr, 0, &F::Label25, nullptr, 1, {3960, 540, 1575}, 0},
+    {&F::Text10, 10, &F::Label17, &F::Label18, 1, {5640, 540, 975}, 0},
+    {&F::Text11, 11, &F::Label19, &F::Label20, 1, {240, 1200, 975}, 0},
+    {&F::Text12, 12, &F::Label21, &F::Label22, 1, {1800, 1200, 975}, 0},
+    {&F::Text13, 13, &F::Label23, &F::Label24, 1, {3960, 1200, 975}, 0},
+    {&F::Text19, 19, &F::Label36, &F::Label26, 2, {240, 600, 1200}, 0},
+    {&F::Text18, 18, &F::Label35, &F::Label27, 2, {2400, 600, 1200}, 0},
+    {&F::Text17, 17, &F::Label34, &F::Label28, 2, {5100, 600, 1200}, 0},
+    {&F::Text14, 14, &F::Label33, &F::Label32, 3, {240, 750, 975}, 1380},
+    {&F::Text15, 15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, 1380},
+    {&F::Text22, 22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, 0},
+    {&F::Text16, 16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, 0},
+    {&F::Text20, 20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, 0},
+    {&F::Text21, 21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, 0},
 };
 // clang-format on
 

@@ -14,7 +14,7 @@ void DesignSession::arrangement_clicked(int number) {
   SwitchArrangementForm& form = arrangement_window();
   form.switch_caption = choice.switch_caption;
   form.switch_unit = choice.switch_unit;
-  edit(DesignWindow::topology, 1, choice.switch_default);
+  edit(DesignWindow::topology, arrangement_field::kSwitch, choice.switch_default);
   form.multiplier = choice.multiplier;
   form.snubber_enabled = topology_of(number).snubber;
   GetParameters();
@@ -28,10 +28,10 @@ void DesignSession::click_arrangement(int number) {
 void DesignSession::GetParameters() {
   const SwitchArrangementForm& form = arrangement_window();
   store_.Topology = form.selected;
-  store_.SwitchDrop = leading_number(form.texts(1)) / 1000;
-  store_.DiodeDrop = leading_number(form.texts(2)) / 1000;
-  store_.Esr = leading_number(form.texts(3)) / 1000;
-  store_.SnubberResistance = leading_number(form.texts(4)) / 1000;
+  store_.SwitchDrop = leading_number(form.texts(arrangement_field::kSwitch)) / 1000;
+  store_.DiodeDrop = leading_number(form.texts(arrangement_field::kDiode)) / 1000;
+  store_.Esr = leading_number(form.texts(arrangement_field::kEsr)) / 1000;
+  store_.SnubberResistance = leading_number(form.texts(arrangement_field::kSnubber)) / 1000;
   // The half bridges send the current back past no snubber; no selection means no switch.
   const TopologyRow& topology = topology_of(store_.Topology);
   if (topology.half_bridge() || !topology.has_switch()) store_.SnubberResistance = 0;
@@ -41,7 +41,7 @@ void DesignSession::GetParameters() {
 // A time typed is what a right click at that time does, in the arrangements where a click
 // places one; an emptied field takes the placed switch-off away.
 void DesignSession::type_switch_off(std::string_view text) {
-  arrangement_window().texts(5) = text;
+  arrangement_window().texts(arrangement_field::kSwitchOff) = text;
   if (text.empty()) {
     if (!placed_switch_off_) return;
     forget_switch_off_placed();
@@ -55,12 +55,12 @@ void DesignSession::type_switch_off(std::string_view text) {
 void DesignSession::note_switch_off_placed(double time_us) {
   placed_switch_off_ = time_us;
   design_edited();
-  if (arrangement_) arrangement_->texts(5) = shortest_text(time_us);
+  if (arrangement_) arrangement_->texts(arrangement_field::kSwitchOff) = shortest_text(time_us);
 }
 
 void DesignSession::forget_switch_off_placed() {
   placed_switch_off_.reset();
-  if (arrangement_) arrangement_->texts(5).clear();
+  if (arrangement_) arrangement_->texts(arrangement_field::kSwitchOff).clear();
 }
 
 }  // namespace tarvik

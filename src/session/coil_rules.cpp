@@ -34,19 +34,20 @@ constexpr const char* kLeastMeasuredText = "0.001";
 }  // namespace
 
 std::optional<CoilFieldRule> coil_field_rule(int number) {
+  using namespace coil_field;
   switch (number) {
-    case 1:
+    case kTurns:
       return CoilFieldRule::turns;
-    case 2:
-    case 5:
-    case 15:
+    case kWireDiameter:
+    case kWindingLength:
+    case kCapacity:
       return CoilFieldRule::non_zero;
-    case 7:
+    case kConductivity:
       return CoilFieldRule::positive;
-    case 3:
-    case 4:
-    case 6:
-    case 14:
+    case kEnamel:
+    case kSupportDiameter:
+    case kCopperDensity:
+    case kVoltage:
       return CoilFieldRule::none;
     default:
       return std::nullopt;
@@ -80,14 +81,17 @@ void DesignSession::coil_field_changed(int number) {
 }
 
 void DesignSession::Calculate() {
+  using namespace coil_field;
   ++calculations_;
   store_.Pi = kCalculationPi;
   CoilForm& form = coil_window();
   const auto number = [&form](int field) { return leading_number(form.texts(field)); };
-  if (const auto energy = bank_energy_text(number(14), number(15))) form.texts(22) = *energy;
+  if (const auto energy = bank_energy_text(number(kVoltage), number(kCapacity)))
+    form.texts(kBankEnergy) = *energy;
   const CoilResult result = compute_coil(
-      {number(1), number(2), number(3), number(4), number(5), number(6), number(7), number(14),
-       number(15), form.measured_values, store_.ForcedInductance, store_.ForcedResistance});
+      {number(kTurns), number(kWireDiameter), number(kEnamel), number(kSupportDiameter),
+       number(kWindingLength), number(kCopperDensity), number(kConductivity), number(kVoltage),
+       number(kCapacity), form.measured_values, store_.ForcedInductance, store_.ForcedResistance});
   if (result.valid) {
     const CoilStoreValues& v = result.store;
     store_.Turns = v.Turns;
@@ -104,21 +108,21 @@ void DesignSession::Calculate() {
     store_.CopperWeight = v.CopperWeight;
 
     const CoilDisplay& shown = result.display;
-    form.texts(16) = shown.peak_current;
-    form.texts(20) = shown.peak_field;
-    form.texts(21) = shown.field_energy;
-    form.texts(8) = shown.turns_per_layer;
-    form.texts(9) = shown.layers;
-    form.texts(10) = shown.external_diameter;
-    form.texts(11) = shown.wire_length;
+    form.texts(kPeakCurrent) = shown.peak_current;
+    form.texts(kPeakField) = shown.peak_field;
+    form.texts(kFieldEnergy) = shown.field_energy;
+    form.texts(kTurnsPerLayer) = shown.turns_per_layer;
+    form.texts(kLayers) = shown.layers;
+    form.texts(kExternalDiameter) = shown.external_diameter;
+    form.texts(kWireLength) = shown.wire_length;
     form.wire_length_unit = shown.wire_length_unit;
-    form.texts(12) = shown.average_radius;
-    form.texts(13) = shown.thickness;
-    form.texts(18) = shown.inductance;
+    form.texts(kAverageRadius) = shown.average_radius;
+    form.texts(kThickness) = shown.thickness;
+    form.texts(kInductance) = shown.inductance;
     form.inductance_unit = shown.inductance_unit;
-    form.texts(19) = shown.resistance;
+    form.texts(kResistance) = shown.resistance;
     form.resistance_unit = shown.resistance_unit;
-    form.texts(17) = shown.copper_weight;
+    form.texts(kCopperWeight) = shown.copper_weight;
     form.copper_weight_unit = shown.copper_weight_unit;
     form.layer_completion = shown.layer_completion;
   }
@@ -130,8 +134,10 @@ void DesignSession::Calculate() {
   if (result.valid) {
     // The dialog's change rule runs nested on each real change and leaves the truncated
     // values in the store.
-    edit(DesignWindow::forcing, 1, number_text(result.mirrored_inductance));
-    edit(DesignWindow::forcing, 2, number_text(result.mirrored_resistance));
+    edit(DesignWindow::forcing, forcing_field::kInductance,
+         number_text(result.mirrored_inductance));
+    edit(DesignWindow::forcing, forcing_field::kResistance,
+         number_text(result.mirrored_resistance));
   }
   draw_graph();
   // An invalid coil and meaningless estimates keep their warning visible, forced values or not.
@@ -208,7 +214,7 @@ void DesignSession::forcing_field_changed(int number) {
     edit(DesignWindow::forcing, number, kLeastMeasuredText);
   }
   const double value = leading_number(forcing_window().texts(number));
-  if (number == 1) {
+  if (number == forcing_field::kInductance) {
     store_.Inductance = value;
     store_.ForcedInductance = store_.Inductance;
   } else {

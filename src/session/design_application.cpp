@@ -80,8 +80,9 @@ void apply_measured_values(DesignSession& session, const Design& design, Choices
   session.use(DesignWindow::designer);
   session.use(DesignWindow::forcing);
   const auto state = [&] {
-    return std::make_tuple(session.coil()->measured_values, session.forcing()->texts(1),
-                           session.forcing()->texts(2));
+    return std::make_tuple(session.coil()->measured_values,
+                           session.forcing()->texts(forcing_field::kInductance),
+                           session.forcing()->texts(forcing_field::kResistance));
   };
   const auto before = state();
   set_box(session, design, design_keys::kMeasuredValues);

@@ -255,7 +255,7 @@ void DesignSession::edit(DesignWindow window, int number, std::string_view text)
       break;
     case DesignWindow::simulation:
       if (!write(simulation_window().texts(number))) break;
-      if (number == 1) {
+      if (number == simulation_field::kTimestep) {
         timestep_changed();
       } else {
         draw_graph();
@@ -263,7 +263,8 @@ void DesignSession::edit(DesignWindow window, int number, std::string_view text)
       break;
     case DesignWindow::topology:
       // The switch-off field acts when its editing ends, not on each change.
-      if (write(arrangement_window().texts(number)) && number != 5) GetParameters();
+      if (write(arrangement_window().texts(number)) && number != arrangement_field::kSwitchOff)
+        GetParameters();
       break;
     case DesignWindow::projectile:
       if (write(projectile_window().texts(number))) GetProjectileParameters();

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "session/coil_captions.h"
 
 namespace tarvik {
 namespace {
@@ -29,10 +30,6 @@ constexpr SwitchChoiceTexts kSwitchDrop{"Switch Voltage drop", "mV", "1400", ""}
 constexpr SwitchChoiceTexts kTwoSwitchResistances{"Switch Resistance", "mOhm", "10", "2x"};
 constexpr SwitchChoiceTexts kTwoSwitchDrops{"Switch Voltage drop", "mV", "1400", "2x"};
 
-// The minima of the projectile graph mirror the maxima; only the rule writes them.
-constexpr int kForceMinField = 11;
-constexpr int kSpeedMinField = 13;
-
 }  // namespace
 
 const SwitchChoiceTexts& switch_choice_texts(int arrangement) {
@@ -44,7 +41,12 @@ const SwitchChoiceTexts& switch_choice_texts(int arrangement) {
 }
 
 CoilForm::CoilForm()
-    : texts(default_texts<kFields>(DesignWindow::designer)), notes(texts::kNotesOk) {}
+    : texts(default_texts<kFields>(DesignWindow::designer)),
+      wire_length_unit(coil_caption(coil_field::kWireLength).unit),
+      resistance_unit(coil_caption(coil_field::kResistance).unit),
+      inductance_unit(coil_caption(coil_field::kInductance).unit),
+      copper_weight_unit(coil_caption(coil_field::kCopperWeight).unit),
+      notes(texts::kNotesOk) {}
 
 ForcingForm::ForcingForm() : texts(default_texts<kFields>(DesignWindow::forcing)) {}
 
@@ -55,7 +57,7 @@ SwitchArrangementForm::SwitchArrangementForm(const std::optional<double>& placed
       switch_caption(kInitialSwitchCaption),
       switch_unit(switch_choice_texts(1).switch_unit),
       snubber_enabled(topology_of(1).snubber) {
-  texts(5) = placed_switch_off ? shortest_text(*placed_switch_off) : "";
+  texts(arrangement_field::kSwitchOff) = placed_switch_off ? shortest_text(*placed_switch_off) : "";
 }
 
 CurveTexts empty_curve_texts() {
@@ -65,7 +67,8 @@ CurveTexts empty_curve_texts() {
 }
 
 ProjectileForm::ProjectileForm()
-    : texts(default_texts<kFields>(DesignWindow::projectile,
-                                   {{kForceMinField, "-100"}, {kSpeedMinField, "-30"}})) {}
+    : texts(default_texts<kFields>(
+          DesignWindow::projectile,
+          {{projectile_field::kForceMin, "-100"}, {projectile_field::kSpeedMin, "-30"}})) {}
 
 }  // namespace tarvik

@@ -28,6 +28,64 @@ class FieldTexts {
   std::array<std::string, static_cast<std::size_t>(Count)> texts_;
 };
 
+// The fields of each window by what they hold: the number N of the window's field TextN.
+namespace coil_field {
+inline constexpr int kTurns = 1;
+inline constexpr int kWireDiameter = 2;
+inline constexpr int kEnamel = 3;
+inline constexpr int kSupportDiameter = 4;
+inline constexpr int kWindingLength = 5;
+inline constexpr int kCopperDensity = 6;
+inline constexpr int kConductivity = 7;
+inline constexpr int kTurnsPerLayer = 8;
+inline constexpr int kLayers = 9;
+inline constexpr int kExternalDiameter = 10;
+inline constexpr int kWireLength = 11;
+inline constexpr int kAverageRadius = 12;
+inline constexpr int kThickness = 13;
+inline constexpr int kVoltage = 14;
+inline constexpr int kCapacity = 15;
+inline constexpr int kPeakCurrent = 16;
+inline constexpr int kCopperWeight = 17;
+inline constexpr int kInductance = 18;
+inline constexpr int kResistance = 19;
+inline constexpr int kPeakField = 20;
+inline constexpr int kFieldEnergy = 21;
+inline constexpr int kBankEnergy = 22;
+}  // namespace coil_field
+namespace forcing_field {
+inline constexpr int kInductance = 1;  // uH
+inline constexpr int kResistance = 2;  // Ohm
+}  // namespace forcing_field
+namespace simulation_field {
+inline constexpr int kTimestep = 1;   // us
+inline constexpr int kTimescale = 2;  // us
+}  // namespace simulation_field
+namespace arrangement_field {
+inline constexpr int kSwitch = 1;     // mV, or mOhm for the MOSFET arrangements
+inline constexpr int kDiode = 2;      // mV
+inline constexpr int kEsr = 3;        // mOhm
+inline constexpr int kSnubber = 4;    // mOhm
+inline constexpr int kSwitchOff = 5;  // us, placed by hand
+}  // namespace arrangement_field
+namespace projectile_field {
+inline constexpr int kDiameter = 1;          // mm
+inline constexpr int kLength = 2;            // mm
+inline constexpr int kMass = 3;              // g
+inline constexpr int kStartPosition = 4;     // mm
+inline constexpr int kStartSpeed = 5;        // m/s
+inline constexpr int kSatMagnetization = 6;  // T
+inline constexpr int kInitialSusc = 7;
+inline constexpr int kFziFactor = 8;
+inline constexpr int kCrossPoint = 9;  // mm
+inline constexpr int kForceMax = 10;   // N
+inline constexpr int kForceMin = 11;   // N, minus the maximum
+inline constexpr int kSpeedMax = 12;   // m/s
+inline constexpr int kSpeedMin = 13;   // m/s, minus the maximum
+inline constexpr int kFriction = 14;   // m/s^2
+inline constexpr int kNormConstant = 15;
+}  // namespace projectile_field
+
 // The designer's show/hide pair, and the simulation window's damped/controlled pair: at most
 // one of each pair is selected.
 enum class GraphChoice { none, shown, hidden };
@@ -37,10 +95,11 @@ enum class CircuitChoice { none, damped, controlled };
 struct CoilForm {
   static constexpr int kFields = 22;
   FieldTexts<kFields> texts;  // inputs 1 to 7, 14, 15; the rest results
-  std::string wire_length_unit = "m";
-  std::string resistance_unit = "Ohm";
-  std::string inductance_unit = "uH";
-  std::string copper_weight_unit = "g";
+  // The units the calculation chooses (from the captions' table until it has run).
+  std::string wire_length_unit;
+  std::string resistance_unit;
+  std::string inductance_unit;
+  std::string copper_weight_unit;
   float layer_completion = 0;  // percent
   std::string notes;
   Colour notes_colour = colours::kWindowText;

@@ -21,25 +21,23 @@ struct StoredField {
   double Store::*target;
   double divisor;
 };
+using namespace projectile_field;
+
 // The projectile's size and position, in mm, and the cross-point.
 constexpr std::array<StoredField, 5> kLengths{{
-    {1, &Store::ProjDiameter, 1000},
-    {2, &Store::ProjLength, 1000},
-    {3, &Store::ProjMass, 1000},
-    {4, &Store::StartPosition, 1000},
-    {9, &Store::CrossPoint, 1000},
+    {kDiameter, &Store::ProjDiameter, 1000},
+    {kLength, &Store::ProjLength, 1000},
+    {kMass, &Store::ProjMass, 1000},
+    {kStartPosition, &Store::StartPosition, 1000},
+    {kCrossPoint, &Store::CrossPoint, 1000},
 }};
 constexpr std::array<StoredField, 5> kPlainValues{{
-    {5, &Store::StartSpeed, 1},
-    {6, &Store::SatMagnetization, 1},
-    {7, &Store::InitialSusc, 1},
-    {8, &Store::FziFactor, 1},
-    {15, &Store::NormConstant, 1},
+    {kStartSpeed, &Store::StartSpeed, 1},
+    {kSatMagnetization, &Store::SatMagnetization, 1},
+    {kInitialSusc, &Store::InitialSusc, 1},
+    {kFziFactor, &Store::FziFactor, 1},
+    {kNormConstant, &Store::NormConstant, 1},
 }};
-constexpr int kForceMaxField = 10;
-constexpr int kForceMinField = 11;
-constexpr int kSpeedMaxField = 12;
-constexpr int kSpeedMinField = 13;
 
 bool analytic(MagnetizationModel model) {
   return model == MagnetizationModel::polynomial ||
@@ -93,12 +91,12 @@ void DesignSession::GetProjectileParameters() {
   for (const StoredField& stored : kLengths) {
     store_.*stored.target = value(stored.number) / stored.divisor;
   }
-  store_.SpeedMax = value(kSpeedMaxField);
+  store_.SpeedMax = value(kSpeedMax);
   store_.SpeedMin = -store_.SpeedMax;
-  edit(DesignWindow::projectile, kSpeedMinField, number_text(store_.SpeedMin));
-  store_.ForceMax = value(kForceMaxField);
+  edit(DesignWindow::projectile, kSpeedMin, number_text(store_.SpeedMin));
+  store_.ForceMax = value(kForceMax);
   store_.ForceMin = -store_.ForceMax;
-  edit(DesignWindow::projectile, kForceMinField, number_text(store_.ForceMin));
+  edit(DesignWindow::projectile, kForceMin, number_text(store_.ForceMin));
   for (const StoredField& stored : kPlainValues) {
     store_.*stored.target = value(stored.number) / stored.divisor;
   }
@@ -117,8 +115,8 @@ void DesignSession::fit_auto_axes(const RunSummary& summary) {
       form.auto_speed ? fitted_axis_top(store_.SpeedMax, summary.peak_speed) : std::nullopt;
   if (!force && !speed) return;
   fitting_axes_ = true;
-  if (force) edit(DesignWindow::projectile, kForceMaxField, shortest_text(*force));
-  if (speed) edit(DesignWindow::projectile, kSpeedMaxField, shortest_text(*speed));
+  if (force) edit(DesignWindow::projectile, kForceMax, shortest_text(*force));
+  if (speed) edit(DesignWindow::projectile, kSpeedMax, shortest_text(*speed));
   draw_graph();
   fitting_axes_ = false;
 }

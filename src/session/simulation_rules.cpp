@@ -51,8 +51,8 @@ void DesignSession::set_projectile_box(bool on) {
 
 // The replacement is a change of its own: its redraw runs nested, before this one's.
 void DesignSession::timestep_changed() {
-  if (leading_number(simulation_window().texts(1)) == 0) {
-    edit(DesignWindow::simulation, 1, kSmallestTimestep);
+  if (leading_number(simulation_window().texts(simulation_field::kTimestep)) == 0) {
+    edit(DesignWindow::simulation, simulation_field::kTimestep, kSmallestTimestep);
   }
   draw_graph();
 }
@@ -82,9 +82,9 @@ RunInputs DesignSession::run_inputs() {
   const SimulationForm& simulation = simulation_window();
   const ProjectileForm& projectile = projectile_window();
   RunInputs inputs;
-  inputs.timestep_text = simulation.texts(1);
-  inputs.timescale_text = simulation.texts(2);
-  inputs.static_friction_text = projectile.texts(14);
+  inputs.timestep_text = simulation.texts(simulation_field::kTimestep);
+  inputs.timescale_text = simulation.texts(simulation_field::kTimescale);
+  inputs.static_friction_text = projectile.texts(projectile_field::kFriction);
   inputs.model = projectile.selected;
   if (inputs.model == MagnetizationModel::field_solver) {
     // Without a table that fits the design the graphs show the analytic model, and say so.
@@ -99,7 +99,8 @@ RunInputs DesignSession::run_inputs() {
 }
 
 double DesignSession::timescale_us() const {
-  const std::string text = simulation_ ? simulation_->texts(2) : SimulationForm().texts(2);
+  const std::string text = simulation_ ? simulation_->texts(simulation_field::kTimescale)
+                                       : SimulationForm().texts(simulation_field::kTimescale);
   return parse_inputs(RunInputs{.timescale_text = text}).timescale_us;
 }
 
