@@ -1,6 +1,7 @@
 #include "sweep_command.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli_session.h"
 #include "core/number_text.h"
@@ -23,7 +24,12 @@ void write_quantities(JsonWriter& json, const std::vector<Quantity>& quantities,
                       const Quantities& values) {
   for (Quantity quantity : quantities) {
     json.key(quantity_row(quantity).name);
-    json.value(value_of(values, quantity));
+    const double value = value_of(values, quantity);
+    if (std::isnan(value)) {
+      json.null_value();  // no value
+    } else {
+      json.value(value);
+    }
   }
 }
 
@@ -96,11 +102,25 @@ std::string optimise_output(const DesignSession& session, const SweepCommand& co
   return out;
 }
 
+// Without the projectile a projectile quantity has no value to search by.
+void refuse_projectile_quantities(const OptimiseProblem& problem, const DesignSession& base) {
+  if (!base.store().NoProjectile) return;
+  const auto refuse = [](const char* option, Quantity quantity) {
+    const QuantityRow& row = quantity_row(quantity);
+    if (row.needs_projectile) {
+      fail(option, "'" + std::string(row.name) + "' needs the projectile (--projectile)");
+    }
+  };
+  refuse("--optimise", problem.objective.quantity);
+  for (const Limit& limit : problem.limits) refuse("--limit", limit.quantity);
+}
+
 SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
-  const SessionPoints points(sweep_base(command.base),
-                             thread_count(sweep, grid_points(problem.vary.size())));
+  const DesignSession base = sweep_base(command.base);
+  refuse_projectile_quantities(problem, base);
+  const SessionPoints points(base, thread_count(sweep, grid_points(problem.vary.size())));
   const OptimiseResult best = optimise(
       problem, [&points](const std::vector<Design>& designs) { return points.evaluate(designs); });
 

@@ -149,7 +149,9 @@ CoilResult compute_coil(const CoilInputs& in) {
       result.notes = CoilNotes{texts::kNotesLayerIncomplete, colours::kDarkRed, colours::kRed};
     }
   }
-  result.meaningless = peak_current < 0 || Bpk < 0;
+  // A reversed bank gives the mirror of its design's estimates; only an estimate against the
+  // bank's voltage (a polynomial past its zero) means nothing. The field follows the current.
+  result.meaningless = peak_current * V0 < 0;
   if (result.meaningless) {
     const Colour inductance_colour = p == 0 ? colours::kWindowText : colours::kRed;
     result.notes = CoilNotes{texts::kNotesMeaningless, colours::kDarkRed, inductance_colour};

@@ -19,7 +19,7 @@ constexpr QuantityRow kQuantities[] = {
        return consumed == 0 ? std::nan("") : r.energies.kinetic_gain() / consumed;
      },
      100, true},
-    {Q::exit_energy, "exit-energy", "J", [](const Run& r) { return r.energies.Kexit; }, 1, true},
+    {Q::exit_energy, "exit-energy", "J", [](const Run& r) { return r.energies.Kend; }, 1, true},
     {Q::peak_current, "peak-current", "A", [](const Run& r) { return r.summary.peak_current; }, 1,
      false},
     {Q::peak_force, "peak-force", "N", [](const Run& r) { return r.summary.peak_force; }, 1, true},
@@ -27,10 +27,10 @@ constexpr QuantityRow kQuantities[] = {
      true},
     {Q::peak_switch_voltage, "peak-switch-voltage", "V",
      [](const Run& r) { return r.summary.peak_switch_voltage; }, 1, false},
-    // The energy taken from the capacitor less the kinetic energy the projectile gained or lost.
+    // The energy taken from the capacitor less the kinetic energy the projectile gained: a
+    // projectile that is braked gives its energy to the circuit, which heats by it as well.
     {Q::conduction_losses, "conduction-losses", "J",
-     [](const Run& r) { return r.energies.consumed() - std::fabs(r.energies.kinetic_gain()); }, 1,
-     false},
+     [](const Run& r) { return r.energies.consumed() - r.energies.kinetic_gain(); }, 1, false},
     {Q::energy_consumption, "energy-consumption", "J",
      [](const Run& r) { return r.energies.consumed(); }, 1, false},
 };
@@ -86,10 +86,13 @@ std::optional<double> reported_value(const ResultFigures& figures, Quantity quan
   return value;
 }
 
+// A run without the projectile has no projectile figures: no value, as NaN.
 Quantities quantities_of(const ResultFigures& figures) {
   Quantities quantities;
   for (const QuantityRow& row : kQuantities) {
-    quantities.push_back(quantity_value(figures, row.quantity));
+    quantities.push_back(row.needs_projectile && !figures.projectile_on
+                             ? std::nan("")
+                             : quantity_value(figures, row.quantity));
   }
   return quantities;
 }

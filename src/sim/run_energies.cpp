@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "sim/numeric.h"
-
 namespace tarvik {
 
 RunEnergies run_energies(const RunSummary& r, const Store& s) {
@@ -16,14 +14,13 @@ RunEnergies run_energies(const RunSummary& r, const Store& s) {
   const double v = s.ProjSpeed;
   const double vs = s.StartSpeed;
   RunEnergies e{};
-  e.E0 = sgn(V0) * C * (V0 * V0) / (2 * 1000000);
-  e.Eend = sgn(u) * C * (u * u) / (2 * 1000000);
-  e.Eoff = sgn(Voff) * C * (Voff * Voff) / (2 * 1000000);
+  e.E0 = C * (V0 * V0) / (2 * 1000000);
+  e.Eend = C * (u * u) / (2 * 1000000);
+  e.Eoff = C * (Voff * Voff) / (2 * 1000000);
   e.Emag = s.Inductance * (Ioff * Ioff) / (2 * 1000000);
   e.Erec = std::fabs(e.Eend - e.Eoff);
-  e.Kend = sgn(v) * m * (v * v) / 2;
-  e.Kstart = sgn(vs) * m * (vs * vs) / 2;
-  e.Kexit = m * (v * v) / 2;
+  e.Kend = m * (v * v) / 2;
+  e.Kstart = m * (vs * vs) / 2;
   return e;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The energies of a finished run, in J, from its end values and the store as it left it.
-// C is in uF, hence the divisor 2 * 1000000; Sgn gives the capacitor energies and the kinetic
-// energies the sign of their voltage or direction of motion.
+// C is in uF, hence the divisor 2 * 1000000. A capacitor's energy is C V^2 / 2 whichever way it
+// is charged, so that a reversed bank is the mirror of its design, and a kinetic energy is
+// m v^2 / 2 whichever way the projectile moves.
 
 #include "core/store.h"
 #include "sim/run_simulation.h"
@@ -9,18 +10,17 @@
 namespace tarvik {
 
 struct RunEnergies {
-  double E0;      // capacitor at the start: Sgn(V0) * C * V0^2 / (2 * 1000000)
+  double E0;      // capacitor at the start: C * V0^2 / (2 * 1000000)
   double Eend;    // capacitor at the end, from the last step's drive voltage u, not its Vc
   double Eoff;    // capacitor at switch-off
   double Emag;    // coil at switch-off, with the empty-coil inductance
   double Erec;    // returned to the capacitor after switch-off: |Eend - Eoff|
-  double Kend;    // kinetic at the end, signed
-  double Kstart;  // kinetic at the start, signed
-  double Kexit;   // kinetic at the end, unsigned
+  double Kend;    // kinetic at the end
+  double Kstart;  // kinetic at the start
 
   // Taken from the capacitor.
   double consumed() const { return E0 - Eend; }
-  // Gained by the projectile; negative when it slowed down.
+  // Gained by the projectile; negative when it was braked.
   double kinetic_gain() const { return Kend - Kstart; }
 };
 

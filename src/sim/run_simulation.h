@@ -29,7 +29,7 @@ struct RunSample {
 // The end values of a run.
 struct RunSummary {
   long long steps = 0;
-  double peak_current = 0;         // A
+  double peak_current = 0;         // A, the largest in magnitude, with its sign
   double peak_switch_voltage = 0;  // V
   double last_drive_voltage = 0;   // V, drive voltage of the last step
   double peak_force = 0;           // N

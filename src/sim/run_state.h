@@ -19,7 +19,7 @@ struct RunState {
   double inductance = 0;  // circuit inductance, uH (the store's unit)
 
   // Peaks and bookkeeping.
-  double peak_current = 0;          // A
+  double peak_current = 0;          // A, the largest in magnitude, with its sign
   double peak_switch_voltage = 0;   // V
   double conduction_loss = 0;       // J, print runs only
   double current_squared_time = 0;  // A^2 s, the integral of I^2 dt over the run

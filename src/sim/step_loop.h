@@ -107,7 +107,7 @@ long long step_loop(RunState& state, const StepPlan& shared_plan, long long step
     }
 
     // The peak is taken at the start of the step: the last step's current is never compared.
-    if (s.I > s.peak_current) s.peak_current = s.I;
+    if (std::fabs(s.I) > std::fabs(s.peak_current)) s.peak_current = s.I;
 
     s.t = s.t + dt;
 

@@ -1,5 +1,7 @@
 #include "sweep/sweep_table.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace tarvik {
@@ -22,7 +24,9 @@ std::string sweep_csv(const SweepTable& table) {
       first = false;
     }
     for (Quantity quantity : table.quantities) {
-      cell(first, shortest_text(value_of(table.values[row], quantity)));
+      // A quantity without a value (NaN) leaves its cell empty.
+      const double value = value_of(table.values[row], quantity);
+      cell(first, std::isnan(value) ? std::string() : shortest_text(value));
       first = false;
     }
     csv += '\n';

@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "MoreJobsThanACountHolds", {"--sweep", "turns=1:2:2", "--jobs", "1e300"}, "--jobs: "},
         ErrorCase{"OptimiseWithoutVary", {"--optimise", "exit-speed:max"}, "--optimise: "},
+        ErrorCase{"OptimiseProjectileQuantityWithoutProjectile",
+                  {"--optimise", "exit-speed:max", "--vary", "turns=100:400"},
+                  "--optimise: 'exit-speed' needs the projectile"},
+        ErrorCase{"LimitOnProjectileQuantityWithoutProjectile",
+                  {"--optimise", "peak-current:min", "--vary", "turns=100:400", "--limit",
+                   "peak-force>=10"},
+                  "--limit: 'peak-force' needs the projectile"},
         ErrorCase{"OptimiseUnknownQuantity",
                   {"--optimise", "speed:max", "--vary", "turns=1:2"},
                   "--optimise: "},

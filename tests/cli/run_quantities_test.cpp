@@ -80,9 +80,8 @@ TEST_P(RunQuantities, HoldTheSweepsValuesOrNull) {
       const QJsonValue swept = point.value(key);
       if (!row.projectile && kProjectileQuantities.contains(name)) {
         EXPECT_TRUE(value.isNull()) << name << " at " << row.texts[i];
-      } else if (swept.isString()) {
-        EXPECT_TRUE(value.isNull())
-            << name << " at " << row.texts[i] << ": " << swept.toString().toStdString();
+      } else if (swept.isNull()) {
+        EXPECT_TRUE(value.isNull()) << name << " at " << row.texts[i] << ": no value swept";
       } else {
         ASSERT_TRUE(value.isDouble()) << name << " at " << row.texts[i];
         EXPECT_EQ(value.toDouble(), swept.toDouble()) << name << " at " << row.texts[i];

@@ -1,7 +1,8 @@
 // Whole redraws pinned to the last bit: every sample, every value the run leaves in the store,
 // the summary, the result texts and everything drawn on both surfaces go into one fingerprint
 // per case. A change to the engine or the drawing that moves any of them by one ulp changes
-// the fingerprint.
+// the fingerprint. The result texts of four cases were recorded again when a capacitor's and a
+// projectile's energies stopped carrying the sign of their voltage and motion.
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ const GoldenCase kCases[] = {
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xb15dc480188bb6feULL, 0x45481d4908a35d31ULL},
+     0xedcbc29b2a5fd62cULL, 0xd47fa956a8eb343bULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -165,7 +166,7 @@ const GoldenCase kCases[] = {
        topology(s, 1);
        in.model = M::none;
      },
-     0x9379180d88cc7da0ULL, 0xd79a8447e7253514ULL},
+     0x2e0e73f3278c14caULL, 0x25f5210574c2635eULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -232,7 +233,7 @@ const GoldenCase kCases[] = {
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0xd07273d201218511ULL, 0x9cc6a47bcb5772d2ULL},
+     0x658f011e6bd7787cULL, 0x9b014fe750d60797ULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -240,7 +241,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xde12212b4d7c1444ULL, 0x57f40bb3ee721670ULL},
+     0xa028144b5bab7ee9ULL, 0xb277208b76bc7805ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

@@ -11,11 +11,12 @@ namespace {
 
 struct FiguresCase {
   const char* name;
-  double end_voltage;  // V, the last drive voltage
-  double speed;        // m/s at the end
-  double start_speed;  // m/s
-  double consumed;     // J: C (V0 |V0| - u |u|) / 2, C in F
-  double gained;       // J: the signed kinetic energies' difference
+  double bank_voltage;  // V at the start
+  double end_voltage;   // V, the last drive voltage
+  double speed;         // m/s at the end
+  double start_speed;   // m/s
+  double consumed;      // J: C (V0^2 - u^2) / 2, C in F, whichever way the bank is charged
+  double gained;        // J: the signed kinetic energies' difference
 };
 
 class ResultFiguresCases : public testing::TestWithParam<FiguresCase> {};
@@ -23,7 +24,7 @@ class ResultFiguresCases : public testing::TestWithParam<FiguresCase> {};
 TEST_P(ResultFiguresCases, HoldTheEnergiesOfTheRun) {
   const FiguresCase& row = GetParam();
   Store s;
-  s.CapVoltage = 300;
+  s.CapVoltage = row.bank_voltage;
   s.Capacity = 1000;  // uF
   s.ProjMass = 0.006;
   s.ProjSpeed = row.speed;
@@ -37,7 +38,8 @@ TEST_P(ResultFiguresCases, HoldTheEnergiesOfTheRun) {
   const ResultFigures f = result_figures(r, s);
   EXPECT_DOUBLE_EQ(f[Quantity::energy_consumption], row.consumed);
   EXPECT_DOUBLE_EQ(f[Quantity::exit_energy], 0.006 * row.speed * row.speed / 2);
-  EXPECT_DOUBLE_EQ(f[Quantity::conduction_losses], row.consumed - std::fabs(row.gained));
+  // A projectile that is braked gives the circuit its energy: the losses grow by it.
+  EXPECT_DOUBLE_EQ(f[Quantity::conduction_losses], row.consumed - row.gained);
   EXPECT_EQ(f[Quantity::exit_speed], row.speed);
   EXPECT_EQ(f[Quantity::peak_current], 250);
   EXPECT_EQ(f[Quantity::peak_force], 91);
@@ -51,11 +53,12 @@ TEST_P(ResultFiguresCases, HoldTheEnergiesOfTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ResultFiguresCases,
-                         testing::Values(FiguresCase{"full_discharge", 0, 20, 0, 45, 1.2},
-                                         FiguresCase{"reversed_voltage", -100, 10, 0, 50, 0.3},
-                                         FiguresCase{"moving_start", 100, 10, 5, 40, 0.225},
-                                         FiguresCase{"slowed_down", 100, 5, 10, 40, -0.225},
-                                         FiguresCase{"nothing_consumed", 300, 0, 0, 0, 0}),
+                         testing::Values(FiguresCase{"full_discharge", 300, 0, 20, 0, 45, 1.2},
+                                         FiguresCase{"reversed_voltage", 300, -100, 10, 0, 40, 0.3},
+                                         FiguresCase{"reversed_bank", -300, 100, 10, 0, 40, 0.3},
+                                         FiguresCase{"moving_start", 300, 100, 10, 5, 40, 0.225},
+                                         FiguresCase{"slowed_down", 300, 100, 5, 10, 40, -0.225},
+                                         FiguresCase{"nothing_consumed", 300, 300, 0, 0, 0, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
