@@ -82,6 +82,10 @@ void write_run(JsonWriter& json, const RunSummary& run) {
     json.key(key);
     json.value(value);
   }
+  json.key("diverged");
+  json.value(run.accuracy.diverged);
+  json.key("energy-error");
+  json.value(run.accuracy.energy_error);
   json.end_object();
 }
 

@@ -70,6 +70,10 @@ Placement placement_of(SummaryLineKind kind) {
       return below(0.55, c::kOrange);
     case K::field_table_missing:
       return below(0.55, c::kAmber);
+    // Long enough to need the room from the left axis on.
+    case K::run_accuracy:
+    case K::projectile_run_accuracy:
+      return below(0.1, c::kAmber);
   }
   return below(0.55, colours::kWhite);
 }

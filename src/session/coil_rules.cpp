@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "session/default_bh_curve.h"
 #include "session/design_session.h"
+#include "sim/summary.h"
 
 namespace tarvik {
 namespace {
@@ -142,6 +143,11 @@ void DesignSession::Calculate() {
   draw_graph();
   // An invalid coil and meaningless estimates keep their warning visible, forced values or not.
   if (result.valid && !result.meaningless && coil_window().measured_values) show_forced_notes();
+  // The live calculation's run says when the time step cannot follow this circuit.
+  if (const auto warning = run_accuracy_text(last_redraw_.summary.accuracy)) {
+    coil_window().notes = *warning;
+    coil_window().notes_colour = colours::kDarkRed;
+  }
 }
 
 void DesignSession::show_forced_notes() {

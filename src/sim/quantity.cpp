@@ -72,6 +72,7 @@ ResultFigures result_figures(const RunSummary& summary, const Store& store) {
     figures.figures[static_cast<std::size_t>(row.quantity)] = row.figure(run);
   }
   figures.projectile_on = !store.NoProjectile;
+  figures.diverged = summary.accuracy.diverged;
   return figures;
 }
 
@@ -80,17 +81,19 @@ double quantity_value(const ResultFigures& figures, Quantity quantity) {
 }
 
 std::optional<double> reported_value(const ResultFigures& figures, Quantity quantity) {
+  if (figures.diverged) return {};
   if (quantity_row(quantity).needs_projectile && !figures.projectile_on) return {};
   const double value = quantity_value(figures, quantity);
   if (!std::isfinite(value)) return {};
   return value;
 }
 
-// A run without the projectile has no projectile figures: no value, as NaN.
+// A diverged run has no figures, a run without the projectile no projectile figures: no
+// value, as NaN.
 Quantities quantities_of(const ResultFigures& figures) {
   Quantities quantities;
   for (const QuantityRow& row : kQuantities) {
-    quantities.push_back(row.needs_projectile && !figures.projectile_on
+    quantities.push_back(figures.diverged || (row.needs_projectile && !figures.projectile_on)
                              ? std::nan("")
                              : quantity_value(figures, row.quantity));
   }

@@ -61,6 +61,7 @@ std::vector<Quantity> every_quantity();
 struct ResultFigures {
   std::array<double, kQuantityCount> figures{};
   bool projectile_on = false;
+  bool diverged = false;  // the time step could not follow the circuit: no figure means anything
 
   double operator[](Quantity quantity) const { return figures[static_cast<std::size_t>(quantity)]; }
 };

@@ -78,6 +78,8 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
                                    setup.switch_drop, setup.diode_drop, setup.capacity / 1000000},
       .projectile = projectile,
       .dt = dt,
+      .half_capacity = setup.capacity / 1000000 / 2,
+      .half_inductance = setup.open_inductance / 1000000 / 2,
       .cursor_time = setup.cursor_time / 1000000,
       .cross_point = setup.cross_point,
       .may_cross = setup.projectile_on && topology.can_switch_off() &&
@@ -106,6 +108,7 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   summary.peak_inductance = s.peak_inductance;
   summary.conduction_loss = s.conduction_loss;
   summary.coil_heat = setup.resistance * s.current_squared_time;
+  summary.accuracy = run_accuracy(setup, s.peak_stored_energy, s.peak_current);
   if (reason != nullptr) summary.stop_reason = reason;
   return result;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/store.h"
+#include "sim/run_accuracy.h"
 #include "sim/run_outcome.h"
 #include "sim/run_setup.h"
 
@@ -37,6 +38,7 @@ struct RunSummary {
   double peak_inductance = 0;      // uH
   double conduction_loss = 0;      // J, accumulated by the print runs only
   double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
+  RunAccuracy accuracy;            // whether the time step followed the circuit
   // Why the run ended early (a value that cannot be computed, a diverging state, or the
   // sink cancelling it); empty for a complete run. Shown after "Run stopped: ".
   std::string stop_reason;

@@ -23,6 +23,7 @@ struct RunState {
   double peak_switch_voltage = 0;   // V
   double conduction_loss = 0;       // J, print runs only
   double current_squared_time = 0;  // A^2 s, the integral of I^2 dt over the run
+  double peak_stored_energy = 0;    // J, the capacitor's and the empty coil's together
 
   // Projectile.
   double position = 0;         // m, the projectile's centre from the winding's centre

@@ -26,7 +26,10 @@ inline constexpr std::size_t kSampleBlock = 256;
 struct StepPlan {
   CircuitParameters circuit;
   const ProjectileStep& projectile;
-  double dt;           // s
+  double dt;  // s
+  // C / 2 in F and the empty coil's L / 2 in H, for the energy the circuit holds.
+  double half_capacity;
+  double half_inductance;
   double cursor_time;  // s
   double cross_point;  // m
   bool may_cross;      // the automatic switch-off can fire
@@ -108,6 +111,8 @@ long long step_loop(RunState& state, const StepPlan& shared_plan, long long step
 
     // The peak is taken at the start of the step: the last step's current is never compared.
     if (std::fabs(s.I) > std::fabs(s.peak_current)) s.peak_current = s.I;
+    const double stored = plan.half_capacity * (s.Vc * s.Vc) + plan.half_inductance * (s.I * s.I);
+    if (stored > s.peak_stored_energy) s.peak_stored_energy = stored;
 
     s.t = s.t + dt;
 

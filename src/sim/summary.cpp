@@ -1,6 +1,7 @@
 #include "sim/summary.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/number_text.h"
 #include "core/switch_topology.h"
@@ -97,6 +98,38 @@ std::string projectile_data(const Store& s) {
          "mm      Starting speed=" + number_text_or_na(s.StartSpeed) + "m/s";
 }
 
+// A diverged run's figures mean nothing: its lines show none, only what was typed.
+RunSummary without_figures(RunSummary summary) {
+  const double none = std::nan("");
+  for (double* figure : {&summary.peak_current, &summary.peak_switch_voltage,
+                         &summary.last_drive_voltage, &summary.peak_force, &summary.peak_speed,
+                         &summary.peak_inductance, &summary.conduction_loss, &summary.coil_heat}) {
+    *figure = none;
+  }
+  return summary;
+}
+
+Store without_run_figures(Store store) {
+  const double none = std::nan("");
+  for (double* figure : {&store.TimeOff, &store.CurrentOff, &store.VoltageOff, &store.ProjSpeed}) {
+    *figure = none;
+  }
+  return store;
+}
+
+}  // namespace
+
+std::optional<std::string> run_accuracy_text(const RunAccuracy& accuracy) {
+  const std::string step = "try" + number_item_or_na(accuracy.suggested_timestep_us) + "us or less";
+  if (accuracy.diverged)
+    return "Run diverged: the time step is too coarse for this circuit; " + step;
+  if (accuracy.energy_error < kCoarseEnergyError) return std::nullopt;
+  return "Coarse time step: energy error" + number_item_or_na(R1(accuracy.energy_error)) + "%; " +
+         step;
+}
+
+namespace {
+
 // The run's heat in the coil over the heat capacity of its copper, in K; not a number for a
 // coil without copper, which the line then shows as not available.
 double coil_temperature_rise(double heat, double copper_mass) {
@@ -120,6 +153,7 @@ TextGroup group_of(SummaryLineKind kind) {
       return TextGroup::switch_off;
     case K::conduction_losses:
     case K::run_stopped:
+    case K::run_accuracy:
       return TextGroup::losses;
     case K::peak_force:
     case K::peak_speed:
@@ -130,6 +164,7 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::efficiency:
     case K::coil_temperature_rise:
     case K::field_table_missing:
+    case K::projectile_run_accuracy:
       return TextGroup::projectile;
     case K::projectile_data:
       return TextGroup::projectile_data;
@@ -153,9 +188,13 @@ const char* group_name(TextGroup group) {
   return "";
 }
 
-SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run,
+SummaryTexts summary_texts(const RunSummary& run, const Store& run_store, bool print_run,
                            bool field_table_missing, bool switch_off_hint) {
   using K = SummaryLineKind;
+  const bool diverged = run.accuracy.diverged;
+  const RunSummary summary = diverged ? without_figures(run) : run;
+  const Store store = diverged ? without_run_figures(run_store) : run_store;
+  const std::optional<std::string> accuracy = run_accuracy_text(run.accuracy);
   const RunEnergies e = run_energies(summary, store);
   const ResultFigures figures = result_figures(summary, store);
   SummaryTexts texts;
@@ -170,6 +209,7 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
   const double loss =
       print_run ? summary.conduction_loss : R2(figures[Quantity::conduction_losses]);
   circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
+  if (accuracy) circuit.push_back({K::run_accuracy, *accuracy});
   if (!summary.stop_reason.empty()) {
     circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});
   }
@@ -198,6 +238,7 @@ SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool p
        labelled("Coil temperature rise=",
                 R2(coil_temperature_rise(summary.coil_heat, store.CopperWeight)), "K")});
   if (field_table_missing) projectile.push_back({K::field_table_missing, kFieldTableMissing});
+  if (accuracy) projectile.push_back({K::projectile_run_accuracy, *accuracy});
   projectile.push_back({K::projectile_data, projectile_data(store)});
   return texts;
 }

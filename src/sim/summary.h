@@ -3,6 +3,7 @@
 // losses, and the projectile graph's results and data line, each tagged with what it is so
 // that the plot can place and colour it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ enum class SummaryLineKind {
   switch_off_hint,
   conduction_losses,
   run_stopped,
+  run_accuracy,  // a coarse time step's energy error, or a diverged run
   peak_force,
   peak_speed,
   peak_inductance,
@@ -34,6 +36,7 @@ enum class SummaryLineKind {
   efficiency,
   coil_temperature_rise,
   field_table_missing,
+  projectile_run_accuracy,  // the same, on the projectile graph
   projectile_data,
 };
 
@@ -59,6 +62,10 @@ struct SummaryTexts {
 // circuit's texts end with how to.
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false,
                            bool field_table_missing = false, bool switch_off_hint = false);
+
+// What a run that the time step could not follow says, or one it followed only roughly; none
+// for a run within the error the step leaves.
+std::optional<std::string> run_accuracy_text(const RunAccuracy& accuracy);
 
 // Under the circuit's results while a switch-off can be placed and none is.
 inline constexpr std::string_view kSwitchOffHint = "Right click: switch-off time";

@@ -75,5 +75,45 @@ TEST(CliEnergies, ASweepWithoutTheProjectileHasNoProjectileFigures) {
   }
 }
 
+// 100 turns on 1 uF oscillate with a period of about 31 us, which a 1 us step cannot follow:
+// the run's energy grows without bound, and it says so instead of showing figures.
+TEST(CliEnergies, ARunTheTimeStepCannotFollowIsCalledDiverged) {
+  const CliResult result =
+      run({"--turns", "100", "--capacity-uf", "0,7", "--projectile", "--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject document = result.json();
+  const QJsonObject members = document.value("run").toObject();
+  EXPECT_TRUE(members.value("diverged").toBool());
+  EXPECT_GT(members.value("energy-error").toDouble(), 10);
+  for (const QJsonValue value : document.value("quantities").toObject()) {
+    EXPECT_TRUE(value.isNull());
+  }
+  const char* said =
+      "Run diverged: the time step is too coarse for this circuit; try .2 us or less";
+  for (const char* graph : {"circuit_texts", "projectile_texts"}) {
+    bool says = false;
+    for (const QJsonValue line : document.value(graph).toArray()) {
+      const QString text = line.toObject().value("text").toString();
+      says = says || text == said;
+      EXPECT_FALSE(text.contains("E+")) << text.toStdString();
+    }
+    EXPECT_TRUE(says) << graph;
+  }
+  EXPECT_EQ(document.value("coil").toObject().value("Notes").toString(), said);
+  const CliResult sweep =
+      run({"--turns", "100", "--sweep", "capacity-uf=0.7:1000:2", "--quantity", "peak-current"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const std::vector<std::string> lines = lines_of(sweep.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "0.7,");
+  EXPECT_FALSE(lines[2].ends_with(","));
+}
+
+TEST(CliEnergies, AFollowedRunSaysNothingOfItsStep) {
+  const QJsonObject members = run({"--projectile", "--json"}).json().value("run").toObject();
+  EXPECT_FALSE(members.value("diverged").toBool());
+  EXPECT_LT(members.value("energy-error").toDouble(), 1e-6);
+}
+
 }  // namespace
 }  // namespace tarvik::cli

@@ -2,7 +2,8 @@
 // the summary, the result texts and everything drawn on both surfaces go into one fingerprint
 // per case. A change to the engine or the drawing that moves any of them by one ulp changes
 // the fingerprint. The result texts of four cases were recorded again when a capacitor's and a
-// projectile's energies stopped carrying the sign of their voltage and motion.
+// projectile's energies stopped carrying the sign of their voltage and motion, and those of
+// the diverging runs when such a run came to say so instead of showing figures.
 
 #include <gtest/gtest.h>
 
@@ -226,14 +227,14 @@ const GoldenCase kCases[] = {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x40518b1ac22772ddULL, 0xccbc95dfc473bdecULL},
+     0xd336e67362963daaULL, 0xaa19563c162c7c65ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0x658f011e6bd7787cULL, 0x9b014fe750d60797ULL},
+     0xf02a0a733d88c15cULL, 0x185ebf88bbccc92fULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -241,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0xa028144b5bab7ee9ULL, 0xb277208b76bc7805ULL},
+     0x9c7c0b0d2b85fe13ULL, 0x328cc0c615dfb429ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
