@@ -1,32 +1,18 @@
 #include "field/field_cache.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "field/field_scripts.h"
-#include "field/run_program.h"
+#include "field/text_hash.h"
 
 namespace tarvik {
 namespace {
 
 std::filesystem::path table_file(const std::filesystem::path& cache, const std::string& key) {
   return cache / ("table-" + key + ".csv");
-}
-
-// 16 hexadecimal digits of a 64-bit FNV-1a hash of `text`.
-std::string text_hash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex(16, '0');
-  for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[hash & 15];
-  return hex;
 }
 
 }  // namespace
@@ -43,7 +29,7 @@ std::filesystem::path default_field_cache() {
 
 std::string table_key(const FieldTools& tools, const FieldProblem& problem,
                       const std::vector<double>& positions) {
-  std::string text = tools.gmsh_version + "\n" + tools.getdp_version + "\n";
+  std::string text = tools.stamp + tools.gmsh_version + "\n" + tools.getdp_version + "\n";
   for (const double x : positions) {
     text += shortest_text(x) + "\n" + geometry_script(problem, x) + solver_script(problem, x);
   }

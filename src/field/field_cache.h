@@ -1,9 +1,9 @@
 #pragma once
 // The per-user cache of field tables: one CSV file per table (the format of table_csv), named
-// by a key that hashes everything the table depends on: the tool versions and every input
-// file the tools would be given (geometry, material, mesh settings, currents and positions
-// are all written into them), so that a circuit or mass edit finds its table again and any
-// other change computes a new one.
+// by a key that hashes everything the table depends on: the tools (their versions and their
+// files' stamp) and every input file the tools would be given (geometry, material, mesh settings,
+// currents and positions are all written into them), so that a circuit or mass edit finds its table
+// again and any other change computes a new one.
 
 #include <filesystem>
 #include <optional>

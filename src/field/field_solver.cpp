@@ -30,7 +30,7 @@ FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& set
       return outcome;
     }
   }
-  const std::optional<FieldTools> tools = find_field_tools();
+  const std::optional<FieldTools> tools = find_field_tools(settings.cache);
   if (!tools) {
     outcome.build.error = kFieldToolsHint;
     return outcome;

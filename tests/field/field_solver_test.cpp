@@ -34,7 +34,7 @@ FieldProblem default_iron_problem(std::vector<double> currents) {
 
 class FieldSolver : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { tools_ = find_field_tools(); }
+  static void SetUpTestSuite() { tools_ = find_field_tools({}); }
   void SetUp() override {
     if (!tools_) GTEST_SKIP() << kFieldToolsHint;
   }
