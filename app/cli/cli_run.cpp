@@ -88,7 +88,12 @@ bool draws_graphs(const CliOptions& options) {
          options.print_projectile;
 }
 
-std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
+struct ProgramOutput {
+  std::string out;
+  std::vector<std::string> notice_lines;
+};
+
+ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
   DesignSession session;
   // The samples stream into a temporary file of their own, since a print may write the same
   // file meanwhile, and take its place once the steps are done.
@@ -146,7 +151,7 @@ std::string run_program(const CliOptions& options, StagedOutputs& outputs) {
       cannot_write("--report", *options.report);
     }
   }
-  return out;
+  return {out, field_notice_lines(session)};
 }
 
 }  // namespace
@@ -177,18 +182,20 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         cannot_write("--sweep-out", *split.sweep.sweep_out);
       }
       outputs.commit([&] { write_standard_output(out, result.out); });
+      for (const std::string& line : result.notice_lines) err << line << "\n";
       if (!result.error_line.empty()) err << result.error_line << "\n";
       return result.status;
     }
     // Every output is written aside first and put in place only once all are complete: a
     // command line that fails leaves every file as it was.
     StagedOutputs outputs(output_files(options));
-    const std::string text = [&] {
+    const ProgramOutput program = [&] {
       const LibraryNoticesOff quiet;
       return run_program(options, outputs);
     }();
-    outputs.commit([&] { write_standard_output(out, text); });
+    outputs.commit([&] { write_standard_output(out, program.out); });
     if (!options.ignored_keys.empty()) err << ignored_keys_line(options) << "\n";
+    for (const std::string& line : program.notice_lines) err << line << "\n";
     return 0;
   } catch (const UsageError& error) {
     // The messages quote values as given; here they become one line of readable text.

@@ -1,5 +1,6 @@
 #include "cli_session.h"
 
+#include "error_line.h"
 #include "session/design_application.h"
 
 namespace tarvik::cli {
@@ -16,10 +17,12 @@ void print(DesignSession& session, GraphOutputs& graphs, const StagedOutputs& ou
 
 // With the field solver chosen, its table is computed (or taken from the cache) before the
 // outputs, and the graphs are redrawn from it.
+constexpr std::string_view kFieldSolverOption = "--model field-solver: ";
+
 void compute_field_table(DesignSession& session, const CliOptions& options) {
   if (options.field_cache) session.field_table().set_cache(*options.field_cache);
   const std::string failure = session.compute_field_table();
-  if (!failure.empty()) throw UsageError("--model field-solver: " + failure);
+  if (!failure.empty()) throw UsageError(std::string(kFieldSolverOption) + failure);
 }
 
 // The readout is drawn over the graphs where they are drawn; its lines are the same either way.
@@ -54,6 +57,14 @@ SessionResult apply_options(DesignSession& session, GraphOutputs* graphs,
           PrintedGraph::projectile, colour);
   }
   return result;
+}
+
+std::vector<std::string> field_notice_lines(const DesignSession& session) {
+  std::vector<std::string> lines;
+  for (const std::string& notice : session.field_table().notices()) {
+    lines.push_back(error_line(one_line(std::string(kFieldSolverOption) + notice)));
+  }
+  return lines;
 }
 
 }  // namespace tarvik::cli

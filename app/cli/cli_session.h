@@ -3,6 +3,8 @@
 // order of the command line, each through the session's call for it.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli_options.h"
 #include "graph_outputs.h"
@@ -26,5 +28,9 @@ struct SessionResult {
 // cannot be had.
 SessionResult apply_options(DesignSession& session, GraphOutputs* graphs,
                             const StagedOutputs& outputs, const CliOptions& options);
+
+// The field solver's lines about its cache, as standard error shows them after the outputs
+// of a run that succeeded.
+std::vector<std::string> field_notice_lines(const DesignSession& session);
 
 }  // namespace tarvik::cli

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "core/signal_cleanup.h"
 
 int main(int argc, char** argv) {
+  tarvik::clean_up_on_signals();
   std::setlocale(LC_ALL, "C");
   const std::vector<std::string> args(argv + 1, argv + argc);
   return tarvik::cli::run_cli(args, std::cout, std::cerr);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/signal_cleanup.h"
+
 namespace tarvik::cli {
 namespace {
 
@@ -145,13 +147,26 @@ StagedOutputs::StagedOutputs(const std::vector<OutputFile>& files) {
       const int error = make_temp(temporary_folder(), staged.place, staged.temp);
       if (error != 0) cannot_write(option, target, error);
     }
-    temps_.paths.push_back(staged.temp);
+    temps_.add(staged.temp);
     staged_.push_back(std::move(staged));
   }
 }
 
 StagedOutputs::TemporaryFiles::~TemporaryFiles() {
-  for (const std::string& path : paths) unlink(path.c_str());
+  for (const std::string& path : paths_) {
+    unlink(path.c_str());
+    forget_on_signal(path);
+  }
+}
+
+void StagedOutputs::TemporaryFiles::add(const std::string& path) {
+  paths_.push_back(path);
+  remove_on_signal(path);
+}
+
+void StagedOutputs::TemporaryFiles::release(const std::string& path) {
+  std::erase(paths_, path);
+  forget_on_signal(path);
 }
 
 const StagedOutputs::Staged& StagedOutputs::staged(const std::string& target) const {
@@ -168,14 +183,14 @@ std::string StagedOutputs::second_temp(const std::string& target) {
   std::string second;
   const int error = make_temp(folder_of(shared.temp), shared.place, second);
   if (error != 0) cannot_write(shared.option, target, error);
-  temps_.paths.push_back(second);
+  temps_.add(second);
   return second;
 }
 
 void StagedOutputs::replace_temp(const std::string& target, const std::string& second) {
   const Staged& shared = staged(target);
   if (rename(second.c_str(), shared.temp.c_str()) != 0) cannot_write(shared.option, target, errno);
-  std::erase(temps_.paths, second);
+  temps_.release(second);
 }
 
 void StagedOutputs::commit(const std::function<void()>& between) {
@@ -189,7 +204,7 @@ void StagedOutputs::commit(const std::function<void()>& between) {
   for (const Staged& s : staged_) {
     if (s.copied || !written_to(s.temp)) continue;
     if (rename(s.temp.c_str(), s.place.c_str()) != 0) cannot_write(s.option, s.target, errno);
-    std::erase(temps_.paths, s.temp);
+    temps_.release(s.temp);
   }
 }
 

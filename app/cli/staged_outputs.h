@@ -51,14 +51,21 @@ class StagedOutputs {
   };
   const Staged& staged(const std::string& target) const;
 
-  // Every temporary file made and not put in place, removed when dropped: when the outputs
-  // are, and when the constructor fails part way.
-  struct TemporaryFiles {
+  // Every temporary file made and not put in place, removed when dropped (when the outputs
+  // are, and when the constructor fails part way) and when the program is ended by SIGINT or
+  // SIGTERM (signal_cleanup).
+  class TemporaryFiles {
+   public:
     TemporaryFiles() = default;
     TemporaryFiles(const TemporaryFiles&) = delete;
     TemporaryFiles& operator=(const TemporaryFiles&) = delete;
     ~TemporaryFiles();
-    std::vector<std::string> paths;
+    void add(const std::string& path);
+    // The file is in place, or renamed onto another temporary file.
+    void release(const std::string& path);
+
+   private:
+    std::vector<std::string> paths_;
   };
 
   TemporaryFiles temps_;

@@ -58,9 +58,11 @@ SweepOutput run_sweep(const SweepCommand& command) {
   for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
   table.quantities = sweep.quantities;
   table.points = sweep_points(sweep.axes);
-  const SessionPoints points(sweep_base(command.base), thread_count(sweep, table.points.size()));
+  const DesignSession base = sweep_base(command.base);
+  const SessionPoints points(base, thread_count(sweep, table.points.size()));
   table.values = points.evaluate(table.points);
   SweepOutput output;
+  output.notice_lines = field_notice_lines(base);
   output.table_csv = sweep_csv(table);
   if (command.base.json) {
     output.out = sweep_json(table);
@@ -130,6 +132,7 @@ SweepOutput run_optimise(const SweepCommand& command) {
   const Quantities quantities = session_quantities(alone);
   const bool kept = limit_violation(problem.limits, quantities) == 0;
   SweepOutput output;
+  output.notice_lines = field_notice_lines(base);
   output.out = optimise_output(alone, command, best, quantities, kept);
   if (!kept) {
     output.status = 1;

@@ -19,12 +19,13 @@ struct SweepCommand {
 // What a sweep or an optimisation writes: standard output, the table for --sweep-out, and
 // the exit status with its line for standard error. The status is 0, or 1 when the optimiser
 // found no design that keeps every limit (the one that breaks them least is written all
-// the same).
+// the same). Before that line, the base design's field_notice_lines.
 struct SweepOutput {
   std::string out;
   std::string table_csv;
   int status = 0;
   std::string error_line;
+  std::vector<std::string> notice_lines;
 };
 
 // The session a sweep's points are copies of: the program started and the other options

@@ -1,10 +1,28 @@
 #include "field/field_solver.h"
 
+#include <mutex>
+#include <set>
+
 #include "field/field_cache.h"
 #include "field/field_scripts.h"
 #include "field/self_test.h"
 
 namespace tarvik {
+namespace {
+
+// Whether `line` is new to this program run.
+bool first_time(const std::string& line) {
+  static std::mutex mutex;
+  static std::set<std::string> said;
+  const std::lock_guard lock(mutex);
+  return said.insert(line).second;
+}
+
+void notice(FieldOutcome& outcome, const std::string& line) {
+  if (!line.empty() && first_time(line)) outcome.notices.push_back(line);
+}
+
+}  // namespace
 
 TablePlan plan_table(const FieldDesign& design, const GridSettings& grid_settings,
                      const MeshSettings& mesh) {
@@ -30,18 +48,21 @@ FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& set
       return outcome;
     }
   }
-  const std::optional<FieldTools> tools = find_field_tools();
+  const std::optional<FieldTools> tools = find_field_tools(settings.cache);
   if (!tools) {
     outcome.build.error = kFieldToolsHint;
     return outcome;
   }
   const std::string key = table_key(*tools, plan.problem, plan.positions);
   if (!settings.cache.empty()) {
-    if (std::optional<FieldTable> cached = load_cached_table(settings.cache, key)) {
-      outcome.build.table = std::move(cached);
+    CachedTable cached =
+        load_cached_table(settings.cache, key, plan.positions, plan.problem.currents);
+    if (cached.table) {
+      outcome.build.table = std::move(cached.table);
       outcome.from_cache = true;
       return outcome;
     }
+    notice(outcome, cached.rejected);
   }
   if (std::string failed = run_self_test(*tools, settings.cache, settings.cancelled);
       !failed.empty()) {
@@ -52,7 +73,7 @@ FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& set
       build_table(*tools, plan.problem, plan.positions,
                   BuildOptions{settings.workers, settings.progress, settings.cancelled});
   if (outcome.build.table && !settings.cache.empty()) {
-    store_cached_table(settings.cache, key, *outcome.build.table);
+    notice(outcome, store_cached_table(settings.cache, key, *outcome.build.table));
   }
   return outcome;
 }

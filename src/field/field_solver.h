@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "field/field_problem.h"
 #include "field/table_build.h"
@@ -33,6 +34,10 @@ struct FieldSettings {
 struct FieldOutcome {
   BuildResult build;
   bool from_cache = false;
+  // Lines for the user about the cache: a cached table not used, a table not kept. One that
+  // would repeat a line of an earlier outcome in this program run is left out, so that a
+  // cache folder that cannot be written is said once.
+  std::vector<std::string> notices;
 };
 
 // The problem and the positions of the design's table.

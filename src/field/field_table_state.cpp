@@ -34,6 +34,7 @@ FieldTableState::Request FieldTableState::request(const Store& store,
 }
 
 std::string FieldTableState::adopt(const Request& request, FieldOutcome outcome) {
+  notices_ = std::move(outcome.notices);
   if (!outcome.build.table) return outcome.build.error;
   plan_ = plan_table(request.design, request.settings.grid, request.settings.mesh);
   table_.emplace(std::move(*outcome.build.table));

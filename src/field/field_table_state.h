@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/store.h"
 #include "field/field_solver.h"
@@ -41,6 +42,9 @@ class FieldTableState {
   // Keeps the table of a finished request. Empty on success, otherwise why there is no table.
   std::string adopt(const Request& request, FieldOutcome outcome);
 
+  // The last computation's lines for the user about the cache (FieldOutcome::notices).
+  const std::vector<std::string>& notices() const { return notices_; }
+
   // The table while it fits the store's design; nullptr when missing or stale.
   const TableFieldForce* current(const Store& store, MagnetizationModel law) const;
 
@@ -50,6 +54,7 @@ class FieldTableState {
   std::filesystem::path cache_;  // empty: the per-user folder
   std::optional<TablePlan> plan_;
   std::optional<TableFieldForce> table_;
+  std::vector<std::string> notices_;
 };
 
 }  // namespace tarvik

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "core/signal_cleanup.h"
+
 extern char** environ;
 
 namespace tarvik {
@@ -27,6 +29,36 @@ class FileActions {
  private:
   posix_spawn_file_actions_t actions_;
 };
+
+// The program would otherwise inherit the signals this one blocks for signal_cleanup, and
+// ignore a terminal's Ctrl-C.
+class NoSignalsBlocked {
+ public:
+  NoSignalsBlocked() {
+    posix_spawnattr_init(&attributes_);
+    sigset_t none;
+    sigemptyset(&none);
+    valid_ = posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
+             posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK) == 0;
+  }
+  ~NoSignalsBlocked() { posix_spawnattr_destroy(&attributes_); }
+  NoSignalsBlocked(const NoSignalsBlocked&) = delete;
+  NoSignalsBlocked& operator=(const NoSignalsBlocked&) = delete;
+  const posix_spawnattr_t* get() const { return valid_ ? &attributes_ : nullptr; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  bool valid_ = false;
+};
+
+// Reaps the ended program, once it is no longer killed on a signal: its id is free again
+// after this.
+int reaped(pid_t pid) {
+  forget_program_on_signal(pid);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
 
 }  // namespace
 
@@ -51,21 +83,30 @@ ProgramResult run_program(const std::filesystem::path& program,
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
+  const NoSignalsBlocked attributes;
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), actions.get(), nullptr, argv.data(), environ) != 0) return {};
+  if (posix_spawn(&pid, path.c_str(), actions.get(), attributes.get(), argv.data(), environ) != 0) {
+    return {};
+  }
+  kill_on_signal(pid);
 
-  int status = 0;
+  // The end is looked at without reaping the program (WNOWAIT), so that reaped() forgets it
+  // first.
   for (;;) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0) return {};
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      forget_program_on_signal(pid);
+      return {};
+    }
+    if (info.si_pid == pid) break;
     if (cancelled && cancelled()) {
       kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      reaped(pid);
       return {ProgramEnd::cancelled, -1};
     }
     std::this_thread::sleep_for(kPoll);
   }
+  const int status = reaped(pid);
   return {ProgramEnd::exited, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 

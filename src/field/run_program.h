@@ -3,7 +3,8 @@
 // working folder, its standard input closed (read from /dev/null, so that a solver that asks
 // questions reads end-of-file instead of waiting), its standard output and error written to
 // one log file. `cancelled` is polled while the program runs; when it returns true the program
-// is killed and the call returns at once.
+// is killed and the call returns at once. The program starts with no signal blocked, and it
+// is killed when this one is ended by SIGINT or SIGTERM (signal_cleanup).
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // A new, private folder under the system's temporary directory, removed with all it holds
-// when the object goes. An empty path means it could not be made.
+// when the object goes, or when the program is ended by SIGINT or SIGTERM (signal_cleanup).
+// An empty path means it could not be made.
 
 #include <filesystem>
 

@@ -107,6 +107,7 @@ class DesignSession {
 
   // --- The field solver's table.
   FieldTableState& field_table() { return field_table_; }
+  const FieldTableState& field_table() const { return field_table_; }
   // Where the field solver is chosen: computes the table of the design in this thread, or
   // takes it from the cache, and redraws from it. Empty on success or where the field solver
   // is not chosen, otherwise why there is no table.

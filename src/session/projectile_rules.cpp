@@ -150,14 +150,20 @@ FieldTableState::Request DesignSession::begin_field_table_computation() {
 }
 
 // A cancelled computation holds no table, so the one in use, if any, stays. One cancelled in
-// its self-test ends as a failed test, which the user need not read.
+// its self-test ends as a failed test, which the user need not read. A table computed while
+// the cache failed is in use, and the window says what failed until the next redraw.
 void DesignSession::end_field_table_computation(const FieldTableState::Request& request,
                                                 FieldOutcome outcome, bool cancelled) {
   const std::string failure =
       cancelled ? std::string{} : field_table_.adopt(request, std::move(outcome));
   computing_field_table_ = false;
   draw_graph();
-  if (!failure.empty()) projectile_window().field_table_state = failure;
+  std::string& state = projectile_window().field_table_state;
+  if (!failure.empty()) {
+    state = failure;
+  } else if (!cancelled) {
+    for (const std::string& notice : field_table_.notices()) state += "; " + notice;
+  }
 }
 
 }  // namespace tarvik

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/text_file.h"
 #include "default_field_problem.h"
 #include "field/block_inductance.h"
 #include "field/field_cache.h"
@@ -34,7 +35,7 @@ FieldProblem default_iron_problem(std::vector<double> currents) {
 
 class FieldSolver : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { tools_ = find_field_tools(); }
+  static void SetUpTestSuite() { tools_ = find_field_tools({}); }
   void SetUp() override {
     if (!tools_) GTEST_SKIP() << kFieldToolsHint;
   }
@@ -170,6 +171,49 @@ TEST_F(FieldSolver, ReusesTheCachedTable) {
   const TablePlan a = plan_table(coarse_design(), settings.grid, settings.mesh);
   const TablePlan b = plan_table(softer, settings.grid, settings.mesh);
   EXPECT_NE(table_key(*tools_, a.problem, a.positions), table_key(*tools_, b.problem, b.positions));
+}
+
+// A cached table whose file was changed is computed again, with one line saying so, and the
+// new table takes its place.
+TEST_F(FieldSolver, ADamagedCachedTableIsComputedAgain) {
+  const TemporaryFolder cache;
+  const FieldSettings settings = coarse_settings(cache.path());
+  const FieldOutcome first = field_table_for(coarse_design(), settings);
+  ASSERT_TRUE(first.build.table) << first.build.error;
+  EXPECT_TRUE(first.notices.empty());
+  for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
+    if (entry.path().extension() != ".csv") continue;
+    std::string text = read_text_file(entry.path());
+    const std::size_t row = text.find('\n', text.find("position_mm")) + 1;
+    text.insert(text.find(',', text.find(',', row) + 1) + 1, "-");
+    write_text_file(entry.path(), text);
+  }
+
+  const FieldOutcome second = field_table_for(coarse_design(), settings);
+  ASSERT_TRUE(second.build.table) << second.build.error;
+  EXPECT_FALSE(second.from_cache);
+  ASSERT_EQ(second.notices.size(), 1u);
+  EXPECT_NE(second.notices[0].find("fails its checksum"), std::string::npos) << second.notices[0];
+  EXPECT_EQ(second.build.table->force, first.build.table->force);
+
+  const FieldOutcome third = field_table_for(coarse_design(), settings);
+  EXPECT_TRUE(third.from_cache);
+  EXPECT_TRUE(third.notices.empty());
+}
+
+// Every run computes its table when the cache cannot be written; that is said once.
+TEST_F(FieldSolver, ACacheThatCannotBeWrittenIsSaidOnce) {
+  const TemporaryFolder folder;
+  write_text_file(folder.path() / "a-file", "not a folder\n");
+  const FieldSettings settings = coarse_settings(folder.path() / "a-file" / "cache");
+  const FieldOutcome first = field_table_for(coarse_design(), settings);
+  ASSERT_TRUE(first.build.table) << first.build.error;
+  ASSERT_EQ(first.notices.size(), 1u);
+  EXPECT_NE(first.notices[0].find("cannot be kept"), std::string::npos) << first.notices[0];
+  const FieldOutcome second = field_table_for(coarse_design(), settings);
+  ASSERT_TRUE(second.build.table) << second.build.error;
+  EXPECT_FALSE(second.from_cache);
+  EXPECT_TRUE(second.notices.empty());
 }
 
 TEST_F(FieldSolver, ACancelledBuildGivesNoTable) {

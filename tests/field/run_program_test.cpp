@@ -1,6 +1,7 @@
 #include "field/run_program.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "core/text_file.h"
 #include "field/temporary_folder.h"
@@ -56,6 +57,22 @@ TEST(RunProgram, WritesErrorsToTheLog) {
   const TemporaryFolder folder;
   run_program("/bin/ls", {"no-such-file"}, folder.path(), folder.path() / "log.txt", {});
   EXPECT_NE(read_text_file(folder.path() / "log.txt").find("no-such-file"), std::string::npos);
+}
+
+// The command line blocks SIGINT and SIGTERM in its threads to take them in one of its own; a
+// program it starts must still be ended by a terminal's Ctrl-C.
+TEST(RunProgram, StartsWithNoSignalBlocked) {
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGINT);
+  sigaddset(&blocked, SIGTERM);
+  sigset_t before;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
+  const TemporaryFolder folder;
+  run_program("/bin/grep", {"SigBlk", "/proc/self/status"}, folder.path(),
+              folder.path() / "log.txt", {});
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  EXPECT_EQ(read_text_file(folder.path() / "log.txt"), "SigBlk:\t0000000000000000\n");
 }
 
 TEST(RunProgram, ACancelledProgramIsKilled) {
