@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ThreeSweeps",
             {"--sweep", "turns=1:2:2", "--sweep", "voltage=1:2:2", "--sweep", "capacity-uf=1:2:2"},
             "--sweep: "},
+        ErrorCase{"SweepOfOneKeyTwice",
+                  {"--sweep", "turns=1:2:2", "--sweep", "turns=3:4:2"},
+                  "--sweep: 'turns' given twice"},
         ErrorCase{
             "UnknownQuantity", {"--sweep", "turns=1:2:2", "--quantity", "speed"}, "--quantity: "},
         ErrorCase{"NoJobs", {"--sweep", "turns=1:2:2", "--jobs", "0"}, "--jobs: "},
@@ -81,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "--vary", "capacity-uf=1:2", "--vary", "enamel-um=1:2", "--vary",
                    "timestep-us=1:2", "--vary", "esr-mohm=1:2", "--vary", "friction=1:2"},
                   "--vary: "},
+        ErrorCase{"VaryOfOneKeyTwice",
+                  {"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--vary", "voltage=1:2",
+                   "--vary", "turns=3:4"},
+                  "--vary: 'turns' given twice"},
         ErrorCase{"VaryWithoutOptimise", {"--vary", "turns=1:2"}, "--vary: "},
         ErrorCase{
             "LimitWithoutComparison",
