@@ -16,15 +16,10 @@ struct SweepCommand {
   CliOptions base;  // the design the other options set
 };
 
-// What a sweep or an optimisation writes: standard output, the table for --sweep-out, and
-// the exit status with its line for standard error. The status is 0, or 1 when the optimiser
-// found no design that keeps every limit (the one that breaks them least is written all
-// the same).
+// What a sweep or an optimisation writes: standard output and the table for --sweep-out.
 struct SweepOutput {
   std::string out;
   std::string table_csv;
-  int status = 0;
-  std::string error_line;
 };
 
 // The session a sweep's points are copies of: the program started and the other options
@@ -32,7 +27,8 @@ struct SweepOutput {
 // that run would.
 DesignSession sweep_base(const CliOptions& base);
 
-// Throws UsageError as a single run of the base design would.
+// Throws UsageError as a single run of the base design would, and when the optimiser found
+// no design that keeps every limit.
 SweepOutput run_sweep_command(const SweepCommand& command);
 
 // The options that have no meaning for a sweep: throws UsageError naming the first one.

@@ -93,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
             "LimitWithoutComparison",
             {"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--limit", "peak-current=5"},
             "--limit: "},
+        ErrorCase{"LimitNoDesignKeeps",
+                  {"--optimise", "exit-speed:max", "--vary", "voltage=100:200", "--limit",
+                   "peak-current<=-1"},
+                  "--limit: no design found keeps every limit"},
+        ErrorCase{"LimitNoDesignKeepsInJson",
+                  {"--optimise", "exit-speed:max", "--vary", "voltage=100:200", "--limit",
+                   "peak-current<=-1", "--json"},
+                  "--limit: no design found keeps every limit"},
         ErrorCase{
             "SweepWithSamples", {"--sweep", "turns=1:2:2", "--samples", "x.csv"}, "--samples: "},
         ErrorCase{
