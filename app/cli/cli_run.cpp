@@ -14,6 +14,7 @@
 #include "field/table_grid.h"
 #include "file_outputs.h"
 #include "graph_outputs.h"
+#include "run_length_check.h"
 #include "samples_file.h"
 #include "session/coil_report.h"
 #include "session/design_application.h"
@@ -163,6 +164,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
     }
+    check_run_lengths(options, split.sweep);
     if (split.sweep.sweeping() || split.sweep.optimising()) {
       check_sweep_base(options);
       std::vector<OutputFile> table;

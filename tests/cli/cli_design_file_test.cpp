@@ -158,6 +158,17 @@ TEST(CliDesignFile, APipeIsRefusedUnopened) {
   EXPECT_EQ(result.err, "tarvik-rlc-cli: --design: '" + pipe + "': it is not a regular file\n");
 }
 
+TEST(CliDesignFile, ARunTooLongToEndIsRefusedBeforeItStarts) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("long.tarvik");
+  write_text_file(file, kEnvelope + R"({"timescale-us": "1e12"}})");
+  const CliResult result = run({"--design", file});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("tarvik-rlc-cli: --design: a run of 1000000000000 steps", 0), 0u)
+      << result.err;
+}
+
 TEST(CliDesignFile, AMissingFileIsABadCommandLineAndASaveFailureLeavesNothing) {
   const ScratchFolder folder;
   const CliResult missing = run({"--design", folder.file("none.tarvik")});
