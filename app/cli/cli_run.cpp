@@ -14,6 +14,7 @@
 #include "field/table_grid.h"
 #include "file_outputs.h"
 #include "graph_outputs.h"
+#include "run_length_check.h"
 #include "samples_file.h"
 #include "session/coil_report.h"
 #include "session/design_application.h"
@@ -168,6 +169,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       write_standard_output(out, std::string("tarvik-rlc-cli ") + TARVIK_VERSION + "\n");
       return 0;
     }
+    check_run_lengths(options, split.sweep);
     if (split.sweep.sweeping() || split.sweep.optimising()) {
       check_sweep_base(options);
       std::vector<OutputFile> table;
@@ -183,8 +185,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       }
       outputs.commit([&] { write_standard_output(out, result.out); });
       for (const std::string& line : result.notice_lines) err << line << "\n";
-      if (!result.error_line.empty()) err << result.error_line << "\n";
-      return result.status;
+      return 0;
     }
     // Every output is written aside first and put in place only once all are complete: a
     // command line that fails leaves every file as it was.

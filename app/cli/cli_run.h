@@ -1,8 +1,8 @@
 #pragma once
 // tarvik-rlc-cli as a function: the program's start-up in a design session, the options
 // applied as a user's edits and clicks in their fixed order, then the outputs. Returns the
-// exit status: 0, 1 when the optimiser found no design that keeps every limit, or 2 for a bad
-// command line (one line on `err`, nothing on `out`).
+// exit status: 0, or 2 for a bad command line or an optimisation that found no design that
+// keeps every limit (one line on `err`, nothing on `out`).
 
 #include <ostream>
 #include <string>

@@ -8,7 +8,7 @@
 namespace tarvik::cli {
 
 // The text as one line of readable UTF-8: control characters as \n, \r, \t or \xNN, a
-// backslash doubled, each piece that is not UTF-8 replaced by U+FFFD.
+// backslash doubled, each byte that is not part of valid UTF-8 as \xNN.
 std::string one_line(std::string_view text);
 
 // The message after the program's name, as standard error shows it (without the line's end).

@@ -6,7 +6,6 @@
 #include "cli_session.h"
 #include "core/number_text.h"
 #include "design_json.h"
-#include "error_line.h"
 #include "json_writer.h"
 #include "session/design_application.h"
 #include "sweep/session_points.h"
@@ -74,7 +73,7 @@ SweepOutput run_sweep(const SweepCommand& command) {
 
 // The best design's output, written from the program that ran it.
 std::string optimise_output(const DesignSession& session, const SweepCommand& command,
-                            const OptimiseResult& best, const Quantities& quantities, bool kept) {
+                            const OptimiseResult& best, const Quantities& quantities) {
   if (command.base.json) {
     JsonWriter json;
     json.begin_object();
@@ -84,8 +83,10 @@ std::string optimise_output(const DesignSession& session, const SweepCommand& co
     json.begin_object();
     write_quantities(json, every_quantity(), quantities);
     json.end_object();
+    // Only a design that keeps every limit is written; the member stays for the readers of
+    // the document.
     json.key("limits_kept");
-    json.value(kept);
+    json.value(true);
     json.key("evaluations");
     json.value(static_cast<long long>(best.evaluations));
     json.end_object();
@@ -130,14 +131,12 @@ SweepOutput run_optimise(const SweepCommand& command) {
   // there.
   const DesignSession alone = points.run(best.point);
   const Quantities quantities = session_quantities(alone);
-  const bool kept = limit_violation(problem.limits, quantities) == 0;
+  if (limit_violation(problem.limits, quantities) != 0) {
+    throw UsageError("--limit: no design found keeps every limit");
+  }
   SweepOutput output;
   output.notice_lines = field_notice_lines(base);
-  output.out = optimise_output(alone, command, best, quantities, kept);
-  if (!kept) {
-    output.status = 1;
-    output.error_line = error_line("--limit: no design found keeps every limit");
-  }
+  output.out = optimise_output(alone, command, best, quantities);
   return output;
 }
 

@@ -16,15 +16,11 @@ struct SweepCommand {
   CliOptions base;  // the design the other options set
 };
 
-// What a sweep or an optimisation writes: standard output, the table for --sweep-out, and
-// the exit status with its line for standard error. The status is 0, or 1 when the optimiser
-// found no design that keeps every limit (the one that breaks them least is written all
-// the same). Before that line, the base design's field_notice_lines.
+// What a sweep or an optimisation writes: standard output, the table for --sweep-out, and the
+// base design's field_notice_lines for standard error.
 struct SweepOutput {
   std::string out;
   std::string table_csv;
-  int status = 0;
-  std::string error_line;
   std::vector<std::string> notice_lines;
 };
 
@@ -33,7 +29,8 @@ struct SweepOutput {
 // that run would.
 DesignSession sweep_base(const CliOptions& base);
 
-// Throws UsageError as a single run of the base design would.
+// Throws UsageError as a single run of the base design would, and when the optimiser found
+// no design that keeps every limit.
 SweepOutput run_sweep_command(const SweepCommand& command);
 
 // The options that have no meaning for a sweep: throws UsageError naming the first one.

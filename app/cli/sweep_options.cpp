@@ -54,9 +54,22 @@ const std::vector<SweepOptionRow>& sweep_option_table() {
   return rows;
 }
 
+// A key given twice holds only one value at each point: one of its ranges would be lost.
+template <class Range>
+void check_keys_differ(std::string_view option, const std::vector<Range>& ranges) {
+  for (auto range = ranges.begin(); range != ranges.end(); ++range) {
+    if (std::find_if(ranges.begin(), range,
+                     [&](const Range& earlier) { return earlier.key == range->key; }) != range) {
+      fail(option, "'" + range->key + "' given twice");
+    }
+  }
+}
+
 void check_combination(const SweepOptions& options) {
   if (options.axes.size() > 2) fail("--sweep", "at most two");
   if (options.vary.size() > kMostVaried) fail("--vary", "at most six");
+  check_keys_differ("--sweep", options.axes);
+  check_keys_differ("--vary", options.vary);
   if (options.optimising() && options.vary.empty()) fail("--optimise", "needs --vary");
   if (options.sweeping() && options.optimising()) fail("--optimise", "not with --sweep");
   if (!options.optimising() && !options.vary.empty()) fail("--vary", "needs --optimise");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "core/json_reader.h"
@@ -17,13 +18,14 @@ using json::Value;
 
 constexpr const char* kTooLarge = "it is larger than 1 MiB";
 constexpr const char* kUnreadable = "it cannot be read";
+constexpr const char* kNotRegular = "it is not a regular file";
 
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
 std::string wrong_kind(std::string_view key, const Value& value, std::string_view expected) {
-  return "the value of " + quoted(key) + " is " + json::kind_name(value) + ", not " +
+  return "the value of " + in_quotes(key) + " is " + json::kind_name(value) + ", not " +
          std::string(expected);
 }
 
@@ -39,7 +41,7 @@ std::string one_of(const std::array<std::string_view, N>& words) {
   std::string list;
   for (std::size_t i = 0; i < N; ++i) {
     if (i > 0) list += i + 1 == N ? " or " : ", ";
-    list += quoted(words[i]);
+    list += in_quotes(words[i]);
   }
   return list;
 }
@@ -60,7 +62,7 @@ constexpr auto kModelNames = [] {
 std::string choice_problem(const DesignField& row, const std::string& text) {
   using namespace design_words;
   const auto refuse = [&](const std::string& expected) {
-    return quoted(row.key) + " is " + quoted(text) + ", not " + expected;
+    return in_quotes(row.key) + " is " + in_quotes(text) + ", not " + expected;
   };
   switch (row.kind) {
     case DesignKind::on_off: {
@@ -118,7 +120,7 @@ bool read_values(const json::Object& members, DesignRead& read) {
     if (row->kind == DesignKind::curve) {
       design.bh_curve = curve_texts(value);
       if (!design.bh_curve) {
-        read.error = "the value of " + quoted(key) + " is not " + std::to_string(kCurvePoints) +
+        read.error = "the value of " + in_quotes(key) + " is not " + std::to_string(kCurvePoints) +
                      " pairs of texts [H, B]";
         return false;
       }
@@ -153,7 +155,7 @@ const json::Object* design_members(const Value& document, std::string& error) {
     return nullptr;
   }
   if (format->as_string() == nullptr || *format->as_string() != kDesignFormat) {
-    error = "it is not a design file: its format is not " + quoted(kDesignFormat);
+    error = "it is not a design file: its format is not " + in_quotes(kDesignFormat);
     return nullptr;
   }
   const Value* version = document.member("version");
@@ -193,7 +195,16 @@ DesignRead read_design_text(std::string_view text) {
   return read;
 }
 
+// A pipe, a device or a folder is refused before it is opened: opening a pipe without a
+// writer, or reading a device, would never end.
 DesignRead read_design_file(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!error && !std::filesystem::is_regular_file(status)) {
+    DesignRead read;
+    read.error = kNotRegular;
+    return read;
+  }
   std::ifstream file(path, std::ios::binary);
   std::string text;
   if (file) {

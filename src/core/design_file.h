@@ -29,7 +29,8 @@ struct DesignRead {
 };
 
 DesignRead read_design_text(std::string_view text);
-// The file at `path`, read no further than one byte past the size limit.
+// The file at `path`, read no further than one byte past the size limit; a path that is not
+// a regular file is refused unread.
 DesignRead read_design_file(const std::string& path);
 
 // The whole design as a design file's text: every key in the table's order, one a line.

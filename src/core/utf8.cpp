@@ -48,6 +48,11 @@ Scan scan(std::string_view text) {
 
 }  // namespace
 
+Utf8Piece first_utf8_piece(std::string_view text) {
+  const Scan next = scan(text);
+  return {text.substr(0, next.length), next.complete};
+}
+
 bool is_valid_utf8(std::string_view text) {
   while (!text.empty()) {
     const Scan next = scan(text);
@@ -61,9 +66,9 @@ std::string valid_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const Scan next = scan(text);
-    out.append(next.complete ? text.substr(0, next.length) : kReplacement);
-    text.remove_prefix(next.length);
+    const Utf8Piece piece = first_utf8_piece(text);
+    out.append(piece.valid ? piece.bytes : kReplacement);
+    text.remove_prefix(piece.bytes.size());
   }
   return out;
 }

@@ -9,6 +9,14 @@ namespace tarvik {
 
 bool is_valid_utf8(std::string_view text);
 
+// The first piece of a text that is not empty: one valid sequence, or the bytes that one
+// replacement stands for (a maximal invalid subpart).
+struct Utf8Piece {
+  std::string_view bytes;
+  bool valid = false;
+};
+Utf8Piece first_utf8_piece(std::string_view text);
+
 // The text with every byte that does not begin or continue a valid sequence replaced by
 // U+FFFD, one replacement per maximal invalid subpart (as the Unicode standard recommends).
 std::string valid_utf8(std::string_view text);

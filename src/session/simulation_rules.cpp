@@ -2,6 +2,8 @@
 // other window redraws by calling it, and it gathers the inputs that live in window fields.
 #include "core/number_text.h"
 #include "session/design_session.h"
+#include "session/run_length.h"
+#include "sim/run_checks.h"
 #include "sim/run_outcome.h"
 #include "sim/topology.h"
 
@@ -55,6 +57,12 @@ void DesignSession::timestep_changed() {
     edit(DesignWindow::simulation, simulation_field::kTimestep, kSmallestTimestep);
   }
   draw_graph();
+}
+
+double redraw_steps(std::string_view timestep_text, std::string_view timescale_text) {
+  const double typed = leading_number(timestep_text);
+  const double timestep = typed == 0 ? leading_number(kSmallestTimestep) : typed;
+  return planned_steps(timestep / 1000000, leading_number(timescale_text) / 1000000);
 }
 
 // Quit keeps the window and its entries; only the circuit goes back to the damped one.

@@ -68,13 +68,17 @@ const char* reason_not_computable(const RunSetup& s, const AxialField& field) {
 // The step counter runs from 1 while it is not above T / dt (the quotient in double
 // precision): 5000 steps for 1 us over 5000 us, 29 for 0.1 us over 3 us (29.999999999999996).
 // A negative step gives none; a zero step would never end.
+double planned_steps(double dt, double T) {
+  if (!(dt > 0)) return 0;
+  const double quotient = T / dt;
+  return quotient >= 1 ? std::floor(quotient) : 0;
+}
+
 StepCount step_count(double dt, double T) {
   if (dt == 0 && T > 0) return {0, kTimestepZero};
-  if (!(dt > 0)) return {};
-  const double quotient = T / dt;
-  if (!(quotient >= 1)) return {};
-  if (quotient > kMaxSteps) return {0, kTooManySteps};
-  return {static_cast<long long>(std::floor(quotient)), nullptr};
+  const double steps = planned_steps(dt, T);
+  if (steps > kMaxSteps) return {0, kTooManySteps};
+  return {static_cast<long long>(steps), nullptr};
 }
 
 }  // namespace tarvik

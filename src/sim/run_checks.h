@@ -15,6 +15,10 @@ struct StepCount {
   const char* stop_reason = nullptr;
 };
 
+// The steps the counter would run for `dt` over `T` (both in s), however many: the floor of
+// the quotient, 0 for a run without steps (and for a zero step, which is stopped).
+double planned_steps(double dt, double T);
+
 // The number of steps of `dt` over `T` (both in s).
 StepCount step_count(double dt, double T);
 

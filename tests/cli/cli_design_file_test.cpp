@@ -2,6 +2,7 @@
 // applies one before every other option, and a refused file is a bad command line.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cli_fixture.h"
 
@@ -144,6 +145,28 @@ TEST(CliDesignFile, NamesUnknownKeysInOneLineAndStillOpens) {
   EXPECT_EQ(result.err,
             "tarvik-rlc-cli: --design: '" + file + "': ignored unknown keys: coil-colour, rings\n");
   EXPECT_EQ(result.json().value("design").toObject().value("turns").toString(), "330");
+}
+
+// A pipe that nobody writes to would hold the program for ever.
+TEST(CliDesignFile, APipeIsRefusedUnopened) {
+  const ScratchFolder folder;
+  const std::string pipe = folder.file("design.fifo");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const CliResult result = run({"--design", pipe});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tarvik-rlc-cli: --design: '" + pipe + "': it is not a regular file\n");
+}
+
+TEST(CliDesignFile, ARunTooLongToEndIsRefusedBeforeItStarts) {
+  const ScratchFolder folder;
+  const std::string file = folder.file("long.tarvik");
+  write_text_file(file, kEnvelope + R"({"timescale-us": "1e12"}})");
+  const CliResult result = run({"--design", file});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("tarvik-rlc-cli: --design: a run of 1000000000000 steps", 0), 0u)
+      << result.err;
 }
 
 TEST(CliDesignFile, AMissingFileIsABadCommandLineAndASaveFailureLeavesNothing) {

@@ -84,11 +84,11 @@ TEST(ReadDesignText, KeepsTextsAsTypedAndListsUnknownKeys) {
   EXPECT_EQ(read.unknown_keys, (std::vector<std::string>{"later-key", "other"}));
 }
 
-TEST(ReadDesignFile, RefusesWhatCannotBeReadAndStopsPastTheLimit) {
+TEST(ReadDesignFile, RefusesWhatCannotBeReadOrIsNoFileAndStopsPastTheLimit) {
   const std::filesystem::path folder = testing::TempDir();
   EXPECT_EQ(read_design_file((folder / "no such design.tarvik").string()).error,
             "it cannot be read");
-  EXPECT_EQ(read_design_file(folder.string()).error, "it cannot be read");
+  EXPECT_EQ(read_design_file(folder.string()).error, "it is not a regular file");
 
   const std::filesystem::path large = folder / "large.tarvik";
   std::ofstream(large) << document("") << std::string(2 * kMaxDesignFileBytes, ' ');

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "plot/graph.h"
 #include "recording_surface.h"
 #include "session/design_application.h"
+#include "session/run_length.h"
 
 namespace tarvik {
 namespace {
@@ -200,6 +202,21 @@ TEST(Session, ACopyHasNoView) {
   copy.edit(DesignWindow::designer, 1, "300");
   EXPECT_EQ(view.redraws_seen, seen);
   EXPECT_EQ(copy.redraws(), session.redraws() + 1);
+}
+
+// What is known of a redraw's length before it runs is the length it runs, a time step that
+// reads 0 replaced as the window replaces it.
+TEST(RedrawSteps, AreTheStepsTheRedrawRuns) {
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"1", "5000"}, {"0", "300"}, {"abc", "30"}, {"0.1", "3"}, {"-1", "5000"}, {"2", "1.9"}};
+  for (const auto& [timestep, timescale] : texts) {
+    DesignSession session = started();
+    apply_design(session, design_of({{"timestep-us", timestep}, {"timescale-us", timescale}}));
+    EXPECT_EQ(redraw_steps(timestep, timescale),
+              static_cast<double>(session.last_redraw().summary.steps))
+        << timestep << " over " << timescale;
+  }
+  EXPECT_EQ(redraw_steps("1e-300", "1e300"), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
