@@ -34,7 +34,8 @@ enum class SummaryLineKind {
   efficiency,
   coil_temperature_rise,
   field_table_missing,
-  projectile_data,
+  projectile_data,   // the projectile's length, diameter and weight
+  projectile_start,  // its starting position and speed
 };
 
 TextGroup group_of(SummaryLineKind kind);
