@@ -11,7 +11,7 @@ namespace tarvik {
 namespace {
 
 // Where a result line stands: at x (a fraction of W), at y (a fraction of H) or on the
-// line below the previous one, or centred at the top.
+// line below the previous one, or centred at the top, under the centred lines before it.
 struct Placement {
   double x;
   std::optional<double> y;
@@ -35,6 +35,7 @@ Placement placement_of(SummaryLineKind kind) {
   switch (kind) {
     case K::header:
     case K::projectile_data:
+    case K::projectile_start:
       return centred_at_top();
     case K::time_off:
       return at(0.55, 0.65, c::kDarkGreen);
@@ -89,7 +90,8 @@ struct PlacedLine {
 // uses `centring_text`, which for the header is not the line as printed, but the line never
 // runs out at the right while it fits. One that is too wide even at the smallest size starts
 // at the left edge, so that only its end is cut.
-PlacedLine place_centred(DrawingSurface& s, std::string_view text, std::string_view centring_text) {
+PlacedLine place_centred(DrawingSurface& s, double y, std::string_view text,
+                         std::string_view centring_text) {
   const double w = s.width();
   // A raster draws hinted glyphs a little wider than the font measures them.
   const double room = w * kCentredLineRoom;
@@ -97,7 +99,7 @@ PlacedLine place_centred(DrawingSurface& s, std::string_view text, std::string_v
   const double width = s.text_width(text);
   const double centred = (w - s.text_width(centring_text)) / 2;
   const double x = width <= room ? std::clamp(centred, (w - room) / 2, (w + room) / 2 - width) : 0;
-  const PlacedLine placed{text_box(s, x, 0, text), size};
+  const PlacedLine placed{text_box(s, x, y, text), size};
   s.set_font_size(kGraphFontPoints);
   return placed;
 }
@@ -178,8 +180,9 @@ void draw_switch_off_marker(DrawingSurface& s, const Store& store, const GraphSc
   }
 }
 
-// The line centred at the top comes first in drawing order, then the column; a graph's
-// list holds one such line (the circuit's header first, the projectile's data line last).
+// The lines centred at the top stand one under the other, each as high as its own font; in
+// drawing order they come where the graph's list holds them (the circuit's header first, the
+// projectile's data lines last).
 std::vector<PlacedLine> place_lines(DrawingSurface& s, const std::vector<SummaryLine>& lines,
                                     std::string_view centring_text) {
   std::vector<const SummaryLine*> column;
@@ -189,10 +192,13 @@ std::vector<PlacedLine> place_lines(DrawingSurface& s, const std::vector<Summary
   const std::vector<PlacedLine> in_column = place_column(s, column);
   std::vector<PlacedLine> placed;
   std::size_t next = 0;
+  double centred_top = 0;
   for (const SummaryLine& line : lines) {
     if (placement_of(line.kind).centred) {
       const bool header = line.kind == SummaryLineKind::header;
-      placed.push_back(place_centred(s, line.text, header ? centring_text : line.text));
+      placed.push_back(
+          place_centred(s, centred_top, line.text, header ? centring_text : line.text));
+      centred_top = placed.back().box.bottom();
     } else {
       placed.push_back(in_column[next++]);
     }

@@ -1,7 +1,9 @@
 #include "sim/summary.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/number_text.h"
 #include "core/switch_topology.h"
@@ -90,12 +92,16 @@ std::string efficiency_line(const ResultFigures& figures) {
   return "Efficiency=" + number_item(percent) + "%";
 }
 
-std::string projectile_data(const Store& s) {
-  return "Projectile lenght=" + number_text_or_na(s.ProjLength * 1000) +
-         "mm   Projectile diameter=" + number_text_or_na(s.ProjDiameter * 1000) +
-         "mm    Projectile weight=" + number_text_or_na(s.ProjMass * 1000) +
-         "g    Starting position=" + number_text_or_na(s.StartPosition * 1000) +
-         "mm      Starting speed=" + number_text_or_na(s.StartSpeed) + "m/s";
+// Two lines by a fixed split, so that each fits a graph of the design size in the graph font
+// whatever font measures it: what the projectile is, then where and how it starts.
+std::array<SummaryLine, 2> projectile_data(const Store& s) {
+  return {{{SummaryLineKind::projectile_data,
+            "Projectile lenght=" + number_text_or_na(s.ProjLength * 1000) +
+                "mm   Projectile diameter=" + number_text_or_na(s.ProjDiameter * 1000) +
+                "mm    Projectile weight=" + number_text_or_na(s.ProjMass * 1000) + "g"},
+           {SummaryLineKind::projectile_start,
+            "Starting position=" + number_text_or_na(s.StartPosition * 1000) +
+                "mm      Starting speed=" + number_text_or_na(s.StartSpeed) + "m/s"}}};
 }
 
 // A diverged run's figures mean nothing: its lines show none, only what was typed.
@@ -167,6 +173,7 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::projectile_run_accuracy:
       return TextGroup::projectile;
     case K::projectile_data:
+    case K::projectile_start:
       return TextGroup::projectile_data;
   }
   return TextGroup::header;
@@ -239,7 +246,7 @@ SummaryTexts summary_texts(const RunSummary& run, const Store& run_store, bool p
                 R2(coil_temperature_rise(summary.coil_heat, store.CopperWeight)), "K")});
   if (field_table_missing) projectile.push_back({K::field_table_missing, kFieldTableMissing});
   if (accuracy) projectile.push_back({K::projectile_run_accuracy, *accuracy});
-  projectile.push_back({K::projectile_data, projectile_data(store)});
+  for (SummaryLine& line : projectile_data(store)) projectile.push_back(std::move(line));
   return texts;
 }
 

@@ -37,7 +37,8 @@ enum class SummaryLineKind {
   coil_temperature_rise,
   field_table_missing,
   projectile_run_accuracy,  // the same, on the projectile graph
-  projectile_data,
+  projectile_data,          // the projectile's length, diameter and weight
+  projectile_start,         // its starting position and speed
 };
 
 TextGroup group_of(SummaryLineKind kind);

@@ -79,7 +79,11 @@ TEST(CliJson, DefaultsShowTheWorkedCoil) {
   ASSERT_FALSE(circuit.empty());
   EXPECT_TRUE(circuit.front().starts_with("V= 300 V   C= 1000 uF   R= 657.3 mOhm   L= 424.824 uH"))
       << circuit.front();
-  EXPECT_EQ(texts_of(json, "projectile_texts").size(), 9u);
+  const auto projectile = texts_of(json, "projectile_texts");
+  ASSERT_EQ(projectile.size(), 10u);
+  EXPECT_EQ(projectile[8],
+            "Projectile lenght= 30mm   Projectile diameter= 5.5mm    Projectile weight= 6g");
+  EXPECT_EQ(projectile[9], "Starting position=-30mm      Starting speed= 0m/s");
   EXPECT_NEAR(store.value("CopperWeight").toDouble(), 0.0503, 1e-4);
   EXPECT_TRUE(has_line_starting(texts_of(json, "projectile_texts"), "Coil temperature rise= "));
   EXPECT_FALSE(json.contains("cursor"));
@@ -192,12 +196,8 @@ TEST_P(CliTextBoxes, LieApartWithinTheirSurface) {
       const double width = a.value("width").toDouble(), height = a.value("height").toDouble();
       EXPECT_GT(width, 0) << text_a;
       EXPECT_GT(height, 0) << text_a;
-      if (text(a, "group") == "projectile_data" && width > w) {
-        EXPECT_EQ(x, 0);
-      } else {
-        EXPECT_GE(x, 0) << text_a;
-        EXPECT_LE(x + width, w) << text_a;
-      }
+      EXPECT_GE(x, 0) << text_a;
+      EXPECT_LE(x + width, w) << text_a;
       EXPECT_GE(y, 0) << text_a;
       EXPECT_LE(y + height, h) << text_a;
       for (qsizetype j = i + 1; j < lines.size(); ++j) {

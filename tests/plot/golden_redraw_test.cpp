@@ -1,9 +1,9 @@
 // Whole redraws pinned to the last bit: every sample, every value the run leaves in the store,
 // the summary, the result texts and everything drawn on both surfaces go into one fingerprint
 // per case. A change to the engine or the drawing that moves any of them by one ulp changes
-// the fingerprint. The result texts of four cases were recorded again when a capacitor's and a
-// projectile's energies stopped carrying the sign of their voltage and motion, and those of
-// the diverging runs when such a run came to say so instead of showing figures.
+// the fingerprint. They were recorded again when a capacitor's and a projectile's energies
+// stopped carrying the sign of their voltage and motion, when a diverging run came to say so
+// instead of showing figures, and when the projectile's data became two lines.
 
 #include <gtest/gtest.h>
 
@@ -144,16 +144,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x271c556859123423ULL, 0xa45702f4d49649cdULL},
-    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x4e79f37ec25e7f40ULL,
-     0x9038717a120d7eb1ULL},
+     0x6b8cf586dcf3019dULL, 0x5e719824bfdd4519ULL},
+    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x8e33cd17ebc6d01eULL,
+     0xa99a8deb375cbdb5ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xedcbc29b2a5fd62cULL, 0xd47fa956a8eb343bULL},
+     0xee9ec4cb8cb164b2ULL, 0xf7bd0210afa87be7ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -161,13 +161,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x38fd912a3553f06bULL, 0x3087b7c8ccc7f307ULL},
+     0x0a7013a389650855ULL, 0xc1b7d0984298b81bULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0x2e0e73f3278c14caULL, 0x25f5210574c2635eULL},
+     0xe91a22d4e56efa14ULL, 0xa1e5305ff8d6c7aaULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -175,7 +175,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x603b0bfb041ce174ULL, 0x45e8199e56037533ULL},
+     0x6c30b0821757144aULL, 0xe11c72150235e67fULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -184,57 +184,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x96a7a1439b5dbb98ULL, 0x9bf8ab75a0ebbd2cULL},
+     0x18ad7b0bd062afa6ULL, 0xb8fbbb9d73facbb0ULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0xeba0ce093343bfb1ULL, 0x1cb6f6794a9d0570ULL},
+     0xbfc3153d15a912afULL, 0x9bed61da07ffd9acULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0x45f14c54a82cc353ULL, 0xe622a5f576305717ULL},
+     0xda00ddf70d0b62edULL, 0x34a5384e95da0ca1ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0xa7acc3b625a58627ULL, 0xd3818490db8b5182ULL},
+     0xce73004627de20b9ULL, 0xcd2cac1812bae556ULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x8ba6256e7a3902f7ULL, 0x5f92d17495bc0992ULL},
+     0x7d8010f93f662009ULL, 0xf09f7509393444fcULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0x6b5e0cc7da094a63ULL, 0x20f4eaa0ec33b76bULL},
+     0xd9676badf29c52fdULL, 0xf2cf3305f5027177ULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0xb159c837b3383603ULL, 0xd1d7e528ce59c85eULL},
+     0x472f99ed3b07fd1dULL, 0x4dc7f483526e2caaULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0xd336e67362963daaULL, 0xaa19563c162c7c65ULL},
+     0x811b337ce29d1534ULL, 0x36ba9f74e36f0c51ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0xf02a0a733d88c15cULL, 0x185ebf88bbccc92fULL},
+     0x1f91ae39672d9642ULL, 0x1d65be7cce8c488bULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -242,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x9c7c0b0d2b85fe13ULL, 0x328cc0c615dfb429ULL},
+     0x37ca9b61607edbadULL, 0x199550cf370be9e3ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

@@ -122,14 +122,7 @@ void expect_layout(const RecordingSurface& s, const std::vector<SummaryLine>& li
     for (std::size_t j = i + 1; j < c.results.size(); ++j) {
       EXPECT_FALSE(overlap(c.results[i], c.results[j])) << lines[i].text << " | " << lines[j].text;
     }
-    // The projectile line is far wider than a graph of the design size: at the smallest
-    // size it starts at the left edge and is cut at the right.
-    const RecordedText* drawn = s.find_text(lines[i].text);
-    const bool cut = drawn != nullptr && drawn->font_size == kSmallestFontPoints &&
-                     lines[i].kind == SummaryLineKind::projectile_data && c.results[i].x == 0;
-    if (!cut) {
-      EXPECT_TRUE(inside(c.results[i], s.width(), s.height())) << lines[i].text;
-    }
+    EXPECT_TRUE(inside(c.results[i], s.width(), s.height())) << lines[i].text;
   }
   expect_apart(c.results, c.frame, "result and axis text");
   expect_apart(c.results, c.readout, "result and readout");

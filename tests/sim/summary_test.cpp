@@ -187,7 +187,8 @@ TEST(SummaryTexts, ProjectileOffRunShowsTheStartValues) {
   EXPECT_EQ(text_of(t, SummaryLineKind::conduction_losses),
             "Conduction Losses=" + number_item(floor_to(consumed, 10)) + "J");
   EXPECT_EQ(text_of(t, SummaryLineKind::projectile_data),
-            "Projectile lenght= 30mm   Projectile diameter= 5.5mm    Projectile weight= 6g    "
+            "Projectile lenght= 30mm   Projectile diameter= 5.5mm    Projectile weight= 6g");
+  EXPECT_EQ(text_of(t, SummaryLineKind::projectile_start),
             "Starting position=-30mm      Starting speed= 0m/s");
 }
 
@@ -198,7 +199,7 @@ TEST(SummaryTexts, ProjectileGroupInDrawingOrder) {
       SummaryLineKind::peak_inductance, SummaryLineKind::exit_kinetic_energy,
       SummaryLineKind::exit_speed,      SummaryLineKind::energy_consumption,
       SummaryLineKind::efficiency,      SummaryLineKind::coil_temperature_rise,
-      SummaryLineKind::projectile_data};
+      SummaryLineKind::projectile_data, SummaryLineKind::projectile_start};
   ASSERT_EQ(t.projectile.size(), order.size());
   for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(t.projectile[k].kind, order[k]);
 }
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupRow{SummaryLineKind::exit_speed, "projectile"},
                       GroupRow{SummaryLineKind::energy_consumption, "projectile"},
                       GroupRow{SummaryLineKind::efficiency, "projectile"},
-                      GroupRow{SummaryLineKind::projectile_data, "projectile_data"}));
+                      GroupRow{SummaryLineKind::projectile_data, "projectile_data"},
+                      GroupRow{SummaryLineKind::projectile_start, "projectile_data"}));
 
 // The coil's temperature rise: the run's heat in the coil over the copper's heat capacity
 // (385 J/(kg K)), floored to 0.01 K; without copper there is no rise to show, as for any

@@ -23,14 +23,8 @@ void expect_apart_within(const std::vector<SummaryLine>& lines, const TextLayout
   ASSERT_EQ(layout.boxes.size(), lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TextBox& a = layout.boxes[i];
-    const bool too_wide =
-        lines[i].kind == SummaryLineKind::projectile_data && a.width > layout.surface_width;
-    if (too_wide) {
-      EXPECT_EQ(a.x, 0);
-    } else {
-      EXPECT_GE(a.x, 0) << lines[i].text;
-      EXPECT_LE(a.right(), layout.surface_width) << lines[i].text;
-    }
+    EXPECT_GE(a.x, 0) << lines[i].text;
+    EXPECT_LE(a.right(), layout.surface_width) << lines[i].text;
     EXPECT_GE(a.y, 0) << lines[i].text;
     EXPECT_LE(a.bottom(), layout.surface_height) << lines[i].text;
     for (std::size_t j = i + 1; j < lines.size(); ++j) {
