@@ -54,8 +54,9 @@ std::filesystem::path versions_file(const std::filesystem::path& cache, const Fi
 // The two versions remembered for the tools' stamp: exactly two lines that are not empty.
 bool remembered_versions(const std::filesystem::path& cache, FieldTools& tools) {
   if (cache.empty()) return false;
-  const std::vector<std::string_view> lines =
-      split(read_text_file(versions_file(cache, tools)), '\n');
+  // The lines are views into the text, which must outlive them.
+  const std::string text = read_text_file(versions_file(cache, tools));
+  const std::vector<std::string_view> lines = split(text, '\n');
   if (lines.size() != 3 || lines[0].empty() || lines[1].empty() || !lines[2].empty()) return false;
   tools.gmsh_version = lines[0];
   tools.getdp_version = lines[1];
