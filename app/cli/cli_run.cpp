@@ -18,6 +18,7 @@
 #include "samples_file.h"
 #include "session/coil_report.h"
 #include "session/design_application.h"
+#include "session/saved_design.h"
 #include "staged_outputs.h"
 #include "sweep_command.h"
 
@@ -142,7 +143,7 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
                 *options.plot_projectile);
   }
   if (options.save &&
-      !write_text_file(outputs.temp_path(*options.save), design_file_text(read_design(session)))) {
+      !write_text_file(outputs.temp_path(*options.save), design_file_text(saved_design(session)))) {
     cannot_write("--save", *options.save);
   }
   if (options.report) {

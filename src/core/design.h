@@ -90,12 +90,28 @@ struct Design {
   // Every value but the curve, by key.
   std::map<std::string, std::string, std::less<>> values;
   std::optional<CurveTexts> bh_curve;
+  // The coil's resistance (Ohm) and empty-coil inductance (uH) the last run took, where the
+  // edits that led to the texts left other values than the texts alone give: the forcing
+  // dialog's rule keeps the truncated texts it mirrors only when a mirror changes them.
+  std::optional<double> run_resistance_ohm = std::nullopt;
+  std::optional<double> run_inductance_uh = std::nullopt;
 
   // The value of `key`; none when the design does not hold it.
   const std::string* value(std::string_view key) const;
   void set(std::string_view key, std::string_view value);
   bool operator==(const Design&) const = default;
 };
+
+// The design file's keys of the values the last run took. They are no input, so they have no
+// row in the design table: no option sets them and no read-back holds them.
+struct RunValueKey {
+  std::string_view key;
+  std::optional<double> Design::*value;
+};
+inline constexpr std::array<RunValueKey, 2> kRunValueKeys{{
+    {"run-resistance-ohm", &Design::run_resistance_ohm},
+    {"run-inductance-uh", &Design::run_inductance_uh},
+}};
 
 // Every key but the curve with the table's default text.
 Design default_design();

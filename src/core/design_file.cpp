@@ -9,6 +9,7 @@
 #include "core/json_reader.h"
 #include "core/json_string.h"
 #include "core/magnetization_model.h"
+#include "core/number_text.h"
 #include "core/switch_topology.h"
 
 namespace tarvik {
@@ -106,12 +107,35 @@ std::optional<CurveTexts> curve_texts(const Value& value) {
   return curve;
 }
 
+const RunValueKey* find_run_value_key(std::string_view key) {
+  const auto found = std::ranges::find(kRunValueKeys, key, &RunValueKey::key);
+  return found == kRunValueKeys.end() ? nullptr : &*found;
+}
+
+// A value the last run took, into `design`; false with `error` set when it is none.
+bool read_run_value(const RunValueKey& run, const Value& value, Design& design,
+                    std::string& error) {
+  const std::string* text = value.as_string();
+  if (text == nullptr) {
+    error = wrong_kind(run.key, value, "a text");
+    return false;
+  }
+  design.*run.value = exact_number(*text);
+  if (!(design.*run.value))
+    error = in_quotes(run.key) + " is " + in_quotes(*text) + ", not a number";
+  return error.empty();
+}
+
 // The design member's values into `read`; false with `read.error` set at the first fault.
 bool read_values(const json::Object& members, DesignRead& read) {
   Design design;
   for (std::size_t i = 0; i < members.keys.size(); ++i) {
     const std::string& key = members.keys[i];
     const Value& value = members.values[i];
+    if (const RunValueKey* run = find_run_value_key(key)) {
+      if (!read_run_value(*run, value, design, read.error)) return false;
+      continue;
+    }
     const DesignField* row = find_design_field(key);
     if (row == nullptr) {
       read.unknown_keys.push_back(key);
@@ -243,6 +267,12 @@ std::string design_file_text(const Design& design) {
       point_separator = ",\n      ";
     }
     out += "\n    ]";
+  }
+  for (const RunValueKey& run : kRunValueKeys) {
+    if (const std::optional<double>& value = design.*run.value) {
+      out += separator + json_string(run.key) + ": " + json_string(shortest_text(*value));
+      separator = ",\n    ";
+    }
   }
   out += "\n  }\n}\n";
   return out;

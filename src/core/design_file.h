@@ -33,7 +33,8 @@ DesignRead read_design_text(std::string_view text);
 // a regular file is refused unread.
 DesignRead read_design_file(const std::string& path);
 
-// The whole design as a design file's text: every key in the table's order, one a line.
+// The whole design as a design file's text: every key in the table's order, one a line, then
+// the values the last run took that the design holds.
 std::string design_file_text(const Design& design);
 
 }  // namespace tarvik

@@ -12,6 +12,7 @@
 #include "plot/printing.h"
 #include "session/design_application.h"
 #include "session/design_session.h"
+#include "session/saved_design.h"
 #include "settings/simulation_windows.h"
 #include "toolkit/user_dialogs.h"
 #include "toolkit/window.h"
@@ -55,6 +56,8 @@ class App {
   // A design applied as the user would type and click it, then shown in the windows.
   void apply(const Design& design, Choices choices = Choices::click_each);
   Design design() const { return read_design(session_); }
+  // What a design file keeps of it.
+  Design design_to_save() const { return saved_design(session_); }
 
   frmMain& main_window();
   Force& forcing_dialog();

@@ -173,7 +173,7 @@ std::string DesignDocument::title() const {
 bool DesignDocument::write_file(const std::string& path) {
   const std::string absolute = absolute_path(path);
   const Design design = app_.design();
-  const std::string text = design_file_text(design);
+  const std::string text = design_file_text(app_.design_to_save());
   QSaveFile file(toolkit::to_qstring(absolute));
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(text.data(), static_cast<qint64>(text.size())) ==

@@ -150,6 +150,17 @@ void DesignSession::Calculate() {
   }
 }
 
+void DesignSession::restore_run_values(std::optional<double> resistance_ohm,
+                                       std::optional<double> inductance_uh) {
+  const auto restore = [](double& kept, std::optional<double> value) {
+    if (!value || kept == *value) return false;
+    kept = *value;
+    return true;
+  };
+  const bool resistance = restore(store_.Resistance, resistance_ohm);
+  if (restore(store_.OpenCoilInductance, inductance_uh) || resistance) draw_graph();
+}
+
 void DesignSession::show_forced_notes() {
   const CoilNotes notes = forced_values_notes();
   CoilForm& form = coil_window();

@@ -233,6 +233,7 @@ void apply_design(DesignSession& session, const Design& design, Choices choices)
   apply_model(session, design, choices);
   apply_curve(session, design);
   apply_switch_off(session, design);
+  session.restore_run_values(design.run_resistance_ohm, design.run_inductance_uh);
 }
 
 Design read_design(const DesignSession& session) {

@@ -3,7 +3,8 @@
 //
 // Applying is a user's session: each value the design holds goes into its control in the
 // table's order, a text as one edit of the whole field, a choice as a click, through the same
-// events the desktop program raises; values the design does not hold stay as they are.
+// events the desktop program raises; values the design does not hold stay as they are. The
+// values the last run took that a design file holds go in last.
 // Reading back gives every value as the windows show it, those of hidden or disabled dialogs
 // included; a window that does not exist shows what it would show when created.
 

@@ -99,6 +99,10 @@ class DesignSession {
   // The designer's one recalculation, and the simulation window's redraw.
   void Calculate();
   void draw_graph();
+  // A design file's values the last run took go into the store as the forcing dialog's rule
+  // left them; the graphs are redrawn only when the store changed.
+  void restore_run_values(std::optional<double> resistance_ohm,
+                          std::optional<double> inductance_uh);
 
   // The last screen redraw once more, from the store it started with and the fields as they
   // stand, told to `view` as a redraw is (an exported picture, exported samples); the session

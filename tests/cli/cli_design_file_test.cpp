@@ -55,7 +55,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},
                     SavedSession{{"--voltage", "0,7", "--timestep-us", "0", "--wire-diameter-mm",
                                   "abc", "--max-force", "-3"},
-                                 false}));
+                                 false},
+                    SavedSession{{"--measured-inductance-uh", "400.12345"}, false}));
+
+// Reopened and edited, the design's resistance is the forcing dialog's truncated mirror, which
+// the texts alone do not give back; the file keeps it.
+TEST(CliDesignFile, AnEditedReopenedDesignOpensToTheResultsItWasSavedWith) {
+  const ScratchFolder folder;
+  const std::string first = folder.file("a.tarvik");
+  const std::string second = folder.file("b.tarvik");
+  ASSERT_EQ(run({"--turns", "300", "--save", first}).status, 0);
+  EXPECT_EQ(file_contents(first).find("run-"), std::string::npos);
+  const CliResult saved =
+      run({"--design", first, "--turns", "320", "--projectile", "--json", "--save", second});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_NE(file_contents(second).find("\"run-resistance-ohm\": \"0.657\""), std::string::npos);
+  const CliResult opened = run({"--design", second, "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.err, "");
+  EXPECT_EQ(without_redraws(opened.json()), without_redraws(saved.json()));
+  EXPECT_EQ(opened.json().value("design"), saved.json().value("design"));
+}
+
+// A file written before the run values were kept opens from its texts alone.
+TEST(CliDesignFile, AFileWithoutRunValuesOpensFromItsTexts) {
+  const ScratchFolder folder;
+  const std::string first = folder.file("a.tarvik");
+  const std::string second = folder.file("b.tarvik");
+  ASSERT_EQ(run({"--turns", "300", "--save", first}).status, 0);
+  ASSERT_EQ(run({"--design", first, "--turns", "320", "--projectile", "--save", second}).status, 0);
+  std::string text = file_contents(second);
+  const std::size_t kept = text.find(",\n    \"run-resistance-ohm\"");
+  ASSERT_NE(kept, std::string::npos) << text;
+  text.erase(kept, text.find('\n', kept + 2) - kept);
+  write_text_file(second, text);
+  const CliResult opened = run({"--design", second});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.err, "");
+  EXPECT_NE(opened.out.find("R= 657.3 mOhm"), std::string::npos) << opened.out;
+  EXPECT_NE(opened.out.find("Ip= 249.5 A"), std::string::npos) << opened.out;
+}
 
 TEST(CliDesignFile, OptionsEditOnTopOfTheFile) {
   const ScratchFolder folder;

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CurveShort", document("\"bh-curve\": " + curve_of(38)), "39 pairs"},
         RefusalCase{"CurveNumbers", document("\"bh-curve\": " + curve_of(39, "[100, 0.5]")),
                     "39 pairs"},
-        RefusalCase{"CurveWhole", document("\"bh-curve\": " + curve_of(39)), ""}),
+        RefusalCase{"CurveWhole", document("\"bh-curve\": " + curve_of(39)), ""},
+        RefusalCase{"RunValueNumber", document(R"("run-resistance-ohm": 0.657)"),
+                    "\"run-resistance-ohm\" is a number"},
+        RefusalCase{"RunValueText", document(R"("run-inductance-uh": "400 uH")"),
+                    "\"run-inductance-uh\" is \"400 uH\", not a number"}),
     [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST(ReadDesignText, KeepsTextsAsTypedAndListsUnknownKeys) {
@@ -115,6 +119,27 @@ TEST(DesignFileText, ReadsBackAsTheSameDesignWithEveryKey) {
   EXPECT_EQ(*read.design, design);
   EXPECT_TRUE(read.unknown_keys.empty());
   EXPECT_NE(text.find("\n    \"turns\": \" 3\\\"30\\\\\\n\\t\",\n"), std::string::npos) << text;
+}
+
+TEST(DesignFileText, WritesTheRunValuesExactlyAfterTheTableAndReadsThemBack) {
+  Design design = default_design();
+  design.run_resistance_ohm = 0.1 + 0.2;
+  design.run_inductance_uh = 400.12345;
+  const std::string text = design_file_text(design);
+  const DesignRead read = read_design_text(text);
+  ASSERT_TRUE(read.design) << read.error << "\n" << text;
+  EXPECT_EQ(*read.design, design);
+  EXPECT_TRUE(read.unknown_keys.empty());
+  EXPECT_NE(text.find("\"time-off-us\": \"\",\n    \"run-resistance-ohm\": "
+                      "\"0.30000000000000004\",\n    \"run-inductance-uh\": \"400.12345\"\n  }"),
+            std::string::npos)
+      << text;
+}
+
+TEST(DesignFileText, HoldsNoRunValuesWhereTheDesignHoldsNone) {
+  const std::string text = design_file_text(default_design());
+  EXPECT_EQ(text.find("run-"), std::string::npos) << text;
+  EXPECT_FALSE(read_design_text(text).design->run_resistance_ohm);
 }
 
 TEST(DesignFileText, WritesValidUtf8WhateverAFieldHolds) {
