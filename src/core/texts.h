@@ -5,6 +5,9 @@
 namespace tarvik::texts {
 
 inline constexpr const char* kNotesOk = "Notes: Ok";
+// Around the inductance the runs take from the field solver's table, when it drives them.
+inline constexpr const char* kNotesFieldInductance = "Notes: Ok; the simulation takes L=";
+inline constexpr const char* kNotesFieldInductanceEnd = " from the field solver";
 inline constexpr const char* kNotesLayerIncomplete =
     "Notes: Warning!! The layer isn't complete, inductance value may be incorrect";
 inline constexpr const char* kNotesForced =

@@ -145,6 +145,14 @@ double table_flux_linkage(const FieldTable& table, double position, double curre
          sgn(current);
 }
 
+double table_empty_coil_inductance(const FieldTable& table) {
+  const std::size_t farthest =
+      std::fabs(table.positions.front()) > std::fabs(table.positions.back())
+          ? 0
+          : table.positions.size() - 1;
+  return table.flux_linkage[table.index(farthest, 0)] / table.currents.front();
+}
+
 std::string table_csv(const FieldTable& table) {
   std::string text = std::string(kHeader) + "\n";
   for (std::size_t i = 0; i < table.positions.size(); ++i) {

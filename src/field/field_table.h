@@ -41,6 +41,11 @@ std::string table_problem(const FieldTable& table);
 double table_force(const FieldTable& table, double position, double current);
 double table_flux_linkage(const FieldTable& table, double position, double current);
 
+// L in H: the flux linkage per ampere at the lowest current and the position farthest from the
+// winding, where the projectile barely reaches the winding's field; assumes a table without
+// problem.
+double table_empty_coil_inductance(const FieldTable& table);
+
 // The table as CSV: the header `position_mm,current_A,force_N,flux_linkage_Wb`, then one row
 // per grid point, position by position, each number in its shortest exact form.
 std::string table_csv(const FieldTable& table);

@@ -17,6 +17,7 @@ class TableFieldForce final : public FieldForce {
   double flux_linkage(double position, double current) const override {
     return table_flux_linkage(table_, position, current);
   }
+  double empty_coil_inductance() const override { return table_empty_coil_inductance(table_); }
 
   const FieldTable& table() const { return table_; }
 

@@ -4,6 +4,8 @@
 #include "core/bank_energy.h"
 #include "core/coil_model.h"
 #include "core/number_text.h"
+#include "core/texts.h"
+#include "core/unit_display.h"
 #include "session/default_bh_curve.h"
 #include "session/design_session.h"
 #include "sim/summary.h"
@@ -167,6 +169,21 @@ void DesignSession::show_forced_notes() {
   form.notes = notes.text;
   form.notes_colour = notes.colour;
   form.inductance_colour = notes.inductance_colour;
+}
+
+// Only the Ok note names the field solver's inductance, so that every warning keeps its
+// place; while the table gives the runs their inductance, the designer's own is not theirs.
+void DesignSession::show_run_inductance_note(const RunSummary& summary) {
+  if (!coil_) return;
+  std::string& notes = coil_->notes;
+  if (notes != texts::kNotesOk && !notes.starts_with(texts::kNotesFieldInductance)) return;
+  if (!summary.field_inductance) {
+    notes = texts::kNotesOk;
+    return;
+  }
+  const UnitValue L = inductance_display(*summary.field_inductance);
+  notes = texts::kNotesFieldInductance + number_item_or_na(L.value) + L.unit +
+          texts::kNotesFieldInductanceEnd;
 }
 
 // Setting the box redraws nothing: the design is compared here.

@@ -183,6 +183,7 @@ class DesignSession {
   void coil_field_changed(int number);
   void measured_values_clicked();
   void show_forced_notes();
+  void show_run_inductance_note(const RunSummary& summary);
   void select_graph(GraphChoice choice, bool by_user);
   void forcing_field_changed(int number);
 

@@ -124,6 +124,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
   store_before_redraw_ = store_;
   RedrawRecord record = run_redraw(screen);
   const RunSummary summary = record.summary;
+  show_run_inductance_note(summary);
   record_redraw(std::move(record), std::nullopt);
   // Once the run is over, so that a refitting redraw is not put off as one asked for inside it.
   fit_auto_axes(summary);

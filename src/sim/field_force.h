@@ -5,6 +5,8 @@
 // The run takes the force from it and the circuit's inductance and motional EMF from the
 // flux linkage, so that the two stay consistent:
 //   L = dPsi/dI (the incremental inductance),  emf = -dPsi/dx * v.
+// Its empty-coil inductance, the flux linkage per ampere with the projectile out of reach, is
+// the coil's inductance in the circuit graph's header where it drives the circuit.
 
 namespace tarvik {
 
@@ -13,6 +15,7 @@ class FieldForce {
   virtual ~FieldForce() = default;
   virtual double force(double position, double current) const = 0;         // N
   virtual double flux_linkage(double position, double current) const = 0;  // Wb
+  virtual double empty_coil_inductance() const = 0;                        // H
 };
 
 }  // namespace tarvik

@@ -109,6 +109,10 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   summary.conduction_loss = s.conduction_loss;
   summary.coil_heat = setup.resistance * s.current_squared_time;
   summary.accuracy = run_accuracy(setup, s.peak_stored_energy, s.peak_current);
+  if (setup.projectile_on && inputs.model == MagnetizationModel::field_solver &&
+      inputs.field_force != nullptr) {
+    summary.field_inductance = 1000000 * inputs.field_force->empty_coil_inductance();
+  }
   if (reason != nullptr) summary.stop_reason = reason;
   return result;
 }

@@ -7,6 +7,7 @@
 // with the number of steps. It reads nothing but its set-up and writes nothing but its
 // outcome, which apply_outcome then leaves in the store.
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,6 +40,9 @@ struct RunSummary {
   double conduction_loss = 0;      // J, accumulated by the print runs only
   double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
   RunAccuracy accuracy;            // whether the time step followed the circuit
+  // uH: the field table's empty-coil inductance, where the table gives the circuit its
+  // inductance; none where the coil model's does.
+  std::optional<double> field_inductance;
   // Why the run ended early (a value that cannot be computed, a diverging state, or the
   // sink cancelling it); empty for a complete run. Shown after "Run stopped: ".
   std::string stop_reason;

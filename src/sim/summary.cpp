@@ -44,9 +44,10 @@ ShownValue header_resistance(double R) {
 }
 
 // "V=", V0, "V   C=", C, "uF   R=", R, unit, "   L=", L, unit, "   Ip=", R1(Ipk), "A".
-std::string header(const ResultFigures& figures, const Store& s, NumberForm number) {
+std::string header(const ResultFigures& figures, const Store& s, double inductance,
+                   NumberForm number) {
   const ShownValue R = header_resistance(s.Resistance);
-  const UnitValue L = inductance_display(s.Inductance);
+  const UnitValue L = inductance_display(inductance);
   std::string line = "V=" + number(s.CapVoltage) + "V   C=" + number(s.Capacity) + "uF   R=";
   if (R.shown) line += number(R.value) + R.unit;
   line += "   L=";
@@ -124,6 +125,10 @@ Store without_run_figures(Store store) {
 }
 
 }  // namespace
+
+double shown_inductance(const RunSummary& summary, const Store& store) {
+  return summary.field_inductance.value_or(store.Inductance);
+}
 
 std::optional<std::string> run_accuracy_text(const RunAccuracy& accuracy) {
   const std::string step = "try" + number_item_or_na(accuracy.suggested_timestep_us) + "us or less";
@@ -207,8 +212,9 @@ SummaryTexts summary_texts(const RunSummary& run, const Store& run_store, bool p
   SummaryTexts texts;
 
   auto& circuit = texts.circuit;
-  circuit.push_back({K::header, header(figures, store, number_item_or_na)});
-  texts.header_for_centring = header(figures, store, number_text_or_na);
+  const double inductance = shown_inductance(summary, store);
+  circuit.push_back({K::header, header(figures, store, inductance, number_item_or_na)});
+  texts.header_for_centring = header(figures, store, inductance, number_text_or_na);
   const bool can_switch_off = topology_of(store.Topology).can_switch_off();
   if (can_switch_off) add_switch_off_group(circuit, figures, store, e, print_run);
   // The conduction losses floored to 0.01 J and printed floored to 0.1 J; the print run shows

@@ -64,6 +64,9 @@ struct SummaryTexts {
 SummaryTexts summary_texts(const RunSummary& summary, const Store& store, bool print_run = false,
                            bool field_table_missing = false, bool switch_off_hint = false);
 
+// uH: the coil's inductance in the circuit graph's header, the one the run gave the empty coil.
+double shown_inductance(const RunSummary& summary, const Store& store);
+
 // What a run that the time step could not follow says, or one it followed only roughly; none
 // for a run within the error the step leaves.
 std::optional<std::string> run_accuracy_text(const RunAccuracy& accuracy);

@@ -69,6 +69,20 @@ TEST(TableInterpolation, HoldsTheEdgesOutsideTheGrid) {
   EXPECT_NEAR(table_flux_linkage(t, x, 600), inductance(x) * 600, 1e-12);
 }
 
+// The empty coil is the winding with the projectile as far from it as the grid reaches, on
+// either side.
+TEST(TableEmptyCoil, IsTheFluxLinkagePerAmpereFarthestFromTheWinding) {
+  FieldTable t = sample_table();
+  EXPECT_NEAR(table_empty_coil_inductance(t), inductance(-0.03), 1e-15);
+  t.positions.push_back(0.05);
+  for (const double I : t.currents) {
+    t.force.push_back(0);
+    t.flux_linkage.push_back(inductance(0.05) * I);
+  }
+  ASSERT_EQ(table_problem(t), "");
+  EXPECT_NEAR(table_empty_coil_inductance(t), inductance(0.05), 1e-15);
+}
+
 // A force that saturates, F = 2 I^2 / (1 + I / 100): F / I rises and then levels off, which
 // the interpolation along the current follows on a coarse grid.
 TEST(TableInterpolation, FollowsASaturatingForce) {

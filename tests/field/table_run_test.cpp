@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "default_store.h"
 #include "field/table_field_force.h"
@@ -73,6 +74,19 @@ TEST(TableRun, TheForceIsTheTablesLessFriction) {
     ++checked;
   }
   EXPECT_GT(checked, 100u);
+}
+
+// The table's empty coil stands for the circuit's where the table drives the circuit, and
+// only there.
+TEST(TableRun, TheTablesEmptyCoilIsTheCircuitsWhereItDrivesTheCircuit) {
+  const TableFieldForce table(flat_table(400, 0));
+  const std::optional<double> with_projectile =
+      shot(true, MagnetizationModel::field_solver, &table).result.summary.field_inductance;
+  ASSERT_TRUE(with_projectile.has_value());
+  EXPECT_NEAR(*with_projectile, 400, 1e-9);
+  EXPECT_FALSE(
+      shot(false, MagnetizationModel::field_solver, &table).result.summary.field_inductance);
+  EXPECT_FALSE(shot(true, MagnetizationModel::polynomial, nullptr).result.summary.field_inductance);
 }
 
 TEST(TableRun, WithoutATableTheRunStops) {

@@ -56,6 +56,17 @@ TEST(SummaryTexts, HeaderListsTheCircuitWithItsUnits) {
   EXPECT_EQ(t.header_for_centring, "V= 300V   C= 1000uF   R= 500mOhm   L= 100uH   Ip= 1234.5A");
 }
 
+// Where the field table gave the circuit its inductance, the header shows that one.
+TEST(SummaryTexts, HeaderShowsTheFieldTablesInductanceWhereTheRunTookIt) {
+  RunSummary r = start_summary(300);
+  r.peak_current = 1234.56;
+  r.field_inductance = 92.345678;
+  const SummaryTexts t = summary_texts(r, texts_store());
+  EXPECT_EQ(t.circuit.front().text,
+            "V= 300 V   C= 1000 uF   R= 500 mOhm   L= 92.345 uH   Ip= 1234.5 A");
+  EXPECT_EQ(shown_inductance(r, texts_store()), 92.345678);
+}
+
 struct UnitRow {
   double resistance;   // Ohm
   double inductance;   // uH
