@@ -1,10 +1,8 @@
 #include "run_length_check.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
 #include "session/run_length.h"
 #include "sweep/sweep_axis.h"
 
@@ -22,14 +20,6 @@ struct TimeTexts {
 TimeTexts default_texts() {
   return {std::string(find_design_field(kTimestepKey)->default_text),
           std::string(find_design_field(kTimescaleKey)->default_text)};
-}
-
-// Counts beyond a whole number's range are written as the double they are.
-std::string steps_text(double steps) {
-  if (steps < static_cast<double>(std::numeric_limits<long long>::max())) {
-    return std::to_string(static_cast<long long>(steps));
-  }
-  return shortest_text(steps);
 }
 
 void check(const TimeTexts& texts, std::string_view option) {

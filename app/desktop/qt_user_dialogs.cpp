@@ -56,6 +56,12 @@ UnsavedAnswer QtUserDialogs::ask_unsaved(std::string_view question) {
   return UnsavedAnswer::cancel;
 }
 
+bool QtUserDialogs::confirm(std::string_view question) {
+  return QMessageBox::question(QApplication::activeWindow(), toolkit::to_qstring(kProgramTitle),
+                               toolkit::to_qstring(question), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<PixelSize> QtUserDialogs::picture_size(PixelSize suggested, int largest) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(toolkit::to_qstring(kSizeCaption));

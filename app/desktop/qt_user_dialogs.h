@@ -13,6 +13,7 @@ class QtUserDialogs final : public UserDialogs {
   UnsavedAnswer ask_unsaved(std::string_view question) override;
   std::optional<PixelSize> picture_size(PixelSize suggested, int largest) override;
   void tell(std::string_view message) override;
+  bool confirm(std::string_view question) override;
 };
 
 }  // namespace tarvik

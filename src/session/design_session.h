@@ -193,6 +193,7 @@ class DesignSession {
   void timestep_changed();
   void simulation_quit();
   void simulation_unload();
+  bool run_wanted(const ParsedInputs& inputs);
   void draw_graph(const ParsedInputs& inputs);
   RedrawRecord run_redraw(const ParsedInputs& inputs);
   void record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed);

@@ -15,6 +15,9 @@ class SessionView : public RedrawView {
   virtual void design_edited() {}
   // A window was shown or hidden by a rule, or discarded by its close box.
   virtual void window_changed(DesignWindow) {}
+  // A redraw of `steps` steps, more than a run ends with in reasonable time, is about to run:
+  // false leaves it out, and the graphs show the redraw before.
+  virtual bool long_run_wanted(double) { return true; }
 };
 
 }  // namespace tarvik

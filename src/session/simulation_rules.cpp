@@ -1,5 +1,7 @@
 // The simulation window of a session and its redraw, the unit of work of the program: every
 // other window redraws by calling it, and it gathers the inputs that live in window fields.
+#include <limits>
+
 #include "core/number_text.h"
 #include "session/design_session.h"
 #include "session/run_length.h"
@@ -65,6 +67,13 @@ double redraw_steps(std::string_view timestep_text, std::string_view timescale_t
   return planned_steps(timestep / 1000000, leading_number(timescale_text) / 1000000);
 }
 
+std::string steps_text(double steps) {
+  if (steps < static_cast<double>(std::numeric_limits<long long>::max())) {
+    return std::to_string(static_cast<long long>(steps));
+  }
+  return shortest_text(steps);
+}
+
 // Quit keeps the window and its entries; only the circuit goes back to the damped one.
 void DesignSession::simulation_quit() {
   store_.GraphClosed = true;
@@ -116,8 +125,15 @@ void DesignSession::draw_graph() {
   draw_graph(redraw_inputs());
 }
 
+// A view may leave out a run too long to end in reasonable time; nothing else decides so.
+bool DesignSession::run_wanted(const ParsedInputs& inputs) {
+  const double steps = planned_steps(inputs.timestep_us / 1000000, inputs.timescale_us / 1000000);
+  return steps <= kMostReasonableSteps || !view_.view || view_.view->long_run_wanted(steps);
+}
+
 void DesignSession::draw_graph(const ParsedInputs& inputs) {
   projectile_window();
+  if (!run_wanted(inputs)) return;
   ParsedInputs screen = inputs;
   screen.variant = RunVariant::screen;
   screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
@@ -176,6 +192,7 @@ void DesignSession::record_redraw(RedrawRecord record, std::optional<PrintedGrap
 // A print is a complete run of its own, drawing the other graph on the screen as it goes.
 PrintOutcome DesignSession::print_graph(PrintedGraph graph, bool colour) {
   RunInputs inputs = run_inputs();
+  if (!run_wanted(parse_inputs(inputs))) return PrintOutcome::no_page;
   if (!view_.view || !view_.view->print_started(graph, colour)) return PrintOutcome::no_page;
   inputs.variant =
       graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "session/run_length.h"
+
 #include "plot/qt/picture_export.h"
 #include "settings/bh.h"
 #include "settings/ctrl.h"
@@ -211,6 +213,13 @@ void SimulationWindows::draw_again_on(CursorGraph graph, DrawingSurface& target,
                      static_cast<float>(simulation.outer_width()), samples);
   // Reading the fields may say anew whether the field table is in use.
   act([&again](DesignSession& session) { session.redraw_again(again); });
+}
+
+// Where nobody can be asked (the command line refuses such runs itself), the run goes ahead.
+bool SimulationWindows::long_run_wanted(double steps) {
+  if (!dialogs_) return true;
+  return dialogs_->confirm("This run takes " + steps_text(steps) +
+                           " steps and may not end in reasonable time. Run it?");
 }
 
 void SimulationWindows::design_edited() {

@@ -103,6 +103,7 @@ class SimulationWindows final : public SessionView {
   bool print_started(PrintedGraph graph, bool colour) override;
   bool print_finished() override;
   void design_edited() override;
+  bool long_run_wanted(double steps) override;
   void window_changed(DesignWindow window) override;
 
  private:

@@ -36,6 +36,8 @@ class UserDialogs {
   // Width and height within 1 and `largest`, starting from `suggested`; none when cancelled.
   virtual std::optional<PixelSize> picture_size(PixelSize suggested, int largest) = 0;
   virtual void tell(std::string_view message) = 0;
+  // Yes or No, with No the default answer.
+  virtual bool confirm(std::string_view question) = 0;
 };
 
 }  // namespace tarvik

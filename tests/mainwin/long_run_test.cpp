@@ -187,4 +187,19 @@ TEST(LongRun, WithoutWindowsOnScreenTakesNoEventsAndShowsNothing) {
 }
 
 }  // namespace
+// A time step that would take billions of steps is asked about before anything runs; a No
+// leaves the graphs as they were.
+TEST(LongRun, ARunTooLongToEndIsAskedAboutFirst) {
+  Program program;
+  program.start();
+  Grafici& graph = program.app.simulation().grafici();
+  const long before = program.app.simulation().redraws();
+  program.dialogs.confirm_answer = false;
+  graph.Text1.set_text("0.000001");
+  ASSERT_EQ(program.dialogs.confirm_questions.size(), 1u);
+  EXPECT_NE(program.dialogs.confirm_questions.front().find("5000000000 steps"), std::string::npos)
+      << program.dialogs.confirm_questions.front();
+  EXPECT_EQ(program.app.simulation().redraws(), before);
+}
+
 }  // namespace tarvik::testing

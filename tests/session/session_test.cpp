@@ -191,6 +191,33 @@ TEST(Session, APrintLeavesTheScreensCopyOfThePrintedGraph) {
   }
 }
 
+// A view that leaves out every run too long to end in reasonable time.
+class DecliningView : public RecordingView {
+ public:
+  bool long_run_wanted(double steps) override {
+    asked.push_back(steps);
+    return false;
+  }
+  std::vector<double> asked;
+};
+
+TEST(Session, ARunTooLongToEndIsAskedAboutFirst) {
+  DecliningView view;
+  DesignSession session;
+  session.set_view(&view);
+  session.start();
+  const long before = session.redraws();
+  const long long steps_shown = session.last_redraw().summary.steps;
+  // Steps of 1e-6 us over the 5000 us timescale: 5e9 steps, and no redraw.
+  session.edit(DesignWindow::simulation, simulation_field::kTimestep, "0.000001");
+  ASSERT_EQ(view.asked.size(), 1u);
+  EXPECT_DOUBLE_EQ(view.asked.front(), 5e9);
+  EXPECT_EQ(session.redraws(), before);
+  EXPECT_EQ(session.last_redraw().summary.steps, steps_shown);
+  EXPECT_EQ(session.print_graph(PrintedGraph::circuit, true), PrintOutcome::no_page);
+  EXPECT_EQ(view.asked.size(), 2u);
+}
+
 // A copy runs without the original's view: the sweep's points draw nothing.
 TEST(Session, ACopyHasNoView) {
   RecordingView view;

@@ -29,6 +29,10 @@ class RecordingDialogs final : public UserDialogs {
     return size_answer.value_or(suggested);
   }
   void tell(std::string_view message) override { messages.emplace_back(message); }
+  bool confirm(std::string_view question) override {
+    confirm_questions.emplace_back(question);
+    return confirm_answer;
+  }
 
   // The files the file dialogs give, one a question; none left: cancelled.
   std::deque<std::string> files;
@@ -38,6 +42,8 @@ class RecordingDialogs final : public UserDialogs {
 
   std::vector<FileQuestion> file_questions;
   std::vector<std::string> unsaved_questions;
+  bool confirm_answer = false;
+  std::vector<std::string> confirm_questions;
   std::vector<PixelSize> suggested_sizes;
   int largest_size = 0;
   std::vector<std::string> messages;
