@@ -60,6 +60,10 @@ void App::apply(const Design& design, Choices choices) {
   simulation_->act([&](DesignSession& session) { apply_design(session, design, choices); });
 }
 
+void App::adopt(DesignSession session) {
+  simulation_->adopt(std::move(session));
+}
+
 frmMain& App::main_window() {
   simulation_->act([](DesignSession& session) { session.use(DesignWindow::designer); });
   return *main_->existing();

@@ -55,6 +55,9 @@ class App {
 
   // A design applied as the user would type and click it, then shown in the windows.
   void apply(const Design& design, Choices choices = Choices::click_each);
+  // Another session's state taken over whole (a sweep's point, as it ran), its last redraw
+  // shown in the windows.
+  void adopt(DesignSession session);
   Design design() const { return read_design(session_); }
   // What a design file keeps of it.
   Design design_to_save() const { return saved_design(session_); }

@@ -70,6 +70,13 @@ void SimulationWindows::act(const std::function<void(DesignSession&)>& action) {
   place();
 }
 
+// The copy keeps this session's view: a session's assignment leaves its view as it is.
+void SimulationWindows::adopt(DesignSession session) {
+  act([&session](DesignSession& own) { own = std::move(session); });
+  session_.redraw_again(*this);
+  design_edited();
+}
+
 // The session's own order of creation is the windows' too. Showing a form writes widgets
 // only, so nothing here calls back into the session.
 void SimulationWindows::mirror() {
@@ -157,6 +164,8 @@ void SimulationWindows::redraw_finished(const Store& store, const RunSetup& setu
                                         const RedrawRecord& record) {
   screen_.redraw_finished(store, setup, record);
   long_runs_under_way_.pop_back();
+  // A redraw around this one goes on with its own long run; none leaves no observer behind.
+  screen_.set_observer(long_runs_under_way_.empty() ? nullptr : long_runs_under_way_.back().get());
 }
 
 bool SimulationWindows::print_started(PrintedGraph graph, bool colour) {

@@ -62,6 +62,9 @@ class SimulationWindows final : public SessionView {
 
   // One user action on the session; afterwards every window shows what the session holds.
   void act(const std::function<void(DesignSession&)>& action);
+  // Another session's state in place of this one's: its windows made and shown, and its last
+  // redraw drawn on the graphs once more, so that they show what it ran.
+  void adopt(DesignSession session);
   // The windows of `kind` that are made elsewhere.
   void add_windows(DesignWindow kind, SessionWindowSlot slot);
 

@@ -22,14 +22,16 @@ SweepJob::SweepJob(Design base, int threads, Work work, Callbacks callbacks) {
                           callbacks = std::move(callbacks)] {
     SweepJobResult result;
     try {
-      const SessionPoints points(opened(base, result.failure), threads);
+      const auto points =
+          std::make_shared<const SessionPoints>(opened(base, result.failure), threads);
       if (result.failure.empty()) {
-        result = work(points, cancel_, [&callbacks](std::size_t done, std::size_t total) {
+        result = work(*points, cancel_, [&callbacks](std::size_t done, std::size_t total) {
           QMetaObject::invokeMethod(
               callbacks.window,
               [progressed = callbacks.progressed, done, total] { progressed(done, total); },
               Qt::QueuedConnection);
         });
+        result.runs = points;
       }
     } catch (const std::exception& failure) {
       result.failure = failure.what();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,8 @@ struct SweepJobResult {
   std::vector<Design> points;
   std::vector<Quantities> values;  // empty for a point left out by Cancel
   std::string failure;             // why the job failed or stopped; empty when it did not
+  // The base the points ran on, to run a chosen one again exactly as it ran.
+  std::shared_ptr<const SessionPoints> runs;
 };
 
 class SweepJob {

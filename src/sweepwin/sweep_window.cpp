@@ -242,6 +242,7 @@ void SweepWindow::start(SweepJob::Work work, std::size_t threads,
   // The result is taken in before the buttons are set, so that they judge by it.
   auto ended = [this, finished = std::move(finished)](const SweepJobResult& result) {
     job_.reset();
+    runs_ = result.runs;
     if (result.failure.empty()) {
       finished(result);
     } else {
@@ -384,11 +385,11 @@ void SweepWindow::show_on_plot(SweepPlotData shown, std::vector<Design> points) 
 }
 
 // The design the sweep started from, with the chosen point's texts.
+// The windows take the state the point ran in, its session itself: typing the base design
+// again before the point's texts would leave what the base's texts leave behind.
 void SweepWindow::apply_chosen() {
-  if (!chosen_) return;
-  Design design = base_;
-  for (const auto& [key, text] : chosen_->values) design.set(key, text);
-  app_.apply(design);
+  if (!chosen_ || !runs_) return;
+  app_.adopt(runs_->run(*chosen_));
 }
 
 void SweepWindow::export_csv() {

@@ -83,6 +83,7 @@ class SweepWindow : public QWidget {
   QLabel* best_;
 
   Design base_;
+  std::shared_ptr<const SessionPoints> runs_;  // those of the last run, to apply a point
   std::unique_ptr<SweepJob> job_;
   QElapsedTimer clock_;
   std::vector<SweepAxis> axes_;

@@ -17,6 +17,7 @@
 
 #include "core/number_text.h"
 #include "mainwin/frm_main.h"
+#include "session/design_application.h"
 #include "sweepwin/sweep_plot.h"
 
 namespace tarvik {
@@ -113,6 +114,16 @@ TEST_F(SweepWindowTest, AClickedPointAppliedGoesIntoTheDesignerWindow) {
   ASSERT_TRUE(button("Apply")->isEnabled());
   button("Apply")->click();
   EXPECT_EQ(app.main_window().Text1.text(), "300");
+  // The point as it ran, not the base's texts typed again after it (which left the base's
+  // cut resistance in the store): the single run of that design, header and figures.
+  DesignSession single;
+  single.start();
+  Design turns;
+  turns.set("turns", "300");
+  apply_design(single, turns);
+  EXPECT_EQ(app.session().last_redraw().texts.circuit.front().text,
+            single.last_redraw().texts.circuit.front().text);
+  EXPECT_EQ(app.session().last_redraw().summary, single.last_redraw().summary);
 }
 
 // The optimiser's plot starts empty: a click where the sweep's points were chooses nothing.
