@@ -306,6 +306,8 @@ void frmMain::connect_design_menu() {
   command(mnuFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), [&document] { document.save(); });
   command(mnuFileSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
           [&document] { document.save_as(); });
+  printp->setShortcut(QKeySequence::Print);
+  mnuFileExit->setShortcut(QKeySequence::Quit);
   // The list is read afresh each time: another copy of the program may have changed it.
   QObject::connect(mnuFile, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });
   fill_recent_menu();
@@ -318,6 +320,14 @@ void frmMain::fill_recent_menu() {
     QAction* item = mnuFileRecent->addAction(recent_caption(static_cast<int>(i + 1), paths[i]));
     QObject::connect(item, &QAction::triggered, this,
                      [this, path = paths[i]] { app_.document().open_path(path); });
+  }
+  if (!paths.empty()) {
+    mnuFileRecent->addSeparator();
+    QObject::connect(mnuFileRecent->addAction(toolkit::to_qstring(kClearRecentItem)),
+                     &QAction::triggered, this, [this] {
+                       app_.document().recent().clear();
+                       fill_recent_menu();
+                     });
   }
   mnuFileRecent->setEnabled(!paths.empty());
 }

@@ -101,6 +101,7 @@ inline constexpr const char* kOpenItem = "&Open...";
 inline constexpr const char* kSaveItem = "&Save";
 inline constexpr const char* kSaveAsItem = "Save &As...";
 inline constexpr const char* kRecentMenu = "Open &Recent";
+inline constexpr const char* kClearRecentItem = "&Clear List";
 inline constexpr const char* kPrintItem = "&Print";
 inline constexpr const char* kQuitItem = "&Quit";
 inline constexpr const char* kHelpMenu = "&?";

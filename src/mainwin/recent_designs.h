@@ -20,6 +20,7 @@ class RecentDesigns {
   // Puts `path` at the top, once; the oldest beyond eight drops off.
   void add(const std::string& path);
   void remove(const std::string& path);
+  void clear() { keep({}); }
 
  private:
   void keep(const std::vector<std::string>& paths);

@@ -68,6 +68,9 @@ void TextField::show_text(std::string_view text) {
   {
     const QSignalBlocker quiet(edit_);
     edit_->setText(to_qstring(text));
+    // A field nobody edits shows its text from the start: the tail of a long number alone
+    // ("92389" of 1026.69133192389) reads as another number.
+    if (!edit_->hasFocus()) edit_->setCursorPosition(0);
   }
   show_replaced(false);
 }

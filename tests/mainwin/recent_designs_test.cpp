@@ -58,6 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
             "AddedOverAHandEditedList", {{2, "/a"}, {5, "/b"}}, {"/c"}, {}, {"/c", "/a", "/b"}}),
     [](const ::testing::TestParamInfo<RecentCase>& c) { return std::string(c.param.name); });
 
+// The recent list's last item empties it, for good: a new program reads no list either.
+TEST(RecentList, TheMenusClearItemEmptiesIt) {
+  MemorySettings settings;
+  RecentDesigns(&settings).add("/designs/a.tarvik");
+  RecentDesigns(&settings).add("/designs/b.tarvik");
+  Program program(&settings);
+  frmMain& main = program.start();
+  emit main.mnuFile->aboutToShow();
+  const QList<QAction*> items = main.mnuFileRecent->actions();
+  ASSERT_FALSE(items.empty());
+  ASSERT_EQ(items.back()->text().toStdString(), "&Clear List");
+  items.back()->trigger();
+  EXPECT_TRUE(RecentDesigns(&settings).paths().empty());
+  EXPECT_FALSE(main.mnuFileRecent->isEnabled());
+}
+
 TEST(RecentList, WithoutAStoreIsEmptyAndKeepsNothing) {
   RecentDesigns recent(nullptr);
   recent.add("/a");

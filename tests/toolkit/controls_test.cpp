@@ -32,6 +32,14 @@ TEST(TextField, RaisesChangeOnlyForARealChange) {
   EXPECT_EQ(field.widget()->text().toStdString(), "330");
 }
 
+// Too long for its field, a text shows its start while nobody edits the field.
+TEST(TextField, ALongTextShowsItsStart) {
+  QWidget parent;
+  TextField field(&parent, {0, 0, 600, 285});
+  field.show_text("1026.69133192389");
+  EXPECT_EQ(field.widget()->cursorPosition(), 0);
+}
+
 TEST(TextField, AReplacementInsideTheHandlerIsHandledNestedFirst) {
   QWidget parent;
   TextField field(&parent, {});
