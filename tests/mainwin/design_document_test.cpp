@@ -442,8 +442,9 @@ TEST_F(DesignFiles, TheRecentListKeepsTheLastEightNewestFirst) {
               expected[static_cast<std::size_t>(n - 1)]);
   }
   emit p.main().mnuFile->aboutToShow();
+  // The designs, then a separator and the item that clears the list.
   const QList<QAction*> items = p.main().mnuFileRecent->actions();
-  ASSERT_EQ(items.size(), 8);
+  ASSERT_EQ(items.size(), 8 + 2);
   EXPECT_EQ(items[0]->text().toStdString(), "&1 " + expected[0]);
   EXPECT_EQ(items[7]->text().toStdString(), "&8 " + expected[7]);
 }
@@ -480,7 +481,7 @@ TEST_F(DesignFiles, AMissingRecentFileLeavesTheListWithAMessage) {
   EXPECT_EQ(p.main().Text1.text(), "600");
   EXPECT_EQ(p.document().recent().paths(), std::vector<std::string>{file("kept.tarvik")});
   emit p.main().mnuFile->aboutToShow();
-  EXPECT_EQ(p.main().mnuFileRecent->actions().size(), 1);
+  EXPECT_EQ(p.main().mnuFileRecent->actions().size(), 1 + 2);  // and the clearing item
 }
 
 TEST_F(DesignFiles, WithoutASettingsStoreTheRecentListStaysEmpty) {
