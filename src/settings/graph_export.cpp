@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "plot/qt/picture_export.h"
+#include "settings/csv_files.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
 #include "settings/menus.h"
@@ -25,8 +26,6 @@ constexpr const char* kPictureFilters =
     "PNG pictures (*.png);;SVG drawings (*.svg);;PDF documents (*.pdf)";
 constexpr const char* kPictureSuffix = "png";
 constexpr const char* kExportSamplesCaption = "Export Samples";
-constexpr const char* kSamplesFilters = "CSV files (*.csv);;All files (*)";
-constexpr const char* kSamplesSuffix = "csv";
 
 std::string quoted(const std::string& path) {
   return "\"" + path + "\"";
@@ -82,8 +81,7 @@ void export_graph_command(SimulationWindows& windows, CursorGraph graph) {
 void export_samples_command(SimulationWindows& windows) {
   UserDialogs* dialogs = windows.dialogs();
   if (!dialogs) return;
-  const auto path =
-      dialogs->save_file({kExportSamplesCaption, kSamplesFilters, kSamplesSuffix, ""});
+  const auto path = dialogs->save_file({kExportSamplesCaption, kCsvFilters, kCsvSuffix, ""});
   if (!path) return;
   const std::string problem = export_samples_file(windows, *path);
   if (!problem.empty()) dialogs->tell(problem);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 
 #include "core/number_text.h"
 #include "session/design_application.h"
+#include "settings/csv_files.h"
 #include "sweepwin/sweep_plot.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
@@ -25,6 +25,8 @@
 
 namespace tarvik {
 namespace {
+
+constexpr const char* kExportCsvCaption = "Export CSV";
 
 constexpr const char* kCaption = "Sweep and optimise";
 constexpr int kDefaultPoints = 11;
@@ -392,14 +394,19 @@ void SweepWindow::apply_chosen() {
   app_.adopt(runs_->run(*chosen_));
 }
 
+// Through the program's dialogs, which give a name without an ending the ".csv" one.
 void SweepWindow::export_csv() {
-  const QString path = QFileDialog::getSaveFileName(this, "Export CSV", {}, "CSV (*.csv)");
-  if (path.isEmpty()) return;
+  UserDialogs* dialogs = app_.services().dialogs;
+  if (!dialogs) return;
+  const std::optional<std::string> chosen =
+      dialogs->save_file({kExportCsvCaption, kCsvFilters, kCsvSuffix, ""});
+  if (!chosen) return;
+  const QString path = toolkit::to_qstring(*chosen);
   SweepTable table = table_;
   for (std::size_t i = 0; i < table.values.size(); ++i) {
     if (table.values[i].empty()) table.values[i] = no_quantities();
   }
-  std::ofstream file(path.toStdString());
+  std::ofstream file(*chosen);
   file << sweep_csv(table);
   if (!file) status_->setText("Cannot write " + path);
 }

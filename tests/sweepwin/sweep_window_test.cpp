@@ -14,17 +14,27 @@
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/number_text.h"
 #include "mainwin/frm_main.h"
+#include "recording_dialogs.h"
 #include "session/design_application.h"
 #include "sweepwin/sweep_plot.h"
 
 namespace tarvik {
 namespace {
 
-struct SweepWindowTest : testing::Test {
-  App app{{.headless = true, .settings = nullptr, .printing = nullptr, .quit = [] {}}};
+struct SweepWindowTest : ::testing::Test {
+  tarvik::testing::RecordingDialogs dialogs;
+  App app{{.headless = true,
+           .settings = nullptr,
+           .printing = nullptr,
+           .quit = [] {},
+           .dialogs = &dialogs}};
   std::unique_ptr<SweepWindow> window;
 
   void SetUp() override {
@@ -124,6 +134,25 @@ TEST_F(SweepWindowTest, AClickedPointAppliedGoesIntoTheDesignerWindow) {
   EXPECT_EQ(app.session().last_redraw().texts.circuit.front().text,
             single.last_redraw().texts.circuit.front().text);
   EXPECT_EQ(app.session().last_redraw().summary, single.last_redraw().summary);
+}
+
+// The table goes out through the program's own dialog, which gives a name without an ending
+// the ".csv" one.
+TEST_F(SweepWindowTest, TheTableIsExportedThroughTheProgramsDialog) {
+  set_first_range("turns", "200", "300", 2);
+  button("Run sweep")->click();
+  ASSERT_TRUE(wait_for([&] { return button("Export CSV...")->isEnabled(); }));
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("tarvik-sweep-export-" + std::to_string(QCoreApplication::applicationPid()) + ".csv");
+  dialogs.files = {file.string()};
+  button("Export CSV...")->click();
+  ASSERT_EQ(dialogs.file_questions.size(), 1u);
+  EXPECT_EQ(dialogs.file_questions.front().default_suffix, "csv");
+  std::ifstream written(file);
+  const std::string csv{std::istreambuf_iterator<char>(written), {}};
+  EXPECT_TRUE(csv.starts_with("turns,")) << csv;
+  std::filesystem::remove(file);
 }
 
 // The optimiser's plot starts empty: a click where the sweep's points were chooses nothing.
