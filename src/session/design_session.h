@@ -195,7 +195,6 @@ class DesignSession {
   void simulation_unload();
   bool run_wanted(const ParsedInputs& inputs);
   void draw_graph(const ParsedInputs& inputs);
-  RedrawRecord run_redraw(const ParsedInputs& inputs);
   void record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed);
 
   // The switch arrangement.

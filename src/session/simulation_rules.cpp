@@ -22,6 +22,21 @@ class DiscardedSamples : public RunSink {
   void on_samples(std::span<const RunSample>) override {}
 };
 
+// One complete run from `store` and the inputs, its outcome left in `store`, then the result
+// texts, which read that store; `view`, where there is one, is told of it as of a redraw.
+RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view) {
+  const RunSetup setup = run_setup(store, inputs);
+  DiscardedSamples nowhere;
+  RunResult run = simulate(setup, view ? view->redraw_started(store, setup) : nowhere);
+  apply_outcome(store, run.outcome);
+  RedrawRecord record;
+  record.summary = std::move(run.summary);
+  record.texts = summary_texts(record.summary, store, inputs.variant != RunVariant::screen,
+                               inputs.field_table_missing, inputs.switch_off_hint);
+  if (view) view->redraw_finished(store, setup, record);
+  return record;
+}
+
 }  // namespace
 
 // Selecting the damped circuit from code raises its click only where it was not selected.
@@ -138,7 +153,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
   screen.variant = RunVariant::screen;
   screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
   store_before_redraw_ = store_;
-  RedrawRecord record = run_redraw(screen);
+  RedrawRecord record = run_redraw(store_, screen, view_.view);
   const RunSummary summary = record.summary;
   show_run_inductance_note(summary);
   record_redraw(std::move(record), std::nullopt);
@@ -148,31 +163,8 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
 
 // Nobody looks at the picture on screen here, so it carries no hint.
 void DesignSession::redraw_again(RedrawView& view) {
-  const ParsedInputs inputs = redraw_inputs();
   Store store = store_before_redraw_;
-  const RunSetup setup = run_setup(store, inputs);
-  RunResult run = simulate(setup, view.redraw_started(store, setup));
-  apply_outcome(store, run.outcome);
-  RedrawRecord record;
-  record.summary = std::move(run.summary);
-  record.texts = summary_texts(record.summary, store, false, inputs.field_table_missing, false);
-  view.redraw_finished(store, setup, record);
-}
-
-// One complete run from the store and the inputs, its outcome left in the store, then the
-// result texts, which read that store.
-RedrawRecord DesignSession::run_redraw(const ParsedInputs& inputs) {
-  const RunSetup setup = run_setup(store_, inputs);
-  DiscardedSamples nowhere;
-  RunSink& sink = view_.view ? view_.view->redraw_started(store_, setup) : nowhere;
-  RunResult run = simulate(setup, sink);
-  apply_outcome(store_, run.outcome);
-  RedrawRecord record;
-  record.summary = std::move(run.summary);
-  record.texts = summary_texts(record.summary, store_, inputs.variant != RunVariant::screen,
-                               inputs.field_table_missing, inputs.switch_off_hint);
-  if (view_.view) view_.view->redraw_finished(store_, setup, record);
-  return record;
+  run_redraw(store, redraw_inputs(), &view);
 }
 
 // A print leaves the screen's copy of the graph it printed, texts included, as the earlier
@@ -196,7 +188,7 @@ PrintOutcome DesignSession::print_graph(PrintedGraph graph, bool colour) {
   if (!view_.view || !view_.view->print_started(graph, colour)) return PrintOutcome::no_page;
   inputs.variant =
       graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;
-  RedrawRecord record = run_redraw(parse_inputs(inputs));
+  RedrawRecord record = run_redraw(store_, parse_inputs(inputs), view_.view);
   const bool printed = view_.view->print_finished();
   record_redraw(std::move(record), graph);
   return printed ? PrintOutcome::printed : PrintOutcome::failed;
