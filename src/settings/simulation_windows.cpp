@@ -9,6 +9,7 @@
 #include "settings/ctrl.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
+#include "toolkit/screen_fit.h"
 
 namespace tarvik {
 namespace {
@@ -16,6 +17,12 @@ namespace {
 constexpr std::array kAllWindows{DesignWindow::designer,   DesignWindow::forcing,
                                  DesignWindow::simulation, DesignWindow::topology,
                                  DesignWindow::projectile, DesignWindow::curve_editor};
+
+// What a window new on the screen keeps clear of, the first the most: the two graphs, so that
+// they can be seen together, then the designer they follow, then the dialogs.
+constexpr std::array kKeptClear{DesignWindow::simulation, DesignWindow::projectile,
+                                DesignWindow::designer,   DesignWindow::topology,
+                                DesignWindow::forcing,    DesignWindow::curve_editor};
 
 }  // namespace
 
@@ -110,6 +117,9 @@ void SimulationWindows::place() {
     const bool shown = session_.shown(kind);
     if (shown == window->is_shown()) continue;
     if (shown) {
+      if (!window->was_on_screen() && !system_.headless()) {
+        toolkit::fit_on_screen(*window, windows_on_screen(kind));
+      }
       window->put_on_screen();
     } else {
       window->take_off_screen();
@@ -120,6 +130,18 @@ void SimulationWindows::place() {
   } else if (dynamic_cast<SessionWindow*>(system_.active())) {
     system_.follow_active(nullptr);
   }
+}
+
+std::vector<const QWidget*> SimulationWindows::windows_on_screen(
+    std::optional<DesignWindow> except) {
+  std::vector<const QWidget*> windows;
+  for (const DesignWindow kind : kKeptClear) {
+    SessionWindowSlot& windows_of_kind = slot(kind);
+    if (kind == except || !windows_of_kind.existing) continue;
+    const SessionWindow* window = windows_of_kind.existing();
+    if (window && window->is_shown() && window->isVisible()) windows.push_back(window);
+  }
+  return windows;
 }
 
 Grafici& SimulationWindows::grafici() {
