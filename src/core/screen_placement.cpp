@@ -15,10 +15,8 @@ ScreenRect inside(const ScreenRect& area, const ScreenRect& window, int left, in
 }
 
 long long covered(const ScreenRect& a, const ScreenRect& b) {
-  const long long width =
-      std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-  const long long height =
-      std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+  const long long width = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+  const long long height = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
   return width > 0 && height > 0 ? width * height : 0;
 }
 

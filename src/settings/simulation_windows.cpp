@@ -1,6 +1,7 @@
 #include "settings/simulation_windows.h"
 
 #include <QMetaObject>
+#include <span>
 
 #include "session/run_length.h"
 
@@ -19,10 +20,16 @@ constexpr std::array kAllWindows{DesignWindow::designer,   DesignWindow::forcing
                                  DesignWindow::projectile, DesignWindow::curve_editor};
 
 // What a window new on the screen keeps clear of, the first the most: the two graphs, so that
-// they can be seen together, then the designer they follow, then the dialogs.
+// they can be seen together, then the designer they follow, then the dialogs. A graph keeps
+// clear of no dialog: a dialog comes and goes, and a graph placed around one stays there.
 constexpr std::array kKeptClear{DesignWindow::simulation, DesignWindow::projectile,
                                 DesignWindow::designer,   DesignWindow::topology,
                                 DesignWindow::forcing,    DesignWindow::curve_editor};
+constexpr std::size_t kKeptClearByGraphs = 3;
+
+bool is_graph(std::optional<DesignWindow> kind) {
+  return kind == DesignWindow::simulation || kind == DesignWindow::projectile;
+}
 
 }  // namespace
 
@@ -135,7 +142,8 @@ void SimulationWindows::place() {
 std::vector<const QWidget*> SimulationWindows::windows_on_screen(
     std::optional<DesignWindow> except) {
   std::vector<const QWidget*> windows;
-  for (const DesignWindow kind : kKeptClear) {
+  const std::size_t kinds = is_graph(except) ? kKeptClearByGraphs : kKeptClear.size();
+  for (const DesignWindow kind : std::span(kKeptClear).first(kinds)) {
     SessionWindowSlot& windows_of_kind = slot(kind);
     if (kind == except || !windows_of_kind.existing) continue;
     const SessionWindow* window = windows_of_kind.existing();

@@ -138,8 +138,7 @@ TEST(Typing, ADecimalCommaStaysUntilTheProgramsTextChanges) {
   QTest::keyClick(f.field.widget(), Qt::Key_Return);
   f.field.show_text(kLeast);
   EXPECT_EQ(f.shown(), "0,5");
-  EXPECT_EQ(f.field.widget()->palette().color(QPalette::Base),
-            to_qcolor(colours::kCommaField));
+  EXPECT_EQ(f.field.widget()->palette().color(QPalette::Base), to_qcolor(colours::kCommaField));
   f.field.show_text("3");
   EXPECT_EQ(f.shown(), "3");
   EXPECT_FALSE(f.tinted());
