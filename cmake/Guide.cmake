@@ -1,8 +1,10 @@
 # The user guide: docs/guide's Markdown built to HTML by the target `guide` with python3's
 # markdown module (Debian's python3-markdown), into build/docs/guide, where a program run from
-# the build tree finds it. `cmake --install` (and so the package) builds the target and
-# installs the pages under share/doc/tarvik-rlc/guide. Without the generator there is no
-# target and nothing of the guide is installed; the build and the tests never need it.
+# the build tree finds it; the default build builds it, so that F1 finds it there. `cmake
+# --install` (and so the package) builds the target and installs the pages under
+# share/doc/tarvik-rlc/guide. Without the generator there is no target and nothing of the
+# guide is installed; the build and the tests never need it, and the program's message says
+# how to get it.
 include(GNUInstallDirs)
 # Debian's python3 first: the markdown module is installed for it, not for another python3
 # that may come first on the PATH.
@@ -31,7 +33,7 @@ add_custom_command(OUTPUT ${guide_output}/index.html
   COMMAND ${TARVIK_GUIDE_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/build-guide ${guide_output}
   DEPENDS ${guide_sources} ${PROJECT_SOURCE_DIR}/scripts/build-guide
   COMMENT "Building the user guide")
-add_custom_target(guide DEPENDS ${guide_output}/index.html)
+add_custom_target(guide ALL DEPENDS ${guide_output}/index.html)
 
 install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target guide
   RESULT_VARIABLE guide_failed)

@@ -12,6 +12,7 @@
 #include "mainwin/qt_settings_store.h"
 #include "qt_user_dialogs.h"
 #include "sweepwin/sweep_window.h"
+#include "toolkit/screen_fit.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
   // first.
   std::unique_ptr<tarvik::SweepWindow> sweep;
   program.set_sweep_window_opener([&sweep](tarvik::App& app) {
-    if (!sweep) sweep = std::make_unique<tarvik::SweepWindow>(app);
+    if (!sweep) {
+      sweep = std::make_unique<tarvik::SweepWindow>(app);
+      tarvik::toolkit::fit_on_screen(*sweep, app.simulation().windows_on_screen());
+    }
     sweep->show();
     sweep->raise();
     sweep->activateWindow();

@@ -34,6 +34,11 @@ inline constexpr Colour kPaperCyan{0x989800};        // cyan on paper
 inline constexpr Colour kPaperGreen{0x008C00};       // green on paper
 inline constexpr Colour kPaperLightGreen{0x509C00};  // light green on paper
 
+// The background of a text field whose typed text the program does not take as it stands:
+// replaced by a rule, or holding a decimal comma (which ends the number it reads).
+inline constexpr Colour kReplacedField{0xC0F0FF};  // pale amber
+inline constexpr Colour kCommaField{0xC8C8FF};     // pale red
+
 // The sweep window's plot.
 inline constexpr Colour kSweepLine{0xC85A1E};      // the line and its dots
 inline constexpr Colour kSweepSelected{0x2828DC};  // the selected dot

@@ -116,6 +116,14 @@ std::string number_text(double value) {
   return format_number(value, 15);
 }
 
+bool has_decimal_comma(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < text.size() && is_digit(text[i])) ++i;
+  return i + 1 < text.size() && text[i] == ',' && is_digit(text[i + 1]);
+}
+
 std::string single_number_text(float value) {
   return format_number(value, 7);
 }

@@ -20,6 +20,8 @@
 //   that is not finite gives "nan", "inf" or "-inf".
 // - exact_number: the value of a text that is one finite number in that form and nothing
 //   else (a value the user gives outside a field); none for any other text.
+// - has_decimal_comma: the text's number goes on after a comma ("0,7", ",5"), as where a
+//   comma is the decimal mark; leading_number reads only what comes before it.
 
 #include <optional>
 #include <string>
@@ -43,5 +45,6 @@ double floor_to(double value, double k);
 
 std::string shortest_text(double value);
 std::optional<double> exact_number(std::string_view text);
+bool has_decimal_comma(std::string_view text);
 
 }  // namespace tarvik

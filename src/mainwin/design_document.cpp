@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/design_file.h"
@@ -53,6 +54,12 @@ std::string save_failed_message(const std::string& path, const QString& reason) 
 std::string absolute_path(const std::string& path) {
   return QFileInfo(toolkit::to_qstring(path)).absoluteFilePath().toStdString();
 }
+
+// The windows a design passes through on its way in (a choice of arrangement shows the topology
+// dialog, the custom curve its editor, the measured values theirs) but which a user opening it
+// has not asked to see.
+constexpr std::array kDialogs{DesignWindow::forcing, DesignWindow::topology,
+                              DesignWindow::curve_editor};
 
 // The code a new topology dialog selects.
 constexpr const char* kNewDialogTopology = "1";
@@ -189,10 +196,16 @@ bool DesignDocument::write_file(const std::string& path) {
 }
 
 // The windows' own rules may change what the design holds as it goes in (a turn count of 0
-// becomes 1), so the saved state is what they show afterwards.
+// becomes 1), so the saved state is what they show afterwards. The graphs the design uses are
+// on the screen then, its dialogs are not.
 void DesignDocument::show_design(const std::vector<Design>& designs, const std::string& path) {
   applying_ = true;
   for (const Design& design : designs) app_.apply(design);
+  app_.simulation().act([](DesignSession& session) {
+    for (const DesignWindow dialog : kDialogs) {
+      if (session.shown(dialog)) session.hide(dialog);
+    }
+  });
   applying_ = false;
   keep_saved(path, app_.design());
 }

@@ -22,6 +22,7 @@ class Force : public SessionWindow {
   toolkit::Label Label2;     // "Resistance"
   toolkit::TextField Text2;  // measured coil resistance, Ohm; at least 0.001
   toolkit::Label Label4;     // "Ohm"
+  toolkit::Button Command1;  // "Close": hides the dialog
 };
 
 }  // namespace tarvik

@@ -1,7 +1,5 @@
 #include "mainwin/placement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +7,7 @@
 
 #include "core/trimmed.h"
 #include "mainwin/program_title.h"
-#include "toolkit/twips.h"
+#include "toolkit/screen_fit.h"
 
 namespace tarvik {
 namespace {
@@ -42,21 +40,6 @@ double setting(SettingsStore* settings, const char* key, double default_value) {
   return parse_setting(text, value) ? value : default_value;
 }
 
-// The first screen whose available area shows some part of `frame`, if any.
-const QScreen* screen_showing(const QRect& frame) {
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->availableGeometry().intersects(frame)) return screen;
-  }
-  return nullptr;
-}
-
-// The screen a window placed at `frame` ends up on: the one showing it, or the primary screen
-// it is moved to.
-const QScreen* screen_for(const QRect& frame) {
-  const QScreen* showing = screen_showing(frame);
-  return showing ? showing : QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
 bool parse_setting(std::string_view text, double& value) {
@@ -87,23 +70,10 @@ void save_closing_placement(SettingsStore* settings) {
 
 void place_window(toolkit::Window& window, const Placement& placement) {
   const auto near = [](double twips) { return std::clamp(twips, -kFarthest, kFarthest); };
-  const double left = near(placement.left);
-  const double top = near(placement.top);
-  double width = near(placement.width);
-  double height = near(placement.height);
-  // No window is larger than the screen it is shown on can hold: a stored size of any
-  // magnitude is cut before the window takes it, so nothing is ever sized beyond a screen.
-  if (const QScreen* screen = screen_for(toolkit::twips_rect(left, top, width, height))) {
-    const QRect area = screen->availableGeometry();
-    width = std::min(width, toolkit::pixels_to_twips(area.width()));
-    height = std::min(height, toolkit::pixels_to_twips(area.height()));
-  }
-  window.set_outer_geometry(left, top, width, height);
-  if (!screen_showing(window.frameGeometry())) {
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-      window.move(primary->availableGeometry().topLeft());
-    }
-  }
+  window.set_outer_geometry(near(placement.left), near(placement.top), near(placement.width),
+                            near(placement.height));
+  // A placement saved on a larger screen, or on one that is gone, comes back inside this one.
+  toolkit::fit_on_screen(window, {});
 }
 
 }  // namespace tarvik

@@ -22,8 +22,8 @@ Placement start_placement(SettingsStore* settings, double width, double height);
 Placement stored_placement(SettingsStore* settings);
 void save_closing_placement(SettingsStore* settings);
 
-// Places the window, its size cut to the available area of the screen it lands on, and moves
-// it onto the primary screen when no part of it is on any screen.
+// Places the window wholly inside the available area of the screen it lands on (the primary
+// screen where it lands on none), its size cut to that area.
 void place_window(toolkit::Window& window, const Placement& placement);
 
 // A stored text that is wholly a finite number; anything else counts as absent.

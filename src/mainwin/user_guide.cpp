@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kItem = "&User Guide";
 constexpr const char* kMissingTitle = "User Guide";
 constexpr const char* kMissingIntro = "The user guide was not found. It was looked for in:";
+constexpr const char* kHowToBuild =
+    "A build makes the guide when python3-markdown is installed (apt-get install "
+    "python3-markdown): install it, then configure and build again, or build the target "
+    "guide alone (cmake --build build --target guide).";
 constexpr const char* kInstalled = "../share/doc/tarvik-rlc/guide/index.html";
 constexpr const char* kBuildTree = "docs/guide/index.html";
 
@@ -41,7 +45,7 @@ QString find_user_guide(const QStringList& places) {
 }
 
 QString user_guide_missing_text(const QStringList& places) {
-  return QString(kMissingIntro) + "\n" + places.join("\n");
+  return QString(kMissingIntro) + "\n" + places.join("\n") + "\n\n" + kHowToBuild;
 }
 
 QAction* add_user_guide_item(QMenu& help_menu) {

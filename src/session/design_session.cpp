@@ -1,8 +1,9 @@
 // The windows of a session: created on first use, hidden, with their load handling run to
 // completion before that use goes on (a nested use during the load finds the window there);
 // shown and hidden; closed by their close box, after which the next use creates a fresh one
-// with its design defaults. Showing a window activates it; activating the active window does
-// nothing.
+// with its design defaults, except the projectile window and the curve editor, which come back
+// with the entries they were closed with. Showing a window activates it; activating the active
+// window does nothing.
 #include "session/design_session.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ SwitchArrangementForm& DesignSession::arrangement_window() {
 
 ProjectileForm& DesignSession::projectile_window() {
   if (!projectile_) {
-    projectile_.emplace();
+    projectile_.emplace(kept_projectile_.value_or(ProjectileForm{}));
     created(DesignWindow::projectile);
     GetProjectileParameters();
   }

@@ -232,6 +232,8 @@ class DesignSession {
   std::optional<ProjectileForm> projectile_;
   std::optional<CurveForm> curve_;
   CurveTexts kept_curve_ = empty_curve_texts();
+  // The projectile window's entries as its close box left them; the next window starts there.
+  std::optional<ProjectileForm> kept_projectile_;
   std::vector<DesignWindow> windows_;  // those that exist, the first created first
   std::optional<DesignWindow> active_;
   std::optional<double> placed_switch_off_;

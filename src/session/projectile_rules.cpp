@@ -129,8 +129,12 @@ void DesignSession::show_field_table(bool in_use) {
   form.field_table_state = !chosen ? "" : in_use ? kFieldTableInUse : kFieldTableMissing;
 }
 
-// A projectile window closed clears the box of a simulation window that exists.
+// A projectile window closed clears the box of a simulation window that exists. Its entries
+// stay for the next window: closing a window is no way to lose what was typed into it.
 void DesignSession::projectile_unload() {
+  kept_projectile_ = *projectile_;
+  kept_projectile_->shown = false;
+  kept_projectile_->field_table_state.clear();
   if (simulation_) set_projectile_box(false);
   store_.NoProjectile = true;
 }

@@ -1,6 +1,7 @@
 #include "settings/simulation_windows.h"
 
 #include <QMetaObject>
+#include <span>
 
 #include "session/run_length.h"
 
@@ -9,6 +10,7 @@
 #include "settings/ctrl.h"
 #include "settings/dina.h"
 #include "settings/grafici.h"
+#include "toolkit/screen_fit.h"
 
 namespace tarvik {
 namespace {
@@ -16,6 +18,18 @@ namespace {
 constexpr std::array kAllWindows{DesignWindow::designer,   DesignWindow::forcing,
                                  DesignWindow::simulation, DesignWindow::topology,
                                  DesignWindow::projectile, DesignWindow::curve_editor};
+
+// What a window new on the screen keeps clear of, the first the most: the two graphs, so that
+// they can be seen together, then the designer they follow, then the dialogs. A graph keeps
+// clear of no dialog: a dialog comes and goes, and a graph placed around one stays there.
+constexpr std::array kKeptClear{DesignWindow::simulation, DesignWindow::projectile,
+                                DesignWindow::designer,   DesignWindow::topology,
+                                DesignWindow::forcing,    DesignWindow::curve_editor};
+constexpr std::size_t kKeptClearByGraphs = 3;
+
+bool is_graph(std::optional<DesignWindow> kind) {
+  return kind == DesignWindow::simulation || kind == DesignWindow::projectile;
+}
 
 }  // namespace
 
@@ -110,6 +124,9 @@ void SimulationWindows::place() {
     const bool shown = session_.shown(kind);
     if (shown == window->is_shown()) continue;
     if (shown) {
+      if (!window->was_on_screen() && !system_.headless()) {
+        toolkit::fit_on_screen(*window, windows_on_screen(kind));
+      }
       window->put_on_screen();
     } else {
       window->take_off_screen();
@@ -120,6 +137,19 @@ void SimulationWindows::place() {
   } else if (dynamic_cast<SessionWindow*>(system_.active())) {
     system_.follow_active(nullptr);
   }
+}
+
+std::vector<const QWidget*> SimulationWindows::windows_on_screen(
+    std::optional<DesignWindow> except) {
+  std::vector<const QWidget*> windows;
+  const std::size_t kinds = is_graph(except) ? kKeptClearByGraphs : kKeptClear.size();
+  for (const DesignWindow kind : std::span(kKeptClear).first(kinds)) {
+    SessionWindowSlot& windows_of_kind = slot(kind);
+    if (kind == except || !windows_of_kind.existing) continue;
+    const SessionWindow* window = windows_of_kind.existing();
+    if (window && window->is_shown() && window->isVisible()) windows.push_back(window);
+  }
+  return windows;
 }
 
 Grafici& SimulationWindows::grafici() {

@@ -78,6 +78,10 @@ class SimulationWindows final : public SessionView {
   dina* existing_projectile_window() const;
   bh* existing_curve_editor() const;
 
+  // The design's windows on the screen, but `except`, in the order a window new there keeps
+  // clear of them.
+  std::vector<const QWidget*> windows_on_screen(std::optional<DesignWindow> except = {});
+
   long redraws() const { return session_.redraws(); }
   const RedrawRecord& last_redraw() const { return session_.last_redraw(); }
 

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <cmath>
+#include <optional>
 
+#include "core/number_text.h"
 #include "toolkit/qt_colour.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/showing.h"
@@ -13,10 +15,11 @@
 namespace tarvik::toolkit {
 namespace {
 
-// A typed text the program does not take as it stands: a pale amber background, and a tip
-// naming the text in use instead.
-constexpr Colour kReplacedBackground{0xC0F0FF};
+// A typed text the program does not take as it stands: a tinted background, and a tip naming
+// the text in use instead; a decimal comma, which ends the number read, says what to type.
 constexpr const char* kReplacedTip = "Using %1 until a valid value is typed";
+constexpr const char* kCommaTip = "use a point as the decimal mark";
+constexpr const char* kTipSeparator = "; ";
 
 void set_text_colour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
@@ -59,8 +62,9 @@ TextField::TextField(QWidget* parent, const TwipsRect& rect) : edit_(new QLineEd
 }
 
 // The screen differs from the text in use only where a typed text was replaced.
+// A typed text with a decimal comma stays on the screen until the program's text changes.
 void TextField::show_text(std::string_view text) {
-  if (text == text_ && !replaced_) return;
+  if (text == text_ && (!replaced_ || comma_)) return;
   text_ = text;
   // Rewriting the field under the cursor would mix the replacement into what the user goes
   // on typing ("0" of "0.45" becoming "0.001", then "0.001.45").
@@ -72,7 +76,7 @@ void TextField::show_text(std::string_view text) {
     // ("92389" of 1026.69133192389) reads as another number.
     if (!edit_->hasFocus()) edit_->setCursorPosition(0);
   }
-  show_replaced(false);
+  show_mark(false);
 }
 
 void TextField::set_text(std::string_view text) {
@@ -88,27 +92,40 @@ void TextField::user_edit(const std::string& typed) {
   typing_ = true;
   set_text(typed);
   typing_ = false;
-  show_replaced(typed != text_);
+  show_mark(typed != text_);
 }
 
+// The typed text reached the program with its keystroke; one with a decimal comma is not
+// written again, so that the user sees what was typed beside the mark that says why it reads
+// otherwise.
 void TextField::finish_editing() {
   const std::string shown = edit_->text().toStdString();
-  if (shown != text_) set_text(shown);
+  if (has_decimal_comma(shown)) {
+    show_mark(shown != text_);
+  } else if (shown != text_) {
+    set_text(shown);
+  }
   if (on_finish_) on_finish_();
 }
 
-void TextField::show_replaced(bool replaced) {
-  if (!replaced && !replaced_) return;
-  edit_->setToolTip(replaced ? to_qstring(kReplacedTip).arg(to_qstring(text_)) : QString());
-  if (replaced == replaced_) return;
+void TextField::show_mark(bool replaced) {
+  const bool comma = has_decimal_comma(edit_->text().toStdString());
+  if (!replaced && !replaced_ && !comma && !comma_) return;
+  QString tip = replaced ? to_qstring(kReplacedTip).arg(to_qstring(text_)) : QString();
+  if (comma) tip += (tip.isEmpty() ? QString() : kTipSeparator) + QString(kCommaTip);
+  edit_->setToolTip(tip);
+  if (replaced == replaced_ && comma == comma_) return;
   replaced_ = replaced;
+  comma_ = comma;
+  const std::optional<Colour> tint = comma      ? std::optional(colours::kCommaField)
+                                     : replaced ? std::optional(colours::kReplacedField)
+                                                : std::nullopt;
   QPalette palette = edit_->palette();
   const QPalette standard = QApplication::palette(edit_);
   for (const QPalette::ColorGroup group :
        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(
-        group, QPalette::Base,
-        replaced ? to_qcolor(kReplacedBackground) : standard.color(group, QPalette::Base));
+    palette.setColor(group, QPalette::Base,
+                     tint ? to_qcolor(*tint) : standard.color(group, QPalette::Base));
   }
   edit_->setPalette(palette);
 }

@@ -7,7 +7,9 @@
 //   keystroke is handled) changes what the program reads, but leaves the typed text on
 //   screen, tinted, so that the next keystroke goes on from what the user sees; when editing
 //   ends (Enter, focus leaving the field or its window) a typed text that is not the one in
-//   use is written as code writes it, and the rule then replaces it visibly;
+//   use is written as code writes it, and the rule then replaces it visibly; a text with a
+//   decimal comma ("0,7") is the exception: it stays as typed, tinted, and its tip says to use
+//   a point, while the program goes on with what the rule made of it;
 // - an option button raises its click when the user clicks it (also when it is already
 //   selected) and when code selects it;
 // - a check box raises its click whenever its value changes, by the user or by code;
@@ -73,12 +75,14 @@ class TextField {
  private:
   void user_edit(const std::string& typed);
   void finish_editing();
-  void show_replaced(bool replaced);
+  // Tints the field where the screen shows a typed text the program reads otherwise.
+  void show_mark(bool replaced);
 
   QLineEdit* edit_;
   std::string text_;
   bool typing_ = false;    // a keystroke's change handling is running
   bool replaced_ = false;  // the screen shows a typed text that a rule has replaced
+  bool comma_ = false;     // the screen shows a text with a decimal comma
   Colour colour_ = colours::kWindowText;
   EditHandler on_edit_;
   Handler on_finish_;

@@ -7,15 +7,15 @@
 #include <algorithm>
 
 #include "toolkit/qt_text.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_font.h"
 
 namespace tarvik::toolkit {
 namespace {
 
-// The frame a classic window adds around its client area: borders and caption.
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 420;
+constexpr double kFrameWidth = 2 * kFrameBorder;
+constexpr double kFrameHeight = kFrameCaption + kFrameBorder;
 
 }  // namespace
 
@@ -58,6 +58,7 @@ void Window::show_window() {
 void Window::put_on_screen() {
   shown_ = true;
   if (!system_.headless()) {
+    was_on_screen_ = true;
     setWindowModality(Qt::NonModal);
     show();
     raise();
@@ -80,6 +81,8 @@ void Window::show_modal(QWidget* owner) {
   shown_ = true;
   if (!system_.headless()) {
     if (owner) move(owner->geometry().center() - rect().center());
+    fit_on_screen(*this, {});
+    was_on_screen_ = true;
     setWindowModality(Qt::ApplicationModal);
     show();
   }

@@ -21,6 +21,11 @@ namespace tarvik::toolkit {
 
 class Window;
 
+// The frame a classic window adds around its client area, in twips: a border on the sides and
+// below, and the caption above, its border included.
+inline constexpr double kFrameBorder = 60;
+inline constexpr double kFrameCaption = 360;
+
 class WindowSystem {
  public:
   explicit WindowSystem(bool headless) : headless_(headless) {}
@@ -67,6 +72,8 @@ class Window : public QMainWindow {
   void show_modal(QWidget* owner);
   virtual void hide_window();
   bool is_shown() const { return shown_; }
+  // Whether it was ever put on the screen: only a window new there is placed by the program.
+  bool was_on_screen() const { return was_on_screen_; }
   bool is_minimized() const { return isMinimized(); }
   void activate() { on_activate(); }
   // What the close box does: the unload handling, then the window is discarded.
@@ -107,6 +114,7 @@ class Window : public QMainWindow {
   WindowSystem& system_;
   QWidget* client_;
   bool shown_ = false;
+  bool was_on_screen_ = false;
   bool unloading_ = false;
   std::function<void()> discard_;
 };

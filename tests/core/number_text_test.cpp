@@ -118,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, ExactNumber,
                                          ExactCase{"abc", false, 0}, ExactCase{"inf", false, 0},
                                          ExactCase{"nan", false, 0}, ExactCase{"1e999", false, 0}));
 
+struct CommaCase {
+  const char* text;
+  bool comma;
+};
+
+class DecimalComma : public testing::TestWithParam<CommaCase> {};
+
+TEST_P(DecimalComma, IsACommaWhereTheNumberGoesOn) {
+  EXPECT_EQ(has_decimal_comma(GetParam().text), GetParam().comma) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DecimalComma,
+                         testing::Values(CommaCase{"0,7", true}, CommaCase{" -12,5", true},
+                                         CommaCase{",5", true}, CommaCase{"+3,25e2", true},
+                                         CommaCase{"0.7", false}, CommaCase{"7,", false},
+                                         CommaCase{"1.5,3", false}, CommaCase{"a,5", false},
+                                         CommaCase{"", false}, CommaCase{",", false},
+                                         CommaCase{"5, 3", false}));
+
 TEST(ShortestText, ReadsBackToTheSameDouble) {
   EXPECT_EQ(shortest_text(1500), "1500");
   EXPECT_EQ(shortest_text(0.1 + 0.2), "0.30000000000000004");

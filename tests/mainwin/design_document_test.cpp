@@ -379,6 +379,26 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"TooLarge", document_text(R"("turns": "410")") + std::string(1 << 20, ' '), true}),
     [](const ::testing::TestParamInfo<OpenRow>& row) { return std::string(row.param.name); });
 
+// The arrangement, the custom curve and the measured values each show a dialog as they go in;
+// the opened design leaves only its graphs on the screen.
+TEST_F(DesignFiles, OpeningShowsTheGraphsTheDesignUsesAndNoDialog) {
+  ShownProgram p;
+  const std::string path = file("dialogs.tarvik");
+  write(path, document_text(R"("graph": "shown", "topology": "3", "projectile": "on", )"
+                            R"("model": "custom", "measured-values": "on")"));
+  p.open(path);
+  const DesignSession& session = p.app.session();
+  EXPECT_TRUE(session.shown(DesignWindow::simulation));
+  EXPECT_TRUE(session.shown(DesignWindow::projectile));
+  for (const DesignWindow dialog :
+       {DesignWindow::forcing, DesignWindow::topology, DesignWindow::curve_editor}) {
+    EXPECT_FALSE(session.shown(dialog)) << static_cast<int>(dialog);
+  }
+  EXPECT_FALSE(p.windows().existing_topology_dialog()->is_shown());
+  EXPECT_EQ(p.app.design().values.at("model"), "custom");
+  EXPECT_FALSE(p.document().unsaved());
+}
+
 TEST_F(DesignFiles, UnknownKeysAreIgnoredAndNamedInOneMessage) {
   ShownProgram p;
   const std::string path = file("later.tarvik");

@@ -62,6 +62,23 @@ TEST(Force, AChangeThereRecalculatesNothing) {
   EXPECT_EQ(p.app.simulation().redraws(), redraws);
 }
 
+// Close takes the dialog off the screen with its values; forcing stays on.
+TEST(Force, CloseHidesTheDialogAndKeepsItsValues) {
+  Program p(nullptr, false);
+  p.start();
+  p.main().Check1.click();
+  Force& force = p.force();
+  ASSERT_TRUE(force.is_shown());
+  force.Text1.set_text("77");
+  EXPECT_EQ(force.Command1.widget()->text().toStdString(), "Close");
+  force.Command1.click();
+  EXPECT_FALSE(force.is_shown());
+  EXPECT_FALSE(p.app.session().shown(DesignWindow::forcing));
+  EXPECT_EQ(p.app.existing_forcing_dialog(), &force);
+  EXPECT_EQ(force.Text1.text(), "77");
+  EXPECT_TRUE(p.main().Check1.value());
+}
+
 TEST(Force, AFreshDialogWithItsDefaultsIsCreatedForAnOwnStore) {
   toolkit::WindowSystem system(true);
   DesignSession session;

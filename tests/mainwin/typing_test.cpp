@@ -31,6 +31,9 @@ toolkit::TextField& capacity(Program& p) {
 toolkit::TextField& winding_length(Program& p) {
   return p.main().Text5;
 }
+toolkit::TextField& wire_diameter(Program& p) {
+  return p.main().Text2;
+}
 toolkit::TextField& timestep(Program& p) {
   return p.app.simulation().grafici().Text1;
 }
@@ -176,13 +179,38 @@ INSTANTIATE_TEST_SUITE_P(
     RuledFields, EndingAnInvalidEdit,
     ::testing::Values(EndedCase{"ForceZero", force_resistance, "0", "0.001"},
                       EndedCase{"ForceTooSmall", force_inductance, "0.0005", "0.001"},
-                      EndedCase{"ForceComma", force_resistance, "0,5", "0.001"},
                       EndedCase{"TurnsZero", turns, "0", "1"},
                       EndedCase{"TurnsTooMany", turns, "6000", "5000"},
                       EndedCase{"TurnsNegative", turns, "-3", "1"},
                       EndedCase{"WindingZero", winding_length, "0", "1"},
                       EndedCase{"TimestepLetters", timestep, "abc", "0.1"},
                       EndedCase{"ValidTurnsStay", turns, "250", "250"}),
+    [](const ::testing::TestParamInfo<EndedCase>& row) { return row.param.name; });
+
+// A decimal comma ends the number the field rule reads: the rule's text is what the program
+// uses, while the field keeps what was typed, marked, with a tip that says what to type.
+class EndingACommaEdit : public ::testing::TestWithParam<EndedCase> {};
+
+TEST_P(EndingACommaEdit, KeepsTheTypedTextAndMarksIt) {
+  const EndedCase& c = GetParam();
+  Program p;
+  p.start();
+  toolkit::TextField& field = c.field(p);
+  type_over(field, c.typed);
+  end_edit(field);
+  EXPECT_EQ(shown(field), c.typed);
+  EXPECT_EQ(field.text(), c.replaced_by);
+  EXPECT_NE(tip(field).find("use a point as the decimal mark"), std::string::npos) << tip(field);
+  // Every window shows its state again after the next action; the typed text stays.
+  p.app.simulation().grafici().Text2.set_text("4000");
+  EXPECT_EQ(shown(field), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuledFields, EndingACommaEdit,
+    ::testing::Values(EndedCase{"ForceComma", force_resistance, "0,5", "0.001"},
+                      EndedCase{"WireComma", wire_diameter, "0,7", "1"},
+                      EndedCase{"TimestepComma", timestep, "0,5", "0.1"}),
     [](const ::testing::TestParamInfo<EndedCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -55,9 +55,12 @@ TEST(UserGuide, AFolderOfTheGuidesNameIsNoGuide) {
   EXPECT_EQ(find_user_guide(places), QString());
 }
 
-TEST(UserGuide, TheMissingMessageNamesEveryPlace) {
+TEST(UserGuide, TheMissingMessageNamesEveryPlaceAndHowToBuildIt) {
   EXPECT_EQ(user_guide_missing_text({"/a/index.html", "/b/index.html"}).toStdString(),
-            "The user guide was not found. It was looked for in:\n/a/index.html\n/b/index.html");
+            "The user guide was not found. It was looked for in:\n/a/index.html\n/b/index.html"
+            "\n\nA build makes the guide when python3-markdown is installed (apt-get install "
+            "python3-markdown): install it, then configure and build again, or build the target "
+            "guide alone (cmake --build build --target guide).");
 }
 
 TEST(UserGuide, TheItemComesFirstInTheHelpMenuWithF1) {

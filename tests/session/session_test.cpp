@@ -85,11 +85,13 @@ TEST(Session, ProjectileMaximaWriteTheirMinima) {
 }
 
 // Closing the projectile window clears the projectile box; the next use creates it afresh,
-// with its defaults, and its load redraws.
-TEST(Session, AClosedWindowComesBackWithItsDefaults) {
+// with the entries it was closed with, and its load redraws from them.
+TEST(Session, AClosedProjectileWindowComesBackWithItsEntries) {
   DesignSession session = started();
   session.click(SessionControl::projectile);
-  session.edit(DesignWindow::projectile, 3, "9");
+  session.edit(DesignWindow::projectile, 3, "10");
+  session.click(SessionControl::auto_speed);
+  session.click_model(MagnetizationModel::hyperbolic_tangent);
   ASSERT_TRUE(session.shown(DesignWindow::projectile));
   session.close(DesignWindow::projectile);
   EXPECT_FALSE(session.exists(DesignWindow::projectile));
@@ -97,8 +99,21 @@ TEST(Session, AClosedWindowComesBackWithItsDefaults) {
   EXPECT_TRUE(session.store().NoProjectile);
   const long before = session.redraws();
   session.use(DesignWindow::projectile);
-  EXPECT_EQ(session.projectile()->texts(3), "6");
+  EXPECT_EQ(session.projectile()->texts(3), "10");
+  EXPECT_TRUE(session.projectile()->auto_speed);
+  EXPECT_EQ(session.projectile()->selected, MagnetizationModel::hyperbolic_tangent);
+  EXPECT_FALSE(session.shown(DesignWindow::projectile));
+  EXPECT_EQ(session.store().ProjMass, 0.01);
   EXPECT_GT(session.redraws(), before);
+}
+
+// The other windows closed by their close box still come back with their design defaults.
+TEST(Session, AClosedForcingDialogComesBackWithItsDefaults) {
+  DesignSession session = started();
+  session.edit(DesignWindow::forcing, 1, "7");
+  session.close(DesignWindow::forcing);
+  session.use(DesignWindow::forcing);
+  EXPECT_EQ(session.forcing()->texts(1), "1");
 }
 
 // Choosing an arrangement writes its switch default, a change of its own, and forgets the

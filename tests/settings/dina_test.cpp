@@ -181,7 +181,7 @@ TEST_F(DinaTest, QuitHidesAndClearsTheBoxAndTickingAgainKeepsTheEntries) {
   EXPECT_DOUBLE_EQ(store_.ProjDiameter, 0.0065);
 }
 
-TEST_F(DinaTest, TheCloseBoxDiscardsAndTheNextRunStoresTheDefaultsAgain) {
+TEST_F(DinaTest, TheCloseBoxDiscardsAndTheNextWindowComesBackWithTheEntries) {
   started();
   grafici().Check1.click();
   projectile().Text1.set_text("6.5");
@@ -193,9 +193,9 @@ TEST_F(DinaTest, TheCloseBoxDiscardsAndTheNextRunStoresTheDefaultsAgain) {
   EXPECT_TRUE(editor().is_shown());
   discard_closed_windows();
   grafici().Text2.set_text("4000");
-  EXPECT_EQ(projectile().Text1.text(), "5.5");
-  EXPECT_TRUE(projectile().Option1.value());
-  EXPECT_DOUBLE_EQ(store_.ProjDiameter, 0.0055);
+  EXPECT_EQ(projectile().Text1.text(), "6.5");
+  EXPECT_TRUE(projectile().Option3.value());
+  EXPECT_DOUBLE_EQ(store_.ProjDiameter, 0.0065);
 }
 
 TEST_F(DinaTest, ActivationStoresTheFields) {

@@ -11,6 +11,7 @@
 
 #include "core/number_text.h"
 #include "toolkit/controls.h"
+#include "toolkit/qt_colour.h"
 
 namespace tarvik::toolkit {
 namespace {
@@ -51,7 +52,12 @@ struct TypingCase {
   const char* shown;
   const char* used;
   bool tinted;
+  const char* tip;
 };
+
+constexpr const char* kUsing = "Using 0.001 until a valid value is typed";
+constexpr const char* kUsingAndComma =
+    "Using 0.001 until a valid value is typed; use a point as the decimal mark";
 
 class Typing : public ::testing::TestWithParam<TypingCase> {};
 
@@ -70,21 +76,26 @@ TEST_P(Typing, KeepsWhatIsTypedAndUsesTheRulesText) {
   EXPECT_EQ(f.shown(), c.shown);
   EXPECT_EQ(f.field.text(), c.used);
   EXPECT_EQ(f.tinted(), c.tinted);
-  EXPECT_EQ(f.tip(), c.tinted ? "Using 0.001 until a valid value is typed" : "");
+  EXPECT_EQ(f.tip(), c.tip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LowerLimit, Typing,
-    ::testing::Values(TypingCase{"Valid", "0.45", Ending::none, "0.45", "0.45", false},
-                      TypingCase{"ValidThenEnter", "0.45", Ending::enter, "0.45", "0.45", false},
-                      TypingCase{"FirstKey", "0", Ending::none, "0", "0.001", true},
-                      TypingCase{"HalfANumber", "0.", Ending::none, "0.", "0.001", true},
-                      TypingCase{"Cleared", "\b", Ending::none, "", "0.001", true},
-                      TypingCase{"TheLimitItself", "0.001", Ending::none, "0.001", "0.001", false},
-                      TypingCase{"InvalidThenEnter", "0", Ending::enter, "0.001", "0.001", false},
-                      TypingCase{"ClearedThenEnter", "\b", Ending::enter, "0.001", "0.001", false},
-                      TypingCase{"CommaThenEnter", "0,5", Ending::enter, "0.001", "0.001", false},
-                      TypingCase{"ThenACodeWrite", "0", Ending::code_write, "2", "2", false}),
+    ::testing::Values(
+        TypingCase{"Valid", "0.45", Ending::none, "0.45", "0.45", false, ""},
+        TypingCase{"ValidThenEnter", "0.45", Ending::enter, "0.45", "0.45", false, ""},
+        TypingCase{"FirstKey", "0", Ending::none, "0", "0.001", true, kUsing},
+        TypingCase{"HalfANumber", "0.", Ending::none, "0.", "0.001", true, kUsing},
+        TypingCase{"Cleared", "\b", Ending::none, "", "0.001", true, kUsing},
+        TypingCase{"TheLimitItself", "0.001", Ending::none, "0.001", "0.001", false, ""},
+        TypingCase{"InvalidThenEnter", "0", Ending::enter, "0.001", "0.001", false, ""},
+        TypingCase{"ClearedThenEnter", "\b", Ending::enter, "0.001", "0.001", false, ""},
+        TypingCase{"Comma", "0,5", Ending::none, "0,5", "0.001", true, kUsingAndComma},
+        TypingCase{"CommaThenEnter", "0,5", Ending::enter, "0,5", "0.001", true, kUsingAndComma},
+        TypingCase{"CommaTheRuleTakes", "2,5", Ending::enter, "2,5", "2,5", true,
+                   "use a point as the decimal mark"},
+        TypingCase{"CommaThenACodeWrite", "0,5", Ending::code_write, "2", "2", false, ""},
+        TypingCase{"ThenACodeWrite", "0", Ending::code_write, "2", "2", false, ""}),
     [](const ::testing::TestParamInfo<TypingCase>& row) { return row.param.name; });
 
 TEST(Typing, TheRulesReplacementIsHandledNestedInsideTheKeystroke) {
@@ -115,6 +126,23 @@ TEST(Typing, CodeWritesAreShownAtOnceAsBefore) {
   EXPECT_EQ(f.field.text(), "0.001");
   EXPECT_FALSE(f.tinted());
   EXPECT_EQ(f.seen, (std::vector<std::string>{"0", "0.001"}));
+}
+
+// The program showing its own text again (every window shows its state after each action)
+// leaves a typed decimal comma on the screen; only a new text of the program replaces it.
+TEST(Typing, ADecimalCommaStaysUntilTheProgramsTextChanges) {
+  QWidget parent;
+  LimitedField f(&parent);
+  f.select_all();
+  f.type("0,5");
+  QTest::keyClick(f.field.widget(), Qt::Key_Return);
+  f.field.show_text(kLeast);
+  EXPECT_EQ(f.shown(), "0,5");
+  EXPECT_EQ(f.field.widget()->palette().color(QPalette::Base), to_qcolor(colours::kCommaField));
+  f.field.show_text("3");
+  EXPECT_EQ(f.shown(), "3");
+  EXPECT_FALSE(f.tinted());
+  EXPECT_EQ(f.tip(), "");
 }
 
 // Focus moving on (Tab, or another window becoming active) ends the edit as Enter does.
