@@ -102,10 +102,18 @@ SweepScale SweepPlot::vertical_scale() const {
 }
 
 // As many ticks as the widget's height leaves room for; the plot area is a little lower.
+int SweepPlot::most_vertical_ticks() const {
+  const double line = QFontMetricsF(font()).height();
+  return std::max(2, static_cast<int>(height() / (line * kTickRowsApart)));
+}
+
 std::vector<double> SweepPlot::vertical_tick_values() const {
   if (data_.values.empty()) return {};
-  const double line = QFontMetricsF(font()).height();
-  return vertical_scale().ticks(std::max(2, static_cast<int>(height() / (line * kTickRowsApart))));
+  return vertical_scale().ticks(most_vertical_ticks());
+}
+
+std::vector<double> SweepPlot::bar_tick_values() const {
+  return SweepScale{low_, high_, false}.ticks(most_vertical_ticks());
 }
 
 QRectF SweepPlot::plot_area() const {
@@ -118,9 +126,8 @@ QRectF SweepPlot::plot_area() const {
   const double bottom = line * kTickLength + gap + line + gap + line + gap;
   double right = gap + metrics.horizontalAdvance(tick_label(data_.x.empty() ? 0 : data_.x.back()));
   if (heat_map()) {
-    const std::vector<double> bar_ticks = SweepScale{low_, high_, false}.ticks(2);
     right = 2 * gap + line * kBarWidth + gap + line * kTickLength +
-            std::max(widest(metrics, bar_ticks), widest(metrics, {low_, high_})) + gap;
+            widest(metrics, bar_tick_values()) + gap;
   }
   return {left, top, std::max(width() - left - right, 1.0), std::max(height() - top - bottom, 1.0)};
 }
@@ -334,10 +341,7 @@ void SweepPlot::paint_colour_bar(QPainter& painter, const QRectF& area) const {
   painter.setBrush(gradient);
   painter.drawRect(bar);
   painter.setPen(colour(colours::kBlack));
-  const int most = std::max(2, static_cast<int>(bar.height() / (line * kTickRowsApart)));
-  std::vector<double> values = scale.ticks(most);
-  if (values.size() < 2) values = {low_, high_};
-  for (double value : values) {
+  for (double value : bar_tick_values()) {
     const double y = bar.bottom() - bar.height() * scale.share(value);
     painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + line * kTickLength, y));
     painter.drawText(

@@ -63,7 +63,10 @@ class SweepPlot : public QWidget {
   // The line plot's value axis: the values' range with a little room above and below.
   SweepScale value_scale() const;
   SweepScale vertical_scale() const;
+  int most_vertical_ticks() const;
   std::vector<double> vertical_tick_values() const;
+  // The colour bar's, over the values' range.
+  std::vector<double> bar_tick_values() const;
   QSizeF cell_size(const QRectF& area) const;
   QRectF cell(const QRectF& area, std::size_t point) const;
   std::optional<std::size_t> cell_at(const QRectF& area, QPointF at) const;
