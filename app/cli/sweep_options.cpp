@@ -34,6 +34,11 @@ int job_count(const std::string& text) {
   return static_cast<int>(*count);
 }
 
+std::string number_key(const std::string& key) {
+  if (!is_number_key(key)) throw RangeError("'" + key + "' is not a number field of the design");
+  return key;
+}
+
 const std::vector<SweepOptionRow>& sweep_option_table() {
   static const std::vector<SweepOptionRow> rows = {
       {"--sweep", "KEY=FROM:TO:N[:log]", "run the design for N values of KEY (once or twice)",
@@ -50,6 +55,8 @@ const std::vector<SweepOptionRow>& sweep_option_table() {
        [](SweepOptions& o, const std::string& v) { o.vary.push_back(parse_vary_range(v)); }},
       {"--limit", "NAME<=VALUE|NAME>=VALUE", "a limit the optimiser keeps (repeatable)",
        [](SweepOptions& o, const std::string& v) { o.limits.push_back(parse_limit(v)); }},
+      {"--integer", "KEY", "the optimiser varies KEY over whole numbers only (repeatable)",
+       [](SweepOptions& o, const std::string& v) { o.whole_numbers.push_back(number_key(v)); }},
   };
   return rows;
 }
@@ -74,9 +81,25 @@ void check_combination(const SweepOptions& options) {
   if (options.sweeping() && options.optimising()) fail("--optimise", "not with --sweep");
   if (!options.optimising() && !options.vary.empty()) fail("--vary", "needs --optimise");
   if (!options.optimising() && !options.limits.empty()) fail("--limit", "needs --optimise");
+  if (!options.optimising() && !options.whole_numbers.empty())
+    fail("--integer", "needs --optimise");
   if (!options.sweeping() && options.sweep_out) fail("--sweep-out", "needs --sweep");
   if (!options.sweeping() && !options.optimising() && !options.quantities.empty()) {
     fail("--quantity", "needs --sweep or --optimise");
+  }
+}
+
+// Each whole-number key steps its range by 1.
+void take_whole_numbers(SweepOptions& options) {
+  for (const std::string& key : options.whole_numbers) {
+    const auto range = std::ranges::find(options.vary, key, &VaryRange::key);
+    if (range == options.vary.end()) fail("--integer", "'" + key + "' is not varied (--vary)");
+    range->step = 1;
+    const VaryRange bounds = stepped_bounds(*range);
+    if (bounds.low > bounds.high) {
+      fail("--integer", "no whole number of '" + key + "' between " + shortest_text(range->low) +
+                            " and " + shortest_text(range->high));
+    }
   }
 }
 
@@ -102,6 +125,7 @@ SplitCommandLine split_sweep_options(const std::vector<std::string>& args) {
     }
   }
   check_combination(options);
+  take_whole_numbers(options);
   if (options.quantities.empty()) options.quantities.push_back(Quantity::exit_speed);
   return split;
 }

@@ -20,6 +20,7 @@ struct SweepOptions {
   std::optional<Objective> objective;
   std::vector<VaryRange> vary;
   std::vector<Limit> limits;
+  std::vector<std::string> whole_numbers;  // --integer: varied over whole numbers only
 
   bool sweeping() const { return !axes.empty(); }
   bool optimising() const { return objective.has_value(); }
@@ -31,8 +32,9 @@ struct SplitCommandLine {
 };
 
 // Throws UsageError naming the option for an unknown key or quantity, a range with N below
-// 1 or ends that are not finite, a logarithmic range through zero, or a combination that
-// does not go together.
+// 1 or ends that are not finite, a logarithmic range through zero, a whole-number key that is
+// not varied or whose range holds no whole number, or a combination that does not go
+// together.
 SplitCommandLine split_sweep_options(const std::vector<std::string>& args);
 
 std::string sweep_usage_text();

@@ -2,6 +2,7 @@
 // Every colour of the program, as 24-bit values laid out 0xBBGGRR (red in the low byte), and
 // their "&H00BBGGRR&" text form. kWindowText stands for the system's window-text colour.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -44,18 +45,38 @@ inline constexpr Colour kSweepLine{0xC85A1E};      // the line and its dots
 inline constexpr Colour kSweepSelected{0x2828DC};  // the selected dot
 inline constexpr Colour kSweepNoValue{0xC0C0C0};   // a heat-map cell without an answer
 inline constexpr Colour kSweepFrame{0xA4A0A0};     // the frame around the plot area
+inline constexpr Colour kSweepGrid{0xE4E4E4};      // the grid lines at the ticks
+inline constexpr Colour kSweepBest{0x50981A};      // the ring around the best design
+inline constexpr Colour kSweepGreyed{0xB8B8B8};    // an evaluation that breaks a limit
 }  // namespace colours
 
-// A colour ramp in hue, saturation and value, each from 0 to 1: the hue runs from
-// `lowest_hue` at share 0 down to 0 at share 1, the other two stay.
-struct HsvRamp {
-  double lowest_hue;
-  float saturation;
-  float value;
-};
+// The sweep's heat map: viridis (van der Walt and Smith), from dark blue-violet for the
+// lowest value through teal to yellow for the highest. Its lightness rises evenly along the
+// scale, so that equal steps of the value look like equal steps of colour and the map reads
+// in black and white and to colour-blind eyes. Seventeen stops at even shares of the scale;
+// between them the colour is interpolated.
+inline constexpr std::array<Colour, 17> kViridis{{
+    {0x540144},
+    {0x6A1848},
+    {0x7B2D47},
+    {0x864042},
+    {0x8B523B},
+    {0x8D6333},
+    {0x8E722C},
+    {0x8E8226},
+    {0x8C9121},
+    {0x88A01F},
+    {0x80AE28},
+    {0x73BC3F},
+    {0x62C95E},
+    {0x4BD484},
+    {0x30DCAD},
+    {0x19E2D8},
+    {0x25E7FD},
+}};
 
-// The sweep's heat map: blue for the lowest value through green to red for the highest.
-inline constexpr HsvRamp kHeatRamp{0.66, 0.85f, 0.95f};
+// The heat map's colour of a share from 0 (lowest) to 1 (highest); outside, the nearest end.
+Colour viridis(double share);
 
 // The colour a graph element drawn in `colour` shows on the black screen.
 Colour on_screen(Colour colour);

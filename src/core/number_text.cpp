@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -162,6 +163,15 @@ std::string shortest_text(double value) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return std::string(buffer, end);
+}
+
+// The decimal exponent form rounds in decimal, as a reader counts digits; reading it back
+// gives the double nearest to the rounded figure.
+std::string significant_text(double value, int digits) {
+  if (!std::isfinite(value)) return shortest_text(value);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*e", std::clamp(digits, 1, 17) - 1, value);
+  return shortest_text(std::strtod(buffer, nullptr));
 }
 
 }  // namespace tarvik

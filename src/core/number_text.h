@@ -18,6 +18,9 @@
 // - floor_to(x, k): the display rounding Int(k * x) / k, with Int the floor.
 // - shortest_text: the shortest decimal text that reads back to the same double; a value
 //   that is not finite gives "nan", "inf" or "-inf".
+// - significant_text: the value rounded to `digits` significant digits (half away from zero),
+//   then in the shortest form, so that no trailing zeros and no binary tail show: 14.00634 to
+//   four digits gives "14.01", 1234567 gives "1235000". Not finite as in shortest_text.
 // - exact_number: the value of a text that is one finite number in that form and nothing
 //   else (a value the user gives outside a field); none for any other text.
 // - has_decimal_comma: the text's number goes on after a comma ("0,7", ",5"), as where a
@@ -44,6 +47,7 @@ std::string number_item_or_na(double value);
 double floor_to(double value, double k);
 
 std::string shortest_text(double value);
+std::string significant_text(double value, int digits);
 std::optional<double> exact_number(std::string_view text);
 bool has_decimal_comma(std::string_view text);
 

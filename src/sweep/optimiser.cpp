@@ -2,24 +2,41 @@
 
 #include <nlopt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/number_text.h"
 
 namespace tarvik {
 namespace {
 
+// `k` steps, divided by the steps per unit where they are whole (a step of 0.1 gives 247.3,
+// not 247.30000000000001), else multiplied.
+double on_step(double k, double step) {
+  const double per_unit = 1 / step;
+  return step < 1 && per_unit == std::round(per_unit) ? k / per_unit : k * step;
+}
+
+// The nearest multiple of a stepped range's step to `value`, inside its bounds.
+double snapped(const VaryRange& range, double value) {
+  const VaryRange bounds = stepped_bounds(range);
+  const double k = std::round(value / range.step);
+  return std::clamp(on_step(k, range.step), bounds.low, bounds.high);
+}
+
 // A search point within [0, 1] per key, and its design.
 Design design_at(const std::vector<VaryRange>& vary, const double* x) {
   Design point;
   for (std::size_t i = 0; i < vary.size(); ++i) {
-    const VaryRange& range = vary[i];
+    const VaryRange range = stepped_bounds(vary[i]);
     const double share = std::clamp(x[i], 0.0, 1.0);
     const double value = share >= 1 ? range.high : range.low + (range.high - range.low) * share;
-    point.set(range.key, shortest_text(value));
+    point.set(range.key, shortest_text(range.step > 0 ? snapped(vary[i], value) : value));
   }
   return point;
 }
@@ -56,16 +73,17 @@ struct Search {
       best.point = point;
       best.quantities = quantities;
       best.feasible = violation == 0;
+      best.found_at = best.evaluations;
     }
-    if (progress) {
-      progress(point, quantities[static_cast<std::size_t>(problem.objective.quantity)], best);
-    }
+    if (progress) progress(point, quantities, best);
   }
 
   // The last point the local search asked for, evaluated once for the objective and the
-  // constraints alike.
+  // constraints alike; and every design it evaluated, since a stepped key gives one design
+  // for a whole stretch of its points.
   std::vector<double> last_x;
   Quantities last_quantities;
+  std::map<std::map<std::string, std::string, std::less<>>, Quantities> seen;
 
   // An evaluation that throws stops the search; the exception is thrown again once the
   // search has returned, never through its C code.
@@ -76,6 +94,10 @@ struct Search {
     if (last_x.size() != n || !std::equal(last_x.begin(), last_x.end(), x)) {
       last_x.assign(x, x + n);
       const Design point = design_at(problem.vary, x);
+      if (const auto found = seen.find(point.values); found != seen.end()) {
+        last_quantities = found->second;
+        return last_quantities;
+      }
       try {
         last_quantities = evaluate({point}).front();
       } catch (...) {
@@ -84,6 +106,7 @@ struct Search {
         nlopt_force_stop(opt);
         return last_quantities;
       }
+      seen.emplace(point.values, last_quantities);
       consider(point, last_quantities);
     }
     return last_quantities;
@@ -106,21 +129,49 @@ double constraint_function(unsigned n, const double* x, double*, void* data) {
   return limit_violation({context.search->problem.limits[context.limit]}, quantities);
 }
 
+// The values a range takes from its low bound to its high one: a stepped range as many as it
+// holds, where that is fewer than `count`.
+int grid_count(const VaryRange& range, int count) {
+  if (range.step <= 0) return count;
+  const VaryRange bounds = stepped_bounds(range);
+  const double values = std::round((bounds.high - bounds.low) / range.step) + 1;
+  return values < count ? static_cast<int>(values) : count;
+}
+
+// A stepped key's grid values are spaced a step or more apart, so that snapping them to the
+// step gives each a value of its own.
 void global_stage(Search& search) {
   const int count = grid_points_per_key(search.problem.vary.size());
   std::vector<SweepAxis> axes;
   for (const VaryRange& range : search.problem.vary) {
-    axes.push_back({range.key, range.low, range.high, count, false});
+    const VaryRange bounds = stepped_bounds(range);
+    axes.push_back({range.key, bounds.low, bounds.high, grid_count(range, count), false});
   }
-  const std::vector<Design> points = sweep_points(axes);
+  std::vector<Design> points = sweep_points(axes);
+  for (Design& point : points) {
+    for (const VaryRange& range : search.problem.vary) {
+      if (range.step <= 0) continue;
+      point.set(range.key, shortest_text(snapped(range, leading_number(*point.value(range.key)))));
+    }
+  }
   const std::vector<Quantities> answers = search.evaluate(points);
   for (std::size_t i = 0; i < points.size(); ++i) search.consider(points[i], answers[i]);
+  // With a stepped key the local search starts on a grid design and keeps meeting others; each
+  // is evaluated once. Without one its first point is the grid's best as its shares give it
+  // back, evaluated again, so that the counts of evaluations stay what they always were.
+  const bool stepped = std::ranges::any_of(search.problem.vary,
+                                           [](const VaryRange& range) { return range.step > 0; });
+  if (stepped) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+      search.seen.emplace(points[i].values, answers[i]);
+  }
 }
 
 // The best point's shares within the bounds, where the local search starts.
 std::vector<double> start_of(const Search& search) {
   std::vector<double> x;
-  for (const VaryRange& range : search.problem.vary) {
+  for (const VaryRange& searched : search.problem.vary) {
+    const VaryRange range = stepped_bounds(searched);
     const double value = leading_number(*search.best.point.value(range.key));
     x.push_back(range.high > range.low ? (value - range.low) / (range.high - range.low) : 0.0);
   }
@@ -141,9 +192,16 @@ void local_stage(Search& search) {
   for (ConstraintContext& context : contexts) {
     nlopt_add_inequality_constraint(opt.get(), constraint_function, &context, 0.0);
   }
-  // Half a grid cell as the first step; the search ends on a step of a millionth of the range.
+  // Half a grid cell as the first step, and at least a key's own step; the search ends on a
+  // step of a millionth of the range.
   const int count = grid_points_per_key(n);
-  const std::vector<double> step(n, 0.5 / std::max(count - 1, 1));
+  std::vector<double> step(n, 0.5 / std::max(count - 1, 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    const VaryRange range = stepped_bounds(search.problem.vary[i]);
+    if (range.step > 0 && range.high > range.low) {
+      step[i] = std::max(step[i], range.step / (range.high - range.low));
+    }
+  }
   nlopt_set_initial_step(opt.get(), step.data());
   nlopt_set_xtol_abs1(opt.get(), 1e-6);
   nlopt_set_maxeval(opt.get(), static_cast<int>(local_evaluations_at_most(n)));
@@ -190,6 +248,16 @@ double limit_violation(const std::vector<Limit>& limits, const Quantities& quant
     violation += std::max(0.0, limit.at_most ? value - limit.value : limit.value - value);
   }
   return violation;
+}
+
+VaryRange stepped_bounds(const VaryRange& range) {
+  if (range.step <= 0) return range;
+  // A bound a rounding error off a multiple is taken as that multiple.
+  constexpr double kSlack = 1e-9;
+  VaryRange bounds = range;
+  bounds.low = on_step(std::ceil(range.low / range.step - kSlack), range.step);
+  bounds.high = on_step(std::floor(range.high / range.step + kSlack), range.step);
+  return bounds;
 }
 
 int grid_points_per_key(std::size_t keys) {

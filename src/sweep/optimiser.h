@@ -8,6 +8,10 @@
 // result is the best point evaluated: among those that keep every limit, the best objective;
 // when none does, the one that breaks them least. A quantity that has no value (NaN) is worse
 // than any other and breaks any limit on it.
+//
+// A key with a step (whole numbers: 1) takes only whole multiples of it within its bounds:
+// the grid holds each multiple at most once, the local search rounds its point to the
+// nearest multiple, and a design it has evaluated is not evaluated again.
 
 #include <functional>
 #include <string_view>
@@ -52,7 +56,12 @@ struct OptimiseResult {
   Quantities quantities;
   bool feasible = false;  // every limit kept
   int evaluations = 0;
+  int found_at = 0;  // the evaluation, counted from 1, that gave the point
 };
+
+// The range with its bounds moved inward onto its step's multiples; without a step, the range
+// itself. Its low bound is above its high one when no multiple lies within.
+VaryRange stepped_bounds(const VaryRange& range);
 
 // How far `quantities` break the limits, 0 when they keep them all.
 double limit_violation(const std::vector<Limit>& limits, const Quantities& quantities);
@@ -65,9 +74,9 @@ std::size_t grid_points(std::size_t keys);
 std::size_t local_evaluations_at_most(std::size_t keys);
 
 // Told after each point the search has evaluated, grid and local search alike, in order:
-// the point, its objective quantity (NaN for none), and the best result so far.
-using OptimiseProgress =
-    std::function<void(const Design& point, double objective, const OptimiseResult& best)>;
+// the point, its quantities, and the best result so far.
+using OptimiseProgress = std::function<void(const Design& point, const Quantities& quantities,
+                                            const OptimiseResult& best)>;
 
 OptimiseResult optimise(const OptimiseProblem& problem, const EvaluatePoints& evaluate,
                         const OptimiseProgress& progress = {});

@@ -32,11 +32,13 @@ SweepAxis parse_sweep_axis(std::string_view text);
 
 std::vector<double> axis_values(const SweepAxis& axis);
 
-// A key the optimiser varies between two finite bounds.
+// A key the optimiser varies between two finite bounds; with a step, over its whole
+// multiples only (1 for whole numbers).
 struct VaryRange {
   std::string key;
   double low = 0;
   double high = 0;
+  double step = 0;  // 0: any value
 };
 
 // "KEY=LOW:HIGH", LOW <= HIGH. Throws RangeError.

@@ -1,6 +1,9 @@
 #pragma once
 // The sweep's picture: for one swept field a line with a dot per design, for two a heat map
-// with a colour bar. Hovering a point shows its values; a click selects it.
+// in viridis with a colour bar; both with numbered ticks, a light grid and their axes' units.
+// The optimiser's evaluations show as dots alone, those that break a limit in grey, with a
+// ring around the best design. Hovering a point shows what the window says of it; a click
+// selects it.
 
 #include <QWidget>
 #include <functional>
@@ -8,14 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "sweepwin/sweep_scale.h"
+
 namespace tarvik {
+
+inline constexpr const char* kOffLimitsText = "breaks the limit";
 
 struct SweepPlotData {
   std::vector<std::string> keys;  // one or two swept keys
   std::vector<double> x;          // the first key's values
   std::vector<double> y;          // the second key's values; empty for one key
-  std::vector<double> values;     // the quantity per point, x outermost; NaN for none
-  std::string quantity;           // its name and unit
+  bool x_log = false;             // the values spaced geometrically
+  bool y_log = false;
+  std::vector<double> values;       // the quantity per point, x outermost; NaN for none
+  std::string quantity;             // its name and unit
+  bool joined = true;               // a line through the dots
+  std::vector<bool> off_limits;     // per point, true where it breaks a limit; empty for none
+  std::optional<std::size_t> best;  // the point marked as the best
 };
 
 class SweepPlot : public QWidget {
@@ -25,7 +37,11 @@ class SweepPlot : public QWidget {
   void set_data(SweepPlotData shown);
   const SweepPlotData& data() const { return data_; }
   std::function<void(std::size_t point)> on_select;
+  // The hover's text for a point.
+  std::function<std::string(std::size_t point)> describe;
   std::optional<std::size_t> selected() const { return selected_; }
+  // The centre of a point's dot or cell.
+  QPointF point_position(std::size_t point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,17 +49,35 @@ class SweepPlot : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  struct Tick {
+    double at;  // x or y in the widget
+    QString label;
+  };
+
+  bool heat_map() const { return !data_.y.empty(); }
   QRectF plot_area() const;
   // The point under `at`; none away from every point.
   std::optional<std::size_t> point_at(QPointF at) const;
-  // The places of the points inside the plot area `area`.
-  QPointF line_position(const QRectF& area, std::size_t point) const;
+  SweepScale x_scale() const;
+  SweepScale y_scale() const;
+  // The line plot's value axis: the values' range with a little room above and below.
+  SweepScale value_scale() const;
+  SweepScale vertical_scale() const;
+  int most_vertical_ticks() const;
+  std::vector<double> vertical_tick_values() const;
+  // The colour bar's, over the values' range.
+  std::vector<double> bar_tick_values() const;
   QSizeF cell_size(const QRectF& area) const;
   QRectF cell(const QRectF& area, std::size_t point) const;
   std::optional<std::size_t> cell_at(const QRectF& area, QPointF at) const;
-  std::string point_text(std::size_t point) const;
+  std::vector<Tick> x_ticks(const QRectF& area) const;
+  std::vector<Tick> y_ticks(const QRectF& area) const;
+  void paint_grid(QPainter& painter, const QRectF& area) const;
+  void paint_scales(QPainter& painter, const QRectF& area) const;
   void paint_line(QPainter& painter, const QRectF& area) const;
+  void paint_legend(QPainter& painter, const QRectF& area) const;
   void paint_heat_map(QPainter& painter, const QRectF& area) const;
+  void paint_colour_bar(QPainter& painter, const QRectF& area) const;
 
   SweepPlotData data_;
   double low_ = 0;

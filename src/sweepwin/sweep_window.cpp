@@ -18,6 +18,7 @@
 #include "core/number_text.h"
 #include "session/design_application.h"
 #include "settings/csv_files.h"
+#include "sweep/shown_results.h"
 #include "sweepwin/sweep_plot.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
@@ -29,15 +30,11 @@ namespace {
 constexpr const char* kExportCsvCaption = "Export CSV";
 
 constexpr const char* kCaption = "Sweep and optimise";
+constexpr const char* kCancelled = "Cancelled";
 constexpr int kDefaultPoints = 11;
 // Twips, so that the window keeps its proportions at any resolution.
 constexpr double kStartWidth = 11400;
 constexpr double kStartHeight = 12300;
-
-std::string quantity_caption(Quantity quantity) {
-  const QuantityRow& row = quantity_row(quantity);
-  return std::string(row.name) + " (" + std::string(row.unit) + ")";
-}
 
 void fill_quantities(QComboBox* box) {
   for (const QuantityRow& row : quantity_table()) {
@@ -50,24 +47,9 @@ Quantity quantity_of(const QComboBox* box) {
   return static_cast<Quantity>(box->currentData().toInt());
 }
 
-// "turns = 224, voltage = 360".
-std::string point_text(const Design& point) {
-  std::string text;
-  for (const auto& [key, value] : point.values) {
-    if (!text.empty()) text += ", ";
-    text += key + " = " + value;
-  }
-  return text;
-}
-
 // The best design and every quantity of it, as the optimiser panel shows them.
 std::string best_text(const Design& point, const Quantities& quantities) {
-  std::string text = "Best: " + point_text(point) + "\n";
-  for (const QuantityRow& row : quantity_table()) {
-    text +=
-        std::string(row.name) + " = " + shortest_text(value_of(quantities, row.quantity)) + "   ";
-  }
-  return text;
+  return "Best: " + point_text(point) + "\n" + shown_quantities(quantities, "   ");
 }
 
 std::string remaining_text(double seconds) {
@@ -125,7 +107,9 @@ SweepWindow::SweepWindow(App& app) : QWidget(nullptr, Qt::Window), app_(app) {
   connect(run_, &QPushButton::clicked, this, [this] { run_sweep(); });
   connect(optimise_, &QPushButton::clicked, this, [this] { run_optimiser(); });
   connect(cancel_, &QPushButton::clicked, this, [this] {
-    if (job_) job_->cancel();
+    if (!job_) return;
+    cancelled_ = true;
+    job_->cancel();
   });
   connect(apply_, &QPushButton::clicked, this, [this] { apply_chosen(); });
   connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
@@ -136,6 +120,7 @@ SweepWindow::SweepWindow(App& app) : QWidget(nullptr, Qt::Window), app_(app) {
     apply_->setEnabled(!job_);
     status_->setText(toolkit::to_qstring("Chosen: " + point_text(chosen)));
   };
+  plot_->describe = [this](std::size_t point) { return point_description(point); };
   set_running(false);
   resize(toolkit::twips_size(kStartWidth, kStartHeight));
 }
@@ -237,17 +222,23 @@ void SweepWindow::start(SweepJob::Work work, std::size_t threads,
                         std::function<void(const SweepJobResult&)> finished) {
   base_ = app_.design();
   chosen_.reset();
+  cancelled_ = false;
   status_->clear();
   best_->clear();
+  // The last result goes as the new run starts, so that no old point stays to be chosen.
+  table_ = {};
+  axes_.clear();
+  show_on_plot({}, {}, {});
   clock_.start();
   auto progressed = [this](std::size_t done, std::size_t total) { show_progress(done, total); };
   // The result is taken in before the buttons are set, so that they judge by it.
   auto ended = [this, finished = std::move(finished)](const SweepJobResult& result) {
     job_.reset();
     runs_ = result.runs;
-    if (result.failure.empty()) {
-      finished(result);
-    } else {
+    if (result.failure.empty()) finished(result);
+    if (cancelled_) {
+      status_->setText(kCancelled);
+    } else if (!result.failure.empty()) {
       status_->setText(toolkit::to_qstring(result.failure));
     }
     set_running(false);
@@ -288,8 +279,19 @@ void SweepWindow::run_optimiser() {
   if (!axes) return;
   OptimiseProblem problem;
   problem.objective = {quantity_of(objective_), direction_->currentIndex() == 0};
-  for (const SweepAxis& axis : *axes) {
-    problem.vary.push_back({axis.key, std::min(axis.from, axis.to), std::max(axis.from, axis.to)});
+  for (std::size_t i = 0; i < axes->size(); ++i) {
+    const SweepAxis& axis = (*axes)[i];
+    const double low = std::min(axis.from, axis.to);
+    const double high = std::max(axis.from, axis.to);
+    const VaryRange range{axis.key, low, high, window_search_step(axis.key, low, high)};
+    const VaryRange bounds = stepped_bounds(range);
+    if (bounds.low > bounds.high) {
+      status_->setText(toolkit::to_qstring("Field " + std::to_string(i + 1) +
+                                           ": no whole number between " + shortest_text(low) +
+                                           " and " + shortest_text(high)));
+      return;
+    }
+    problem.vary.push_back(range);
   }
   if (limit_sign_->currentIndex() > 0) {
     const std::optional<double> value = exact_number(limit_value_->text().toStdString());
@@ -303,23 +305,28 @@ void SweepWindow::run_optimiser() {
   const std::size_t grid = grid_points(problem.vary.size());
   // The bar runs to the most evaluations the search may take and ends full when it stops.
   const std::size_t most = grid + local_evaluations_at_most(problem.vary.size());
-  history_ = {{"evaluation"}, {}, {}, {}, quantity_caption(problem.objective.quantity)};
+  searched_ = problem;
+  history_ = {};
+  history_.keys = {"evaluation"};
+  history_.quantity = quantity_caption(problem.objective.quantity);
+  history_.joined = false;
   history_points_.clear();
-  show_on_plot(history_, history_points_);
+  history_quantities_.clear();
   SweepJob::Work work = [this, problem, most](const SessionPoints& runs,
                                               const std::atomic<bool>& cancel,
                                               const SweepJob::Progress& progress) {
     std::size_t evaluated = 0;
     const auto evaluate = [&](const std::vector<Design>& points) {
-      if (cancel) throw std::runtime_error("Cancelled.");  // the search stops and passes it on
+      if (cancel) throw std::runtime_error(kCancelled);  // the search stops and passes it on
       std::vector<Quantities> answers = runs.evaluate(points, &cancel);
       evaluated += points.size();
       progress(std::min(evaluated, most), most);
       return answers;
     };
-    const auto told = [this](const Design& point, double objective, const OptimiseResult& best) {
+    const auto told = [this](const Design& point, const Quantities& quantities,
+                             const OptimiseResult& best) {
       QMetaObject::invokeMethod(
-          this, [this, point, objective, best] { show_search_step(point, objective, best); },
+          this, [this, point, quantities, best] { show_search_step(point, quantities, best); },
           Qt::QueuedConnection);
     };
     const OptimiseResult best = optimise(problem, evaluate, told);
@@ -336,14 +343,17 @@ void SweepWindow::run_optimiser() {
   });
 }
 
-// The objective's history as the search goes: a dot per evaluated design, in order, and the
-// best design so far above it.
-void SweepWindow::show_search_step(const Design& point, double objective,
+// The objective's history as the search goes: a dot per evaluated design, in order, grey
+// where it breaks the limit, and the best design so far ringed and written above it.
+void SweepWindow::show_search_step(const Design& point, const Quantities& quantities,
                                    const OptimiseResult& best) {
   history_points_.push_back(point);
+  history_quantities_.push_back(quantities);
   history_.x.push_back(static_cast<double>(history_points_.size()));
-  history_.values.push_back(objective);
-  show_on_plot(history_, history_points_);
+  history_.values.push_back(value_of(quantities, searched_.objective.quantity));
+  history_.off_limits.push_back(limit_violation(searched_.limits, quantities) > 0);
+  history_.best = static_cast<std::size_t>(best.found_at - 1);
+  show_on_plot(history_, history_points_, history_quantities_);
   best_->setText(toolkit::to_qstring(best_text(best.point, best.quantities)));
 }
 
@@ -370,20 +380,36 @@ void SweepWindow::show_table() {
   SweepPlotData shown;
   shown.keys = table_.keys;
   shown.x = axis_values(axes_[0]);
-  if (axes_.size() > 1) shown.y = axis_values(axes_[1]);
+  shown.x_log = axes_[0].log;
+  if (axes_.size() > 1) {
+    shown.y = axis_values(axes_[1]);
+    shown.y_log = axes_[1].log;
+  }
   const Quantity quantity = quantity_of(quantity_);
   for (const Quantities& values : table_.values) {
     shown.values.push_back(values.empty() ? NAN : value_of(values, quantity));
   }
   shown.quantity = quantity_caption(quantity);
-  show_on_plot(std::move(shown), table_.points);
+  show_on_plot(std::move(shown), table_.points, table_.values);
 }
 
-// The plot's points and their designs change together, so that a click always finds its
-// design.
-void SweepWindow::show_on_plot(SweepPlotData shown, std::vector<Design> points) {
+// The plot's points, their designs and their quantities change together, so that a click
+// or a hover always finds its own.
+void SweepWindow::show_on_plot(SweepPlotData shown, std::vector<Design> points,
+                               std::vector<Quantities> quantities) {
   shown_points_ = std::move(points);
+  shown_quantities_ = std::move(quantities);
   plot_->set_data(std::move(shown));
+}
+
+// The point's design and every quantity of it, rounded; a point a Cancel left out has none.
+std::string SweepWindow::point_description(std::size_t point) const {
+  std::string text = point_text(shown_points_[point]);
+  const std::vector<bool>& off_limits = plot_->data().off_limits;
+  if (point < off_limits.size() && off_limits[point]) text += std::string("\n") + kOffLimitsText;
+  const Quantities& quantities = shown_quantities_[point];
+  if (!quantities.empty()) text += "\n" + shown_quantities(quantities, "\n");
+  return text;
 }
 
 // The design the sweep started from, with the chosen point's texts.

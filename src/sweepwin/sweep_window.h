@@ -51,14 +51,17 @@ class SweepWindow : public QWidget {
   std::optional<std::vector<SweepAxis>> ranges();
   void run_sweep();
   void run_optimiser();
-  void show_search_step(const Design& point, double objective, const OptimiseResult& best);
+  void show_search_step(const Design& point, const Quantities& quantities,
+                        const OptimiseResult& best);
   // Starts the job from the design the windows hold now; `finished` takes its result.
   void start(SweepJob::Work work, std::size_t threads,
              std::function<void(const SweepJobResult&)> finished);
   void show_progress(std::size_t done, std::size_t total);
   void set_running(bool running);
   void show_table();
-  void show_on_plot(SweepPlotData shown, std::vector<Design> points);
+  void show_on_plot(SweepPlotData shown, std::vector<Design> points,
+                    std::vector<Quantities> quantities);
+  std::string point_description(std::size_t point) const;
   void apply_chosen();
   void export_csv();
 
@@ -85,12 +88,16 @@ class SweepWindow : public QWidget {
   Design base_;
   std::shared_ptr<const SessionPoints> runs_;  // those of the last run, to apply a point
   std::unique_ptr<SweepJob> job_;
+  bool cancelled_ = false;  // Cancel was clicked during the job that runs
   QElapsedTimer clock_;
   std::vector<SweepAxis> axes_;
   SweepTable table_;
+  OptimiseProblem searched_;            // the optimiser's last, to plot its history
   SweepPlotData history_;               // the optimiser's evaluations, one dot each
   std::vector<Design> history_points_;  // their designs, in the same order
-  std::vector<Design> shown_points_;    // the designs of the plot's points, in its order
+  std::vector<Quantities> history_quantities_;
+  std::vector<Design> shown_points_;          // the designs of the plot's points, in its order
+  std::vector<Quantities> shown_quantities_;  // their quantities; empty for one not run
   std::optional<Design> chosen_;
 };
 

@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "timestep-us=1e-6:1"},
                   "--vary: a run of 5000000000 steps"},
         ErrorCase{"VaryWithoutOptimise", {"--vary", "turns=1:2"}, "--vary: "},
+        ErrorCase{"IntegerWithoutOptimise", {"--integer", "turns"}, "--integer: needs --optimise"},
+        ErrorCase{
+            "IntegerOfAChoice",
+            {"--optimise", "peak-current:min", "--vary", "turns=1:2", "--integer", "projectile"},
+            "--integer: 'projectile' is not a number field"},
+        ErrorCase{"IntegerNotVaried",
+                  {"--optimise", "peak-current:min", "--vary", "turns=1:2", "--integer", "voltage"},
+                  "--integer: 'voltage' is not varied"},
+        ErrorCase{
+            "IntegerRangeWithoutWholeNumber",
+            {"--optimise", "peak-current:min", "--vary", "turns=2.2:2.8", "--integer", "turns"},
+            "--integer: no whole number of 'turns' between 2.2 and 2.8"},
         ErrorCase{
             "LimitWithoutComparison",
             {"--optimise", "exit-speed:max", "--vary", "turns=1:2", "--limit", "peak-current=5"},

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -205,6 +206,24 @@ TEST(Optimise, PrintsTheVariedKeysAsOptionsOnOneLine) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "--voltage 100");
   EXPECT_EQ(lines[1].rfind("exit-speed=", 0), 0u);
+}
+
+// With --integer the varied key takes whole numbers only: the best design's text is one, and
+// its quantities are the single run's of that text.
+TEST(Optimise, AWholeNumberKeyGivesAWholeNumberText) {
+  const CliResult best = run({"--projectile", "--optimise", "exit-speed:max", "--vary",
+                              "turns=200.5:400.5", "--integer", "turns"});
+  ASSERT_EQ(best.status, 0) << best.err;
+  const std::vector<std::string> lines = lines_of(best.out);
+  ASSERT_GE(lines.size(), 2u);
+  ASSERT_EQ(lines[0].rfind("--turns ", 0), 0u) << lines[0];
+  const std::string turns = lines[0].substr(8);
+  const double value = std::stod(turns);
+  EXPECT_EQ(turns, shortest_text(std::round(value)));
+  EXPECT_GE(value, 201);
+  EXPECT_LE(value, 400);
+  const CliResult single = run({"--projectile", "--turns", turns, "--json"});
+  EXPECT_EQ(lines[1], "exit-speed=" + shortest_text(store_number(single, "ProjSpeed")));
 }
 
 }  // namespace

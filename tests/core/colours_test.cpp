@@ -35,5 +35,27 @@ TEST(OnScreen, BlueShowsLighter) {
   EXPECT_EQ(blue_of(shown), 0xFF);
 }
 
+// The heat map's scale: its ends are the table's, each stop is met at its share, and the
+// lightness (the luma of Rec. 709) rises all along it, which the rainbow's did not.
+TEST(Viridis, RunsFromDarkToLightThroughItsStops) {
+  EXPECT_EQ(viridis(0), kViridis.front());
+  EXPECT_EQ(viridis(1), kViridis.back());
+  EXPECT_EQ(viridis(-3), kViridis.front());
+  EXPECT_EQ(viridis(7), kViridis.back());
+  const auto last = static_cast<double>(kViridis.size() - 1);
+  for (std::size_t i = 0; i < kViridis.size(); ++i) {
+    EXPECT_EQ(viridis(static_cast<double>(i) / last), kViridis[i]) << i;
+  }
+  const auto luma = [](Colour c) {
+    return 0.2126 * red_of(c) + 0.7152 * green_of(c) + 0.0722 * blue_of(c);
+  };
+  double previous = -1;
+  for (int step = 0; step <= 200; ++step) {
+    const double now = luma(viridis(step / 200.0));
+    EXPECT_GT(now, previous) << step;
+    previous = now;
+  }
+}
+
 }  // namespace
 }  // namespace tarvik

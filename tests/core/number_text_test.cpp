@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -145,6 +146,28 @@ TEST(ShortestText, ReadsBackToTheSameDouble) {
     EXPECT_EQ(exact_number(shortest_text(value)), value) << value;
   }
 }
+
+struct SignificantCase {
+  double value;
+  int digits;
+  const char* text;
+};
+
+class SignificantText : public testing::TestWithParam<SignificantCase> {};
+
+TEST_P(SignificantText, RoundsToTheDigitsWithoutATail) {
+  EXPECT_EQ(significant_text(GetParam().value, GetParam().digits), GetParam().text)
+      << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SignificantText,
+    testing::Values(SignificantCase{372.8480694713096, 4, "372.8"},
+                    SignificantCase{14.00634, 4, "14.01"}, SignificantCase{1234567, 4, "1235000"},
+                    SignificantCase{-0.000123456, 3, "-0.000123"},
+                    SignificantCase{0.1 + 0.2, 4, "0.3"}, SignificantCase{99.96, 3, "100"},
+                    SignificantCase{0, 4, "0"}, SignificantCase{2.5e-7, 2, "2.5e-07"},
+                    SignificantCase{NAN, 4, "nan"}, SignificantCase{-INFINITY, 4, "-inf"}));
 
 }  // namespace
 }  // namespace tarvik

@@ -13,10 +13,11 @@ namespace tarvik {
 namespace {
 
 // A stand-in for the program: exit-speed = 10 - (turns - 333.3)^2 / 1000 - (voltage - 250)^2
-// / 100, peak-current = voltage.
+// / 100, peak-current = voltage; 250 V where the point leaves the voltage as it is.
 Quantities closed_form(const Design& point) {
   const double turns = leading_number(*point.value("turns"));
-  const double voltage = leading_number(*point.value("voltage"));
+  const std::string* voltage_text = point.value("voltage");
+  const double voltage = voltage_text ? leading_number(*voltage_text) : 250;
   Quantities q(quantity_table().size(), 0.0);
   q[static_cast<std::size_t>(Quantity::exit_speed)] =
       10 - std::pow(turns - 333.3, 2) / 1000 - std::pow(voltage - 250, 2) / 100;
@@ -76,7 +77,7 @@ TEST(Optimiser, ReportsTheLeastBrokenDesignWhenNoneKeepsTheLimits) {
   EXPECT_NEAR(leading_number(*result.point.value("voltage")), 100, 1e-9);
 }
 
-// The progress tells every evaluated point once, in order, with its own objective and a best
+// The progress tells every evaluated point once, in order, with its own quantities and a best
 // that never gets worse, and ends on the result returned.
 TEST(Optimiser, TellsEachEvaluationAndTheBestSoFar) {
   const OptimiseProblem problem{{Quantity::exit_speed, true},
@@ -84,28 +85,111 @@ TEST(Optimiser, TellsEachEvaluationAndTheBestSoFar) {
                                 {{Quantity::peak_current, true, 200}}};
   int told = 0;
   double best_so_far = -INFINITY;
-  bool own_objectives = true;
+  bool own_quantities = true;
   bool never_worse = true;
   OptimiseResult last;
+  Design found;
   const OptimiseResult result = optimise(
-      problem, evaluate, [&](const Design& point, double objective, const OptimiseResult& best) {
+      problem, evaluate,
+      [&](const Design& point, const Quantities& quantities, const OptimiseResult& best) {
         ++told;
-        own_objectives =
-            own_objectives &&
-            objective == closed_form(point)[static_cast<std::size_t>(Quantity::exit_speed)];
+        own_quantities = own_quantities && quantities == closed_form(point);
         if (best.feasible) {
           const double value = best.quantities[static_cast<std::size_t>(Quantity::exit_speed)];
           never_worse = never_worse && value >= best_so_far;
           best_so_far = value;
         }
+        if (told == best.found_at) found = point;
         last = best;
       });
   EXPECT_EQ(told, result.evaluations);
-  EXPECT_TRUE(own_objectives);
+  EXPECT_TRUE(own_quantities);
   EXPECT_TRUE(never_worse);
   EXPECT_EQ(last.point.values, result.point.values);
   EXPECT_EQ(last.quantities, result.quantities);
+  // The evaluation named as the best's is the one that gave it.
+  EXPECT_EQ(found.values, result.point.values);
 }
+
+// The designs a search with stepped keys evaluates: each on the keys' steps, none twice.
+struct SteppedSearch {
+  std::vector<Design> evaluated;
+  OptimiseResult result;
+
+  explicit SteppedSearch(const OptimiseProblem& problem) {
+    result = optimise(problem, evaluate,
+                      [&](const Design& point, const Quantities&, const OptimiseResult&) {
+                        evaluated.push_back(point);
+                      });
+  }
+
+  bool none_twice() const {
+    for (auto point = evaluated.begin(); point != evaluated.end(); ++point) {
+      for (auto earlier = evaluated.begin(); earlier != point; ++earlier) {
+        if (earlier->values == point->values) return false;
+      }
+    }
+    return true;
+  }
+};
+
+double number_of(const Design& point, const char* key) {
+  return leading_number(*point.value(key));
+}
+
+TEST(Optimiser, VariesAWholeNumberKeyOverWholeNumbersOnly) {
+  const OptimiseProblem problem{{Quantity::exit_speed, true},
+                                {{"turns", 100.5, 600, 1}, {"voltage", 100, 400, 0.1}},
+                                {{Quantity::peak_current, true, 200}}};
+  const SteppedSearch search(problem);
+  ASSERT_TRUE(search.result.feasible);
+  EXPECT_NEAR(number_of(search.result.point, "turns"), 333.3, 1.5);
+  EXPECT_NEAR(number_of(search.result.point, "voltage"), 200, 0.5);
+  EXPECT_TRUE(search.none_twice());
+  for (const Design& point : search.evaluated) {
+    const double turns = number_of(point, "turns");
+    const double voltage = number_of(point, "voltage");
+    EXPECT_EQ(turns, std::round(turns)) << *point.value("turns");
+    EXPECT_GE(turns, 101);
+    EXPECT_LE(turns, 600);
+    // The text is the tenth's own, with no binary tail.
+    EXPECT_EQ(*point.value("voltage"), shortest_text(std::round(voltage * 10) / 10));
+  }
+}
+
+// Six whole numbers between the bounds: the grid holds each of them once, though the grid
+// has a hundred points per key.
+TEST(Optimiser, GridsANarrowWholeNumberRangeOnceEach) {
+  const OptimiseProblem problem{{Quantity::exit_speed, true}, {{"turns", 199.5, 205.2, 1}}, {}};
+  const SteppedSearch search(problem);
+  ASSERT_GE(search.evaluated.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(*search.evaluated[i].value("turns"), std::to_string(200 + i));
+  }
+  EXPECT_TRUE(search.none_twice());
+  EXPECT_EQ(*search.result.point.value("turns"), "205");
+}
+
+struct BoundsCase {
+  VaryRange range;
+  double low, high;
+};
+
+class SteppedBounds : public testing::TestWithParam<BoundsCase> {};
+
+TEST_P(SteppedBounds, MoveInwardOntoTheStep) {
+  const VaryRange bounds = stepped_bounds(GetParam().range);
+  EXPECT_EQ(bounds.low, GetParam().low);
+  EXPECT_EQ(bounds.high, GetParam().high);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SteppedBounds,
+                         testing::Values(BoundsCase{{"turns", 160, 480, 1}, 160, 480},
+                                         BoundsCase{{"turns", -2.5, 2.5, 1}, -2, 2},
+                                         BoundsCase{{"turns", 2.2, 2.8, 1}, 3, 2},
+                                         BoundsCase{{"voltage", 0.95, 3.05, 0.1}, 1, 3},
+                                         BoundsCase{{"voltage", 0.3, 0.7, 0.1}, 0.3, 0.7},
+                                         BoundsCase{{"voltage", 0.95, 3.05, 0}, 0.95, 3.05}));
 
 struct LimitCase {
   const char* text;
