@@ -24,6 +24,7 @@
 #include "mainwin/wrapped_caption.h"
 #include "session/coil_report.h"
 #include "session/coil_rules.h"
+#include "settings/grafici.h"
 #include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
@@ -111,6 +112,7 @@ frmMain::frmMain(App& app)
       mnuFileSaveAs(mnuFile->addAction(toolkit::to_qstring(kSaveAsItem))),
       mnuFileRecent(mnuFile->addMenu(toolkit::to_qstring(kRecentMenu))),
       printp(mnuFile->addAction(toolkit::to_qstring(kPrintItem))),
+      mnuFileReport(mnuFile->addAction(toolkit::to_qstring(kReportPreviewItem))),
       mnuFileExit(mnuFile->addAction(toolkit::to_qstring(kQuitItem))),
       mnuHelp(menuBar()->addMenu(toolkit::to_qstring(kHelpMenu))),
       mnuHelpAbout(mnuHelp->addAction(toolkit::to_qstring(kAboutItem))),
@@ -218,6 +220,7 @@ void frmMain::connect_events() {
   Option1.on_click([this] { click(SessionControl::show_graph); });
   Option2.on_click([this] { click(SessionControl::hide_graph); });
   QObject::connect(printp, &QAction::triggered, this, [this] { printp_click(); });
+  QObject::connect(mnuFileReport, &QAction::triggered, this, [this] { report_preview_click(); });
   QObject::connect(mnuFileExit, &QAction::triggered, this, [this] {
     if (app_.document().may_discard()) close_window();
   });
@@ -284,6 +287,26 @@ void frmMain::printp_click() {
     pages->set_page_header(report_page_header());
   }
   if (!printer || !print_coil_report(*printer)) printing->report_failure(kPrintFailed);
+}
+
+void frmMain::report_preview_click() {
+  if (Printing* printing = app_.services().printing) {
+    printing->preview_report([this](ReportPages& pages) { return draw_full_report(pages); });
+  }
+}
+
+// The report shows the windows as they stand: no recalculation, unlike the coil report's
+// print, so that its texts and graphs are the ones on the screen.
+bool frmMain::draw_full_report(ReportPages& pages) {
+  const PageHeader header = report_page_header();
+  const DesignSession& session = views_.session();
+  const FullReport report{header.name, header.date, coil_report_lines(*session.coil()),
+                          session.last_redraw().texts};
+  const auto redraw_again = [this](RedrawView& view) {
+    views_.act([&view](DesignSession& again) { again.redraw_again(view); });
+  };
+  return lay_out_full_report(pages, report, redraw_again,
+                             static_cast<float>(views_.grafici().outer_width()));
 }
 
 std::string frmMain::design_name() const {

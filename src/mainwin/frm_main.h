@@ -36,6 +36,9 @@ class frmMain : public SessionWindow {
   void show_design_title();
   // The top of each printed page of the report: the design's name and today's date.
   PageHeader report_page_header() const;
+  // The full report of what the windows show on `pages`, its graphs drawn once more from the
+  // last redraw; false when the pages could not be produced.
+  bool draw_full_report(ReportPages& pages);
 
  private:
   std::array<QGroupBox*, 6> frames_;
@@ -128,6 +131,7 @@ class frmMain : public SessionWindow {
   QAction* mnuFileSaveAs;  // "Save &As...": into a file the user chooses
   QMenu* mnuFileRecent;    // "Open &Recent": the last eight design files
   QAction* printp;         // "&Print": the coil report
+  QAction* mnuFileReport;  // "Report Pre&view...": the full report, in a print preview
   QAction* mnuFileExit;    // "&Quit"
   QMenu* mnuHelp;          // "&?"
   QAction* mnuHelpAbout;   // "&About": the About box, modal
@@ -150,6 +154,7 @@ class frmMain : public SessionWindow {
   void click(SessionControl control);
   void restore_placement();
   void printp_click();
+  void report_preview_click();
   void connect_design_menu();
   void fill_recent_menu();
 

@@ -103,6 +103,7 @@ inline constexpr const char* kSaveAsItem = "Save &As...";
 inline constexpr const char* kRecentMenu = "Open &Recent";
 inline constexpr const char* kClearRecentItem = "&Clear List";
 inline constexpr const char* kPrintItem = "&Print";
+inline constexpr const char* kReportPreviewItem = "Report Pre&view...";
 inline constexpr const char* kQuitItem = "&Quit";
 inline constexpr const char* kHelpMenu = "&?";
 // Only where the program offers the sweep window (the desktop program).
