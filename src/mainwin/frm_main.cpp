@@ -73,7 +73,7 @@ bool reads_before(const TabStop& a, const TabStop& b) {
 // The client area holds the frames' bottom edge and the clearance below it; the outer
 // size of the load sequence adds the menu and status bars.
 constexpr double kClientWidth = 8445;
-constexpr double kClientHeight = 7815;
+constexpr double kClientHeight = 8535;
 
 // Only the fields that take no rule are results, which the calculation writes.
 bool result_field(const FieldRow& row) {
@@ -105,6 +105,7 @@ frmMain::frmMain(App& app)
       Check1(client(), kCheck1Caption, kCheck1Rect),
       Option1(Frame6, graph_options, kOption1Caption, kOption1Rect),
       Option2(Frame6, graph_options, kOption2Caption, kOption2Rect),
+      wire_chooser(Frame1, [this](const WireTexts& texts) { fill_wire(texts); }),
       mnuFile(menuBar()->addMenu(toolkit::to_qstring(kFileMenu))),
       mnuFileNew(mnuFile->addAction(toolkit::to_qstring(kNewItem))),
       mnuFileOpen(mnuFile->addAction(toolkit::to_qstring(kOpenItem))),
@@ -195,6 +196,10 @@ void frmMain::set_tab_order() {
       stops.push_back({kFrames[row.frame].rect, row.rect, (this->*row.field).widget()});
     }
   }
+  const toolkit::TwipsRect wire_frame = kFrames[0].rect;
+  stops.push_back({wire_frame, kWireGaugeRect, wire_chooser.gauge});
+  stops.push_back({wire_frame, kWireSizeRect, wire_chooser.size});
+  stops.push_back({wire_frame, kEnamelGradeRect, wire_chooser.grade});
   stops.push_back({kCheck1Rect, kCheck1Rect, Check1.widget()});
   const toolkit::TwipsRect graph_frame = kFrames[5].rect;
   stops.push_back({graph_frame, kOption1Rect, Option1.widget()});
@@ -232,6 +237,15 @@ void frmMain::click(SessionControl control) {
   views_.act([control](DesignSession& session) { session.click(control); });
 }
 
+// Both fields in one action, as a user types one after the other; the windows show the
+// result once.
+void frmMain::fill_wire(const WireTexts& texts) {
+  views_.act([&texts](DesignSession& session) {
+    session.edit(DesignWindow::designer, coil_field::kWireDiameter, texts.wire_diameter_mm);
+    session.edit(DesignWindow::designer, coil_field::kEnamel, texts.enamel_um);
+  });
+}
+
 void frmMain::show_form(const DesignSession& session) {
   const CoilForm& form = *session.coil();
   for (const FieldRow& row : kFields) {
@@ -249,6 +263,7 @@ void frmMain::show_form(const DesignSession& session) {
   Check1.show_value(form.measured_values);
   Option1.show_value(form.graph == GraphChoice::shown);
   Option2.show_value(form.graph == GraphChoice::hidden);
+  wire_chooser.show_fields(form.texts(coil_field::kWireDiameter), form.texts(coil_field::kEnamel));
 }
 
 // Closing a window may redraw (the simulation window's unload creates the projectile window

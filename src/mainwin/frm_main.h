@@ -11,6 +11,7 @@
 
 #include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
+#include "mainwin/wire_chooser.h"
 #include "plot/printing.h"
 #include "settings/session_window.h"
 #include "toolkit/controls.h"
@@ -123,6 +124,7 @@ class frmMain : public SessionWindow {
   toolkit::OptionGroup graph_options;
   toolkit::OptionButton Option1;  // "Show" the simulation window
   toolkit::OptionButton Option2;  // "Hidden": hide it; selected at start
+  WireChooser wire_chooser;       // fills Text2 and Text3 with a gauge's size and enamel
 
   QMenu* mnuFile;          // "&File"
   QAction* mnuFileNew;     // "&New": the design after start-up
@@ -152,6 +154,7 @@ class frmMain : public SessionWindow {
   void set_tab_order();
   void connect_events();
   void click(SessionControl control);
+  void fill_wire(const WireTexts& texts);
   void restore_placement();
   void printp_click();
   void report_preview_click();
