@@ -5,7 +5,7 @@
 // page holds beside it. Clearing it leaves the page as it is: a page starts out white.
 
 #include "plot/clipped.h"
-#include "plot/drawing_surface.h"
+#include "plot/forwarding_surface.h"
 
 namespace tarvik {
 
@@ -13,38 +13,30 @@ struct PageRect {
   float left, top, width, height;  // twips
 };
 
-class PageRegion final : public DrawingSurface {
+class PageRegion final : public ForwardingSurface {
  public:
-  PageRegion(DrawingSurface& page, PageRect rect) : page_(page), rect_(rect) {}
+  PageRegion(DrawingSurface& page, PageRect rect) : ForwardingSurface(page), rect_(rect) {}
 
   float width() const override { return rect_.width; }
   float height() const override { return rect_.height; }
-  void set_colour(Colour colour) override { page_.set_colour(colour); }
   void line(float x1, float y1, float x2, float y2) override {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!clip_segment(ax, ay, bx, by, {0, 0, rect_.width, rect_.height})) return;
-    page_.line(static_cast<float>(ax) + rect_.left, static_cast<float>(ay) + rect_.top,
-               static_cast<float>(bx) + rect_.left, static_cast<float>(by) + rect_.top);
+    target_.line(static_cast<float>(ax) + rect_.left, static_cast<float>(ay) + rect_.top,
+                 static_cast<float>(bx) + rect_.left, static_cast<float>(by) + rect_.top);
   }
   void circle(float cx, float cy, float radius) override {
     if (cx < 0 || cx > rect_.width || cy < 0 || cy > rect_.height) return;
-    page_.circle(cx + rect_.left, cy + rect_.top, radius);
+    target_.circle(cx + rect_.left, cy + rect_.top, radius);
   }
-  float text_width(std::string_view text) const override { return page_.text_width(text); }
-  float line_height() const override { return page_.line_height(); }
-  void set_font_size(float points) override { page_.set_font_size(points); }
-  float font_size() const override { return page_.font_size(); }
-  void set_line_style(LineStyle style) override { page_.set_line_style(style); }
 
  protected:
   void erase() override {}
   void draw_text(float x, float y, std::string_view text) override {
-    page_.set_text_position(x + rect_.left, y + rect_.top);
-    page_.print_line(text);
+    ForwardingSurface::draw_text(x + rect_.left, y + rect_.top, text);
   }
 
  private:
-  DrawingSurface& page_;
   PageRect rect_;
 };
 
