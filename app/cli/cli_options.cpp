@@ -48,6 +48,8 @@ const OwnOption kOwnOptions[] = {
     {"--plot-projectile", &CliOptions::plot_projectile, "FILE",
      "the projectile graph as PNG, PDF or SVG"},
     {"--report", &CliOptions::report, "FILE", "the coil calculations report"},
+    {"--report-pdf", &CliOptions::report_pdf, "FILE",
+     "the full report, the results and both graphs, as PDF"},
     {"--save", &CliOptions::save, "FILE", "the design after all edits, as a design file"},
     {"--field-table", &CliOptions::field_table, "FILE.csv",
      "the field table in use, as CSV; needs --model field-solver"},
@@ -236,6 +238,7 @@ std::vector<OutputFile> output_files(const CliOptions& options) {
       {"--plot-circuit", &options.plot_circuit},
       {"--plot-projectile", &options.plot_projectile},
       {"--report", &options.report},
+      {"--report-pdf", &options.report_pdf},
       {"--save", &options.save},
       {"--field-table", &options.field_table}};
   std::vector<OutputFile> files;

@@ -31,6 +31,7 @@ struct CliOptions {
   // Outputs.
   bool json = false;
   std::optional<std::string> samples, plot_circuit, plot_projectile, report, save;
+  std::optional<std::string> report_pdf;
   // The field solver: the table in use written as CSV, and the cache folder to use.
   std::optional<std::string> field_table, field_cache;
   bool help = false;

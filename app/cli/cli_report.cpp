@@ -4,6 +4,7 @@
 
 #include "design_json.h"
 #include "json_writer.h"
+#include "plot/full_report.h"
 #include "run_quantities_json.h"
 #include "session/coil_captions.h"
 #include "session/design_application.h"
@@ -191,12 +192,7 @@ std::string readable_summary(const DesignSession& session,
   out += std::string("  ") + coil_caption(kLayerCompletionBar).caption + ": " +
          shortest_number(coil.layer_completion) + " %\n";
   out += coil.notes + "\n";
-  const std::pair<const char*, const std::vector<SummaryLine>*> graphs[] = {
-      {"Circuit graph", &last.texts.circuit}, {"Projectile graph", &last.texts.projectile}};
-  for (const auto& [title, lines] : graphs) {
-    out += std::string(title) + "\n";
-    for (const SummaryLine& line : *lines) out += "  " + line.text + "\n";
-  }
+  for (const std::string& line : graph_result_lines(last.texts)) out += line + "\n";
   if (cursor) {
     out += "Cursor\n";
     for (const std::string* line :

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -87,7 +89,25 @@ void export_plot(const char* option, DesignSession& session, GraphOutputs& graph
 // The graphs are drawn only for the outputs that show them or measure their texts.
 bool draws_graphs(const CliOptions& options) {
   return options.json || options.plot_circuit || options.plot_projectile || options.print_circuit ||
-         options.print_projectile;
+         options.print_projectile || options.report_pdf;
+}
+
+// Today's date on this machine, as YYYY-MM-DD.
+std::string todays_date() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+// The report names the design by its file's name, as the desktop program's title does.
+FullReport full_report(const DesignSession& session, const CliOptions& options) {
+  const std::string name = options.design_file
+                               ? std::filesystem::path(*options.design_file).filename().string()
+                               : kUntitledDesign;
+  return {name, todays_date(), coil_report_lines(*session.coil()), session.last_redraw().texts};
 }
 
 struct ProgramOutput {
@@ -145,6 +165,12 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
   if (options.save &&
       !write_text_file(outputs.temp_path(*options.save), design_file_text(saved_design(session)))) {
     cannot_write("--save", *options.save);
+  }
+  if (options.report_pdf) {
+    const bool written =
+        graphs->write_report(full_report(session, options), outputs.temp_path(*options.report_pdf),
+                             [&session](RedrawView& view) { session.redraw_again(view); });
+    if (!written) cannot_write("--report-pdf", *options.report_pdf);
   }
   if (options.report) {
     TextFilePrinter printer(outputs.temp_path(*options.report));

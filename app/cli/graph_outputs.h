@@ -10,6 +10,7 @@
 #include <string>
 
 #include "plot/annotations.h"
+#include "plot/full_report.h"
 #include "plot/readout.h"
 #include "session/design_session.h"
 
@@ -35,6 +36,10 @@ class GraphOutputs : public SessionView {
   using RedrawAgain = std::function<void(RedrawView&)>;
   virtual bool write_plot(Graph graph, const std::string& path,
                           const RedrawAgain& redraw_again) = 0;
+  // The full report as a PDF file at `path`, its graphs drawn from the last redraw once more
+  // by `redraw_again`. False when the file cannot be written.
+  virtual bool write_report(const FullReport& report, const std::string& path,
+                            const RedrawAgain& redraw_again) = 0;
 };
 
 // `samples`, when given, receives every sample of every run after the traces.

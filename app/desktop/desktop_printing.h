@@ -11,6 +11,7 @@ class DesktopPrinting final : public Printing {
  public:
   std::unique_ptr<PageSurface> open_graph_page() override;
   std::unique_ptr<TextPrinter> open_text_printer() override;
+  void preview_report(const ReportLayout& lay_out) override;
   void report_failure(std::string_view message) override;
 };
 

@@ -21,6 +21,8 @@ namespace tarvik {
 inline constexpr std::string_view kDesignFormat = "tarvik-rlc design";
 inline constexpr int kDesignVersion = 1;
 inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+// The name a design goes by before it has a file.
+inline constexpr const char* kUntitledDesign = "Untitled";
 
 struct DesignRead {
   std::optional<Design> design;           // the values the file holds; none when refused

@@ -17,7 +17,6 @@
 namespace tarvik {
 namespace {
 
-constexpr const char* kUntitled = "Untitled";
 constexpr const char* kUnsavedMark = "*";
 constexpr const char* kTitleSeparator = " - ";
 
@@ -167,7 +166,7 @@ std::string DesignDocument::start_file() const {
 }
 
 std::string DesignDocument::name() const {
-  if (path_.empty()) return kUntitled;
+  if (path_.empty()) return kUntitledDesign;
   return QFileInfo(toolkit::to_qstring(path_)).fileName().toStdString();
 }
 

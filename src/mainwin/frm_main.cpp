@@ -24,6 +24,7 @@
 #include "mainwin/wrapped_caption.h"
 #include "session/coil_report.h"
 #include "session/coil_rules.h"
+#include "settings/grafici.h"
 #include "settings/long_runs.h"
 #include "toolkit/qt_text.h"
 
@@ -72,7 +73,7 @@ bool reads_before(const TabStop& a, const TabStop& b) {
 // The client area holds the frames' bottom edge and the clearance below it; the outer
 // size of the load sequence adds the menu and status bars.
 constexpr double kClientWidth = 8445;
-constexpr double kClientHeight = 7815;
+constexpr double kClientHeight = 8535;
 
 // Only the fields that take no rule are results, which the calculation writes.
 bool result_field(const FieldRow& row) {
@@ -104,6 +105,7 @@ frmMain::frmMain(App& app)
       Check1(client(), kCheck1Caption, kCheck1Rect),
       Option1(Frame6, graph_options, kOption1Caption, kOption1Rect),
       Option2(Frame6, graph_options, kOption2Caption, kOption2Rect),
+      wire_chooser(Frame1, [this](const WireTexts& texts) { fill_wire(texts); }),
       mnuFile(menuBar()->addMenu(toolkit::to_qstring(kFileMenu))),
       mnuFileNew(mnuFile->addAction(toolkit::to_qstring(kNewItem))),
       mnuFileOpen(mnuFile->addAction(toolkit::to_qstring(kOpenItem))),
@@ -111,6 +113,7 @@ frmMain::frmMain(App& app)
       mnuFileSaveAs(mnuFile->addAction(toolkit::to_qstring(kSaveAsItem))),
       mnuFileRecent(mnuFile->addMenu(toolkit::to_qstring(kRecentMenu))),
       printp(mnuFile->addAction(toolkit::to_qstring(kPrintItem))),
+      mnuFileReport(mnuFile->addAction(toolkit::to_qstring(kReportPreviewItem))),
       mnuFileExit(mnuFile->addAction(toolkit::to_qstring(kQuitItem))),
       mnuHelp(menuBar()->addMenu(toolkit::to_qstring(kHelpMenu))),
       mnuHelpAbout(mnuHelp->addAction(toolkit::to_qstring(kAboutItem))),
@@ -193,6 +196,10 @@ void frmMain::set_tab_order() {
       stops.push_back({kFrames[row.frame].rect, row.rect, (this->*row.field).widget()});
     }
   }
+  const toolkit::TwipsRect wire_frame = kFrames[0].rect;
+  stops.push_back({wire_frame, kWireGaugeRect, wire_chooser.gauge});
+  stops.push_back({wire_frame, kWireSizeRect, wire_chooser.size});
+  stops.push_back({wire_frame, kEnamelGradeRect, wire_chooser.grade});
   stops.push_back({kCheck1Rect, kCheck1Rect, Check1.widget()});
   const toolkit::TwipsRect graph_frame = kFrames[5].rect;
   stops.push_back({graph_frame, kOption1Rect, Option1.widget()});
@@ -218,6 +225,7 @@ void frmMain::connect_events() {
   Option1.on_click([this] { click(SessionControl::show_graph); });
   Option2.on_click([this] { click(SessionControl::hide_graph); });
   QObject::connect(printp, &QAction::triggered, this, [this] { printp_click(); });
+  QObject::connect(mnuFileReport, &QAction::triggered, this, [this] { report_preview_click(); });
   QObject::connect(mnuFileExit, &QAction::triggered, this, [this] {
     if (app_.document().may_discard()) close_window();
   });
@@ -227,6 +235,15 @@ void frmMain::connect_events() {
 
 void frmMain::click(SessionControl control) {
   views_.act([control](DesignSession& session) { session.click(control); });
+}
+
+// Both fields in one action, as a user types one after the other; the windows show the
+// result once.
+void frmMain::fill_wire(const WireTexts& texts) {
+  views_.act([&texts](DesignSession& session) {
+    session.edit(DesignWindow::designer, coil_field::kWireDiameter, texts.wire_diameter_mm);
+    session.edit(DesignWindow::designer, coil_field::kEnamel, texts.enamel_um);
+  });
 }
 
 void frmMain::show_form(const DesignSession& session) {
@@ -246,6 +263,7 @@ void frmMain::show_form(const DesignSession& session) {
   Check1.show_value(form.measured_values);
   Option1.show_value(form.graph == GraphChoice::shown);
   Option2.show_value(form.graph == GraphChoice::hidden);
+  wire_chooser.show_fields(form.texts(coil_field::kWireDiameter), form.texts(coil_field::kEnamel));
 }
 
 // Closing a window may redraw (the simulation window's unload creates the projectile window
@@ -284,6 +302,26 @@ void frmMain::printp_click() {
     pages->set_page_header(report_page_header());
   }
   if (!printer || !print_coil_report(*printer)) printing->report_failure(kPrintFailed);
+}
+
+void frmMain::report_preview_click() {
+  if (Printing* printing = app_.services().printing) {
+    printing->preview_report([this](ReportPages& pages) { return draw_full_report(pages); });
+  }
+}
+
+// The report shows the windows as they stand: no recalculation, unlike the coil report's
+// print, so that its texts and graphs are the ones on the screen.
+bool frmMain::draw_full_report(ReportPages& pages) {
+  const PageHeader header = report_page_header();
+  const DesignSession& session = views_.session();
+  const FullReport report{header.name, header.date, coil_report_lines(*session.coil()),
+                          session.last_redraw().texts};
+  const auto redraw_again = [this](RedrawView& view) {
+    views_.act([&view](DesignSession& again) { again.redraw_again(view); });
+  };
+  return lay_out_full_report(pages, report, redraw_again,
+                             static_cast<float>(views_.grafici().outer_width()));
 }
 
 std::string frmMain::design_name() const {

@@ -11,6 +11,7 @@
 
 #include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
+#include "mainwin/wire_chooser.h"
 #include "plot/printing.h"
 #include "settings/session_window.h"
 #include "toolkit/controls.h"
@@ -36,6 +37,9 @@ class frmMain : public SessionWindow {
   void show_design_title();
   // The top of each printed page of the report: the design's name and today's date.
   PageHeader report_page_header() const;
+  // The full report of what the windows show on `pages`, its graphs drawn once more from the
+  // last redraw; false when the pages could not be produced.
+  bool draw_full_report(ReportPages& pages);
 
  private:
   std::array<QGroupBox*, 6> frames_;
@@ -120,6 +124,7 @@ class frmMain : public SessionWindow {
   toolkit::OptionGroup graph_options;
   toolkit::OptionButton Option1;  // "Show" the simulation window
   toolkit::OptionButton Option2;  // "Hidden": hide it; selected at start
+  WireChooser wire_chooser;       // fills Text2 and Text3 with a gauge's size and enamel
 
   QMenu* mnuFile;          // "&File"
   QAction* mnuFileNew;     // "&New": the design after start-up
@@ -128,6 +133,7 @@ class frmMain : public SessionWindow {
   QAction* mnuFileSaveAs;  // "Save &As...": into a file the user chooses
   QMenu* mnuFileRecent;    // "Open &Recent": the last eight design files
   QAction* printp;         // "&Print": the coil report
+  QAction* mnuFileReport;  // "Report Pre&view...": the full report, in a print preview
   QAction* mnuFileExit;    // "&Quit"
   QMenu* mnuHelp;          // "&?"
   QAction* mnuHelpAbout;   // "&About": the About box, modal
@@ -148,8 +154,10 @@ class frmMain : public SessionWindow {
   void set_tab_order();
   void connect_events();
   void click(SessionControl control);
+  void fill_wire(const WireTexts& texts);
   void restore_placement();
   void printp_click();
+  void report_preview_click();
   void connect_design_menu();
   void fill_recent_menu();
 

@@ -13,9 +13,10 @@
 namespace tarvik::main_layout {
 
 inline constexpr const char* kCaption = kProgramTitle;
-// The outer size the load sequence gives the window; the stored size is not used there.
+// The outer size the load sequence gives the window; the stored size is not used there. The
+// wire chooser's row below the coil inputs adds 720 twips to the height.
 inline constexpr double kStartWidth = 8565;
-inline constexpr double kStartHeight = 8940;
+inline constexpr double kStartHeight = 9660;
 
 inline constexpr double kFieldHeight = 285;
 inline constexpr double kCaptionAbove = 240;
@@ -30,12 +31,12 @@ struct FrameRow {
 
 // Frame1 to Frame6, in that order.
 inline constexpr FrameRow kFrames[] = {
-    {"Initial Data", {360, 120, 7815, 1935}},
-    {"Dimensional and packing result data", {360, 2160, 7815, 1575}},
-    {"Mass and electrical calculated data", {360, 4320, 7815, 1095}},
-    {"LCR simulation data", {360, 5520, 4815, 1095}},
-    {" LCR preliminary results", {360, 6720, 7815, 1095}},
-    {" LCR Simulation Graph", {5280, 5520, 2775, 1095}},
+    {"Initial Data", {360, 120, 7815, 2655}},
+    {"Dimensional and packing result data", {360, 2880, 7815, 1575}},
+    {"Mass and electrical calculated data", {360, 5040, 7815, 1095}},
+    {"LCR simulation data", {360, 6240, 4815, 1095}},
+    {" LCR preliminary results", {360, 7440, 7815, 1095}},
+    {" LCR Simulation Graph", {5280, 6240, 2775, 1095}},
 };
 
 using Field = toolkit::TextField frmMain::*;
@@ -80,14 +81,25 @@ inline constexpr FieldRow kFields[] = {
 };
 // clang-format on
 
+// The wire chooser: a row of Frame1 below the coil inputs, its captions 240 above it.
+inline constexpr double kWireRowTop = 1980;
+inline constexpr toolkit::TwipsRect kWireGaugeRect{240, kWireRowTop, 975, kFieldHeight};
+inline constexpr toolkit::TwipsRect kWireSizeRect{1800, kWireRowTop, 1935, kFieldHeight};
+inline constexpr toolkit::TwipsRect kEnamelGradeRect{3960, kWireRowTop, 1335, kFieldHeight};
+inline constexpr const char* kWireGaugeCaption = "Wire gauge";
+inline constexpr const char* kWireSizeCaption = "Wire size";
+inline constexpr const char* kEnamelGradeCaption = "Enamel grade";
+inline constexpr const char* kWireGauges[] = {"AWG", "SWG", "Metric"};
+inline constexpr const char* kEnamelGrades[] = {"Grade 1", "Grade 2", "Grade 3"};
+
 inline constexpr const char* kProgressTip = "Percentiale di completamento dello strato";
 
 // The notes line and the check box below it share the room between the result frames: the
 // longest note leaves no room beside it for the check box's caption.
-inline constexpr toolkit::TwipsRect kNotesRect{240, 3780, 8055, 240};
+inline constexpr toolkit::TwipsRect kNotesRect{240, 4500, 8055, 240};
 
 inline constexpr const char* kCheck1Caption = "Use measured open-coil inductance and resistance";
-inline constexpr toolkit::TwipsRect kCheck1Rect{240, 4020, 4800, 285};
+inline constexpr toolkit::TwipsRect kCheck1Rect{240, 4740, 4800, 285};
 
 // Inside Frame6.
 inline constexpr const char* kOption1Caption = "Show";
@@ -103,6 +115,7 @@ inline constexpr const char* kSaveAsItem = "Save &As...";
 inline constexpr const char* kRecentMenu = "Open &Recent";
 inline constexpr const char* kClearRecentItem = "&Clear List";
 inline constexpr const char* kPrintItem = "&Print";
+inline constexpr const char* kReportPreviewItem = "Report Pre&view...";
 inline constexpr const char* kQuitItem = "&Quit";
 inline constexpr const char* kHelpMenu = "&?";
 // Only where the program offers the sweep window (the desktop program).

@@ -9,6 +9,7 @@
 // screen: it passes everything on to the page with the colours turned into paper colours.
 
 #include "plot/drawing_surface.h"
+#include "plot/forwarding_surface.h"
 #include "sim/run_setup.h"
 
 namespace tarvik {
@@ -16,34 +17,17 @@ namespace tarvik {
 Colour paper_colour(Colour screen_colour, bool colour_mode, PrintedGraph graph);
 LineStyle paper_line_style(Colour screen_colour, bool colour_mode, PrintedGraph graph);
 
-class PaperSurface final : public DrawingSurface {
+class PaperSurface final : public ForwardingSurface {
  public:
   PaperSurface(DrawingSurface& page, bool colour_mode, PrintedGraph graph)
-      : page_(page), colour_mode_(colour_mode), graph_(graph) {}
+      : ForwardingSurface(page), colour_mode_(colour_mode), graph_(graph) {}
 
-  float width() const override { return page_.width(); }
-  float height() const override { return page_.height(); }
   void set_colour(Colour colour) override {
-    page_.set_colour(paper_colour(colour, colour_mode_, graph_));
-    page_.set_line_style(paper_line_style(colour, colour_mode_, graph_));
-  }
-  void line(float x1, float y1, float x2, float y2) override { page_.line(x1, y1, x2, y2); }
-  void circle(float cx, float cy, float radius) override { page_.circle(cx, cy, radius); }
-  float text_width(std::string_view text) const override { return page_.text_width(text); }
-  float line_height() const override { return page_.line_height(); }
-  void set_font_size(float points) override { page_.set_font_size(points); }
-  float font_size() const override { return page_.font_size(); }
-  void set_line_style(LineStyle style) override { page_.set_line_style(style); }
-
- protected:
-  void erase() override { page_.clear(); }
-  void draw_text(float x, float y, std::string_view text) override {
-    page_.set_text_position(x, y);
-    page_.print_line(text);
+    target_.set_colour(paper_colour(colour, colour_mode_, graph_));
+    target_.set_line_style(paper_line_style(colour, colour_mode_, graph_));
   }
 
  private:
-  DrawingSurface& page_;
   bool colour_mode_;
   PrintedGraph graph_;
 };

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PlotOfUnknownKind", {"--plot-circuit", "graph.bmp"}, "--plot-circuit"},
         ErrorCase{"UnwritableSamples", {"--samples", "/nonexistent/folder/s.csv"}, "--samples"},
         ErrorCase{"UnwritableReport", {"--report", "/nonexistent/r.txt"}, "--report"},
+        ErrorCase{"UnwritableFullReport", {"--report-pdf", "/nonexistent/r.pdf"}, "--report-pdf"},
         ErrorCase{"UnwritablePrint", {"--print-circuit", "/nonexistent/p.pdf"}, "--print-circuit"},
         ErrorCase{"FieldTableWithoutFieldSolver", {"--field-table", "t.csv"}, "--field-table"},
         ErrorCase{

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"PrintProjectileOnAFullDisk", "--print-projectile", kFullDisk, false},
                     PathCase{"SamplesOnAFullDisk", "--samples", kFullDisk, false},
                     PathCase{"ReportOnAFullDisk", "--report", kFullDisk, false},
+                    PathCase{"FullReportOnAFullDisk", "--report-pdf", kFullDisk, false},
+                    PathCase{"FullReportIntoAFolder", "--report-pdf", kFolder, false},
                     PathCase{"PngPlotOnAFullDisk", "--plot-circuit", kPngOnFullDisk, false},
                     PathCase{"PdfPlotOnAFullDisk", "--plot-projectile", kPdfOnFullDisk, false},
                     PathCase{"PrintIntoAFolder", "--print-circuit", kFolder, false},

@@ -544,7 +544,7 @@ TEST(DesignMenu, StandsAboveTheExistingItemsWithItsShortcuts) {
   QStringList captions;
   for (const QAction* item : w.mnuFile->actions()) captions << item->text();
   EXPECT_EQ(captions, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Open &Recent", "",
-                                   "&Print", "&Quit"}));
+                                   "&Print", "Report Pre&view...", "&Quit"}));
   EXPECT_EQ(w.mnuFileNew->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(w.mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(w.mnuFileSave->shortcut(), QKeySequence("Ctrl+S"));

@@ -74,9 +74,9 @@ TEST(frmMain, PlacesTheControlsAtTheirDesignedTwips) {
   EXPECT_NEAR(twips(w.Frame1->width()), 7815, 15);
   EXPECT_NEAR(twips(w.Frame6->x()), 5280, 15);
   EXPECT_NEAR(twips(w.Label29.widget()->x()), 240, 15);
-  EXPECT_NEAR(twips(w.Label29.widget()->y()), 3780, 15);
+  EXPECT_NEAR(twips(w.Label29.widget()->y()), 4500, 15);
   EXPECT_NEAR(twips(w.Check1.widget()->x()), 240, 15);
-  EXPECT_NEAR(twips(w.Check1.widget()->y()), 4020, 15);
+  EXPECT_NEAR(twips(w.Check1.widget()->y()), 4740, 15);
   // Each caption sits 240 above its field.
   EXPECT_NEAR(twips(w.Text1.widget()->y() - w.Label1.widget()->y()), 240, 15);
 }

@@ -39,7 +39,7 @@ TEST(Placement, FirstStartThenNormalExitThenNextStart) {
   {
     Program p(&settings);
     frmMain& w = p.start();
-    expect_placement(w, 1000, 1000, 8565, 8940);
+    expect_placement(w, 1000, 1000, 8565, 9660);
     press_background(w);
     expect_placement(w, 1000, 1000, 6500, 6500);
     w.close_window();
@@ -53,7 +53,7 @@ TEST(Placement, FirstStartThenNormalExitThenNextStart) {
   {
     Program p(&settings);
     frmMain& w = p.start();
-    expect_placement(w, 105, 105, 8565, 8940);
+    expect_placement(w, 105, 105, 8565, 9660);
     press_background(w, Qt::RightButton);
     expect_placement(w, 105, 105, 8595, 8970);
   }
@@ -78,7 +78,7 @@ TEST(Placement, APressOnAControlRestoresNothing) {
   EXPECT_EQ(settings.reads, reads);
   QTest::mousePress(w.Label1.widget(), Qt::LeftButton);
   EXPECT_EQ(settings.reads, reads);
-  expect_placement(w, 1000, 1000, 8565, 8940);
+  expect_placement(w, 1000, 1000, 8565, 9660);
 }
 
 TEST(Placement, AStoredValueThatIsNotANumberCountsAsAbsent) {
@@ -89,7 +89,7 @@ TEST(Placement, AStoredValueThatIsNotANumberCountsAsAbsent) {
   settings.values["Tarvik RLC utility/Settings/MainHeight"] = "";
   Program p(&settings);
   frmMain& w = p.start();
-  expect_placement(w, 1000, 300, 8565, 8940);
+  expect_placement(w, 1000, 300, 8565, 9660);
   press_background(w);
   expect_placement(w, 1000, 300, 6500, 6500);
 }
@@ -106,7 +106,7 @@ TEST(Placement, AWindowWhollyOffEveryScreenComesBackOntoThePrimaryScreen) {
 TEST(Placement, WithoutASettingsStoreUsesTheDefaults) {
   Program p(nullptr);
   frmMain& w = p.start();
-  expect_placement(w, 1000, 1000, 8565, 8940);
+  expect_placement(w, 1000, 1000, 8565, 9660);
   w.close_window();
   EXPECT_EQ(p.quits, 1);
 }

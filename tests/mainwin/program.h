@@ -81,8 +81,15 @@ class RecordingPrinting final : public Printing {
     return printer;
   }
   void report_failure(std::string_view message) override { failures.emplace_back(message); }
+  void preview_report(const ReportLayout& lay_out) override {
+    ++previews;
+    if (preview_pages) previewed = lay_out(*preview_pages);
+  }
 
   bool give_printer = true;
+  int previews = 0;
+  ReportPages* preview_pages = nullptr;  // what the preview draws on; none: nothing is drawn
+  bool previewed = false;
   RecordingTextPrinter* last = nullptr;  // valid while the print runs
   std::vector<std::string> failures;
   std::vector<PageHeader> headers;  // given to the printers of the menu command

@@ -28,16 +28,24 @@ inline std::function<ScreenSurfaces()> screen_surfaces(DrawingSurface& circuit,
   };
 }
 
+// One run of `store` watched by `view`, its outcome left in the store.
+inline RedrawRecord redraw_on(RedrawView& view, Store& store, const ParsedInputs& inputs) {
+  const RunSetup setup = run_setup(store, inputs);
+  RunResult run = simulate(setup, view.redraw_started(store, setup));
+  apply_outcome(store, run.outcome);
+  RedrawRecord record{std::move(run.summary), {}};
+  record.texts = summary_texts(record.summary, store, inputs.variant != RunVariant::screen,
+                               inputs.field_table_missing, inputs.switch_off_hint);
+  view.redraw_finished(store, setup, record);
+  return record;
+}
+
 // One run of `store` drawn by `screen`, its outcome left in the store.
 inline RedrawResult run_on(ScreenGraphs& screen, Store& store, const ParsedInputs& inputs) {
-  const RunSetup setup = run_setup(store, inputs);
-  RunResult run = simulate(setup, screen.redraw_started(store, setup));
-  apply_outcome(store, run.outcome);
+  RedrawRecord record = redraw_on(screen, store, inputs);
   RedrawResult result;
-  result.summary = std::move(run.summary);
-  result.texts = summary_texts(result.summary, store, inputs.variant != RunVariant::screen,
-                               inputs.field_table_missing, inputs.switch_off_hint);
-  screen.redraw_finished(store, setup, {result.summary, result.texts});
+  result.summary = std::move(record.summary);
+  result.texts = std::move(record.texts);
   result.layout = screen.layout();
   return result;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "plot/qt/picture_export.h"
+#include "plot/qt/report_document.h"
 #include "toolkit/twips.h"
 
 namespace tarvik::cli {
@@ -73,6 +74,13 @@ bool DrawnGraphs::write_plot(Graph graph, const std::string& path,
                        simulation_window_width_);
   redraw_again(drawing);
   return picture.save(QString::fromStdString(path));
+}
+
+bool DrawnGraphs::write_report(const FullReport& report, const std::string& path,
+                               const RedrawAgain& redraw_again) {
+  const std::unique_ptr<ReportDocument> document =
+      ReportDocument::pdf_file(QString::fromStdString(path));
+  return lay_out_full_report(*document, report, redraw_again, simulation_window_width_);
 }
 
 }  // namespace tarvik::cli

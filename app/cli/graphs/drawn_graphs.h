@@ -23,6 +23,8 @@ class DrawnGraphs final : public GraphOutputs {
   ReadoutLines draw_readout(const Store& store, Graph graph, double time_us,
                             double timescale_us) override;
   bool write_plot(Graph graph, const std::string& path, const RedrawAgain& redraw_again) override;
+  bool write_report(const FullReport& report, const std::string& path,
+                    const RedrawAgain& redraw_again) override;
 
   RunSink& redraw_started(const Store& store, const RunSetup& setup) override {
     return screen_.redraw_started(store, setup);

@@ -225,6 +225,12 @@ float PainterCanvas::line_height() const {
   return static_cast<float>(metrics_->height() * 1440 / dpi_);
 }
 
+// The page being left exists even when nothing was drawn on it.
+bool PainterCanvas::new_page(QPagedPaintDevice& device) {
+  flush_strands();
+  return painter() != nullptr && device.newPage();
+}
+
 bool PainterCanvas::finish(bool begin_if_idle) {
   flush_strands();
   if (begin_if_idle) painter();

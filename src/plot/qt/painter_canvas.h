@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
@@ -59,6 +60,9 @@ class PainterCanvas {
   float text_width(std::string_view text) const;
   float line_height() const;
 
+  // Paints what is gathered and goes on on a new page of `device`, the device painted on;
+  // false when there is none.
+  bool new_page(QPagedPaintDevice& device);
   // Paints what is gathered and ends painting. `begin_if_idle`: open and close the device
   // even when nothing was drawn, so that a page exists. False when painting failed.
   bool finish(bool begin_if_idle = false);
