@@ -16,9 +16,13 @@ Quantities session_quantities(const DesignSession& session) {
   return quantities_of(result_figures(session.last_redraw().summary, session.store()));
 }
 
+// A point whose texts are the base's runs nothing of its own; where the base's last run
+// lacked the table that has since been given to the points, it runs again with it.
 DesignSession SessionPoints::run(const Design& point) const {
   DesignSession copy = base_;
   apply_design(copy, point);
+  const std::optional<FieldTableState::Request>& missing = copy.missing_field_table();
+  if (missing && copy.field_table().holds(*missing)) copy.draw_graph();
   return copy;
 }
 
