@@ -186,9 +186,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       StagedOutputs outputs(table);
       const SweepOutput result = [&] {
         const LibraryNoticesOff quiet;
-        return run_sweep_command({split.sweep, options, [&](const std::string& line) {
-                                    quiet.let_through(err, line);
-                                  }});
+        return run_sweep_command(
+            {split.sweep, options, [&](const std::string& line) { quiet.let_through(err, line); }});
       }();
       if (split.sweep.sweep_out &&
           !write_text_file(outputs.temp_path(*split.sweep.sweep_out), result.table_csv)) {

@@ -39,6 +39,9 @@ inline constexpr Colour kSweepLine{0xC85A1E};      // the line and its dots
 inline constexpr Colour kSweepSelected{0x2828DC};  // the selected dot
 inline constexpr Colour kSweepNoValue{0xC0C0C0};   // a heat-map cell without an answer
 inline constexpr Colour kSweepFrame{0xA4A0A0};     // the frame around the plot area
+
+// The B-H editor's picture.
+inline constexpr Colour kCurveGrid{0xE0E0E0};  // the lines at the decades of H
 }  // namespace colours
 
 // A colour ramp in hue, saturation and value, each from 0 to 1: the hue runs from

@@ -19,8 +19,8 @@ std::optional<CurveFall> h_not_rising(const CurveArray& h) {
 }
 
 std::string curve_fall_text(const CurveFall& fall) {
-  return "H does not rise at point " + std::to_string(fall.point) + " (" +
-         shortest_text(fall.h) + " A/m after " + shortest_text(fall.previous) + " A/m)";
+  return "H does not rise at point " + std::to_string(fall.point) + " (" + shortest_text(fall.h) +
+         " A/m after " + shortest_text(fall.previous) + " A/m)";
 }
 
 std::string curve_fall_warning(const CurveFall& fall) {

@@ -15,9 +15,9 @@
 namespace tarvik {
 
 struct CurveFall {
-  int point = 0;         // the first point whose H is not above its predecessor's
-  double h = 0;          // its H, A/m
-  double previous = 0;   // the predecessor's H, A/m
+  int point = 0;        // the first point whose H is not above its predecessor's
+  double h = 0;         // its H, A/m
+  double previous = 0;  // the predecessor's H, A/m
 };
 
 // The cells' H values, A/m, by the leading-number parse of each text.

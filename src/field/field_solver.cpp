@@ -73,9 +73,9 @@ FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& set
   }
   const std::filesystem::path logs =
       settings.cache.empty() ? std::filesystem::path{} : settings.cache / "logs" / key;
-  outcome.build = build_table(
-      *tools, plan.problem, plan.positions,
-      BuildOptions{settings.workers, settings.progress, settings.cancelled, logs});
+  outcome.build =
+      build_table(*tools, plan.problem, plan.positions,
+                  BuildOptions{settings.workers, settings.progress, settings.cancelled, logs});
   if (outcome.build.table && !settings.cache.empty()) {
     notice(outcome, store_cached_table(settings.cache, key, *outcome.build.table));
   }

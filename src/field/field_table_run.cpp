@@ -4,8 +4,7 @@ namespace tarvik {
 namespace {
 
 std::size_t table_solves(const FieldTableState::Request& request) {
-  const TablePlan plan =
-      plan_table(request.design, request.settings.grid, request.settings.mesh);
+  const TablePlan plan = plan_table(request.design, request.settings.grid, request.settings.mesh);
   return plan.positions.size() * plan.problem.currents.size();
 }
 

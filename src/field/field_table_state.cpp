@@ -47,8 +47,7 @@ std::string FieldTableState::adopt(const Request& request, FieldOutcome outcome)
 }
 
 bool FieldTableState::holds(const Request& request) const {
-  return find(plan_table(request.design, request.settings.grid, request.settings.mesh)) !=
-         nullptr;
+  return find(plan_table(request.design, request.settings.grid, request.settings.mesh)) != nullptr;
 }
 
 const FieldTableState::HeldTable* FieldTableState::find(const TablePlan& plan) const {

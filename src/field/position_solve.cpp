@@ -42,8 +42,7 @@ std::size_t occurrences(const std::string& text, std::string_view word) {
 // The cancel check of the GetDP run: the user's, and the first current that did not converge.
 class SolverWatch {
  public:
-  SolverWatch(std::filesystem::path log, const CancelCheck& cancelled,
-              const SolvedCallback& solved)
+  SolverWatch(std::filesystem::path log, const CancelCheck& cancelled, const SolvedCallback& solved)
       : log_(std::move(log)), cancelled_(cancelled), solved_(solved) {}
 
   bool operator()() {
@@ -110,13 +109,13 @@ PositionSolution solve_position(const FieldTools& tools, const FieldProblem& pro
   if (why.empty()) {
     log = folder / kSolverLog;
     SolverWatch watch(log, cancelled, solved);
-    why = run_step(tools.getdp,
-                   {kSolver, "-msh", kMesh, "-solve", "Static", "-pos", "Out", "-v", "3"}, log,
-                   "GetDP", [&watch] { return watch(); }, was_cancelled);
+    why = run_step(
+        tools.getdp, {kSolver, "-msh", kMesh, "-solve", "Static", "-pos", "Out", "-v", "3"}, log,
+        "GetDP", [&watch] { return watch(); }, was_cancelled);
     watch.look();
     if (watch.not_converged() && !(cancelled && cancelled())) {
-      why = "GetDP's Newton iterations did not converge at " + shortest_text(position * 1000) +
-            " mm";
+      why =
+          "GetDP's Newton iterations did not converge at " + shortest_text(position * 1000) + " mm";
       was_cancelled = false;
     }
   }

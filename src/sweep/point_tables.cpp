@@ -63,9 +63,9 @@ std::string tables_to_compute_text(const TablesToCompute& tables) {
   const long seconds = std::lround(std::ceil(tables.seconds));
   return std::to_string(tables.count) + (tables.count == 1 ? " field table" : " field tables") +
          " to compute, about " +
-         (seconds < 120 ? std::to_string(seconds) + " s"
-                        : std::to_string(std::lround(static_cast<double>(seconds) / 60.0)) +
-                              " min");
+         (seconds < 120
+              ? std::to_string(seconds) + " s"
+              : std::to_string(std::lround(static_cast<double>(seconds) / 60.0)) + " min");
 }
 
 TableSource solver_tables() {

@@ -27,8 +27,8 @@ DesignSession SessionPoints::run(const Design& point) const {
 }
 
 std::vector<SessionPoints::PointRun> SessionPoints::run_points(const std::vector<Design>& points,
-                                                              const std::atomic<bool>* cancel,
-                                                              const Progress& progress) const {
+                                                               const std::atomic<bool>* cancel,
+                                                               const Progress& progress) const {
   std::vector<PointRun> runs(points.size());
   std::atomic<bool> failed = false;
   run_parallel_indexes(
@@ -56,7 +56,8 @@ std::vector<Quantities> SessionPoints::evaluate(const std::vector<Design>& point
 
 SessionPoints SessionPoints::with_field_tables(HeldTables tables) const {
   SessionPoints more = *this;
-  for (auto& [request, outcome] : tables) more.base_.field_table().adopt(request, std::move(outcome));
+  for (auto& [request, outcome] : tables)
+    more.base_.field_table().adopt(request, std::move(outcome));
   return more;
 }
 

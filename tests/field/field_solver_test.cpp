@@ -242,15 +242,14 @@ TEST_F(FieldSolver, ProgressCountsSolves) {
   const FieldProblem problem = default_iron_problem({50, 100, 150});
   std::vector<std::size_t> told;
   std::size_t total = 0;
-  const BuildResult result =
-      build_table(*tools_, problem, {-0.02, -0.01},
-                  BuildOptions{1,
-                               [&](std::size_t done, std::size_t all) {
-                                 told.push_back(done);
-                                 total = all;
-                               },
-                               {},
-                               {}});
+  const BuildResult result = build_table(*tools_, problem, {-0.02, -0.01},
+                                         BuildOptions{1,
+                                                      [&](std::size_t done, std::size_t all) {
+                                                        told.push_back(done);
+                                                        total = all;
+                                                      },
+                                                      {},
+                                                      {}});
   ASSERT_TRUE(result.table) << result.error;
   EXPECT_EQ(total, 6u);
   ASSERT_FALSE(told.empty());

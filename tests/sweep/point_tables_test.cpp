@@ -22,8 +22,7 @@ namespace {
 // linkage of the coil's own: enough for every coil to run differently with its table than
 // with the analytic model.
 FieldTable made_up_table(const FieldTableState::Request& request) {
-  const TablePlan plan =
-      plan_table(request.design, request.settings.grid, request.settings.mesh);
+  const TablePlan plan = plan_table(request.design, request.settings.grid, request.settings.mesh);
   const FieldCoil& coil = plan.problem.coil;
   FieldTable table;
   table.positions = plan.positions;
@@ -67,7 +66,9 @@ class PointTables : public ::testing::Test {
     };
   }
 
-  std::vector<Design> points(const char* axis) const { return sweep_points({parse_sweep_axis(axis)}); }
+  std::vector<Design> points(const char* axis) const {
+    return sweep_points({parse_sweep_axis(axis)});
+  }
 
   // The point run alone, with the table of its own design and nothing else.
   Quantities alone(const Design& point) const {
@@ -100,7 +101,8 @@ TEST_F(PointTables, EveryPointRunsWithItsOwnCoilsTable) {
     EXPECT_EQ(run.values[i], alone(turns[i])) << *turns[i].value("turns");
   }
   ASSERT_FALSE(run.values[1].empty());
-  EXPECT_NE(value_of(run.values[1], Quantity::exit_speed), value_of(analytic, Quantity::exit_speed));
+  EXPECT_NE(value_of(run.values[1], Quantity::exit_speed),
+            value_of(analytic, Quantity::exit_speed));
   EXPECT_EQ(computed_, 3);
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].count, 3u);
@@ -175,11 +177,12 @@ TEST_P(EstimateText, CountAndRoundedTime) {
   EXPECT_EQ(tables_to_compute_text(GetParam().tables), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EstimateText,
-                         ::testing::Values(EstimateRow{{1, 12.2}, "1 field table to compute, about 13 s"},
-                                           EstimateRow{{3, 119.5}, "3 field tables to compute, about 2 min"},
-                                           EstimateRow{{3, 119}, "3 field tables to compute, about 119 s"},
-                                           EstimateRow{{20, 600}, "20 field tables to compute, about 10 min"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EstimateText,
+    ::testing::Values(EstimateRow{{1, 12.2}, "1 field table to compute, about 13 s"},
+                      EstimateRow{{3, 119.5}, "3 field tables to compute, about 2 min"},
+                      EstimateRow{{3, 119}, "3 field tables to compute, about 119 s"},
+                      EstimateRow{{20, 600}, "20 field tables to compute, about 10 min"}));
 
 }  // namespace
 }  // namespace tarvik
