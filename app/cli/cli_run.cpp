@@ -33,13 +33,13 @@ namespace {
 // outputs are put in place, so that /dev/stderr may be one of them.
 class LibraryNoticesOff {
  public:
-  LibraryNoticesOff() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ < 0 || nowhere < 0) return;
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
+  LibraryNoticesOff()
+      : saved_(dup(STDERR_FILENO)), nowhere_(open("/dev/null", O_WRONLY | O_CLOEXEC)) {
+    if (saved_ < 0 || nowhere_ < 0) return;
+    dup2(nowhere_, STDERR_FILENO);
   }
   ~LibraryNoticesOff() {
+    if (nowhere_ >= 0) close(nowhere_);
     if (saved_ < 0) return;
     dup2(saved_, STDERR_FILENO);
     close(saved_);
@@ -47,8 +47,16 @@ class LibraryNoticesOff {
   LibraryNoticesOff(const LibraryNoticesOff&) = delete;
   LibraryNoticesOff& operator=(const LibraryNoticesOff&) = delete;
 
+  // A line of the program's own while it runs, such as what a sweep is about to compute.
+  void let_through(std::ostream& err, const std::string& line) const {
+    if (saved_ >= 0 && nowhere_ >= 0) dup2(saved_, STDERR_FILENO);
+    err << line << std::endl;
+    if (saved_ >= 0 && nowhere_ >= 0) dup2(nowhere_, STDERR_FILENO);
+  }
+
  private:
   int saved_;
+  int nowhere_;
 };
 
 void write_standard_output(std::ostream& out, const std::string& text) {
@@ -204,7 +212,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       StagedOutputs outputs(table);
       const SweepOutput result = [&] {
         const LibraryNoticesOff quiet;
-        return run_sweep_command({split.sweep, options});
+        return run_sweep_command(
+            {split.sweep, options, [&](const std::string& line) { quiet.let_through(err, line); }});
       }();
       if (split.sweep.sweep_out &&
           !write_text_file(outputs.temp_path(*split.sweep.sweep_out), result.table_csv)) {

@@ -17,8 +17,6 @@ void print(DesignSession& session, GraphOutputs& graphs, const StagedOutputs& ou
 
 // With the field solver chosen, its table is computed (or taken from the cache) before the
 // outputs, and the graphs are redrawn from it.
-constexpr std::string_view kFieldSolverOption = "--model field-solver: ";
-
 void compute_field_table(DesignSession& session, const CliOptions& options) {
   if (options.field_cache) session.field_table().set_cache(*options.field_cache);
   const std::string failure = session.compute_field_table();

@@ -29,6 +29,9 @@ struct SessionResult {
 SessionResult apply_options(DesignSession& session, GraphOutputs* graphs,
                             const StagedOutputs& outputs, const CliOptions& options);
 
+// What the field solver's errors and lines on standard error begin with.
+inline constexpr std::string_view kFieldSolverOption = "--model field-solver: ";
+
 // The field solver's lines about its cache, as standard error shows them after the outputs
 // of a run that succeeded.
 std::vector<std::string> field_notice_lines(const DesignSession& session);

@@ -6,8 +6,10 @@
 #include "cli_session.h"
 #include "core/number_text.h"
 #include "design_json.h"
+#include "error_line.h"
 #include "json_writer.h"
 #include "session/design_application.h"
+#include "sweep/point_tables.h"
 #include "sweep/session_points.h"
 #include "sweep/sweep_table.h"
 
@@ -59,9 +61,21 @@ SweepOutput run_sweep(const SweepCommand& command) {
   table.points = sweep_points(sweep.axes);
   const DesignSession base = sweep_base(command.base);
   const SessionPoints points(base, thread_count(sweep, table.points.size()));
-  table.values = points.evaluate(table.points);
+  PointTableOptions options;
+  options.go_on = [&command](const TablesToCompute& tables) {
+    if (command.tell) {
+      command.tell(error_line(std::string(kFieldSolverOption) + tables_to_compute_text(tables)));
+    }
+    return true;
+  };
+  PointTablesRun run = run_with_field_tables(points, table.points, options);
+  if (!run.failure.empty()) throw UsageError(std::string(kFieldSolverOption) + run.failure);
+  table.values = std::move(run.values);
   SweepOutput output;
   output.notice_lines = field_notice_lines(base);
+  for (const std::string& notice : run.notices) {
+    output.notice_lines.push_back(error_line(one_line(std::string(kFieldSolverOption) + notice)));
+  }
   output.table_csv = sweep_csv(table);
   if (command.base.json) {
     output.out = sweep_json(table);

@@ -2,6 +2,7 @@
 // The command line's sweeps and optimisation: the design the other options set, each point
 // run on a copy of it on threads, then the table or the best design written out.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace tarvik::cli {
 struct SweepCommand {
   SweepOptions sweep;
   CliOptions base;  // the design the other options set
+  // A line for standard error at once: a sweep says, before computing them, how many field
+  // tables it computes and about how long that takes.
+  std::function<void(const std::string& line)> tell;
 };
 
 // What a sweep or an optimisation writes: standard output, the table for --sweep-out, and the

@@ -48,6 +48,9 @@ inline constexpr Colour kSweepFrame{0xA4A0A0};     // the frame around the plot 
 inline constexpr Colour kSweepGrid{0xE4E4E4};      // the grid lines at the ticks
 inline constexpr Colour kSweepBest{0x50981A};      // the ring around the best design
 inline constexpr Colour kSweepGreyed{0xB8B8B8};    // an evaluation that breaks a limit
+
+// The B-H editor's picture.
+inline constexpr Colour kCurveGrid{0xE0E0E0};  // the lines at the decades of H
 }  // namespace colours
 
 // The sweep's heat map: viridis (van der Walt and Smith), from dark blue-violet for the

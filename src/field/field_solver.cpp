@@ -1,5 +1,6 @@
 #include "field/field_solver.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -64,18 +65,31 @@ FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& set
     }
     notice(outcome, cached.rejected);
   }
+  if (settings.cache_only) return outcome;
   if (std::string failed = run_self_test(*tools, settings.cache, settings.cancelled);
       !failed.empty()) {
     outcome.build.error = failed;
     return outcome;
   }
+  const std::filesystem::path logs =
+      settings.cache.empty() ? std::filesystem::path{} : settings.cache / "logs" / key;
   outcome.build =
       build_table(*tools, plan.problem, plan.positions,
-                  BuildOptions{settings.workers, settings.progress, settings.cancelled});
+                  BuildOptions{settings.workers, settings.progress, settings.cancelled, logs});
   if (outcome.build.table && !settings.cache.empty()) {
     notice(outcome, store_cached_table(settings.cache, key, *outcome.build.table));
   }
   return outcome;
+}
+
+double table_seconds(const TablePlan& plan, int workers) {
+  constexpr double kMeshSeconds = 0.3;
+  constexpr double kSolveSeconds = 0.4;
+  const auto rounds = static_cast<double>(
+      (plan.positions.size() + static_cast<std::size_t>(std::max(workers, 1)) - 1) /
+      static_cast<std::size_t>(std::max(workers, 1)));
+  return rounds *
+         (kMeshSeconds + kSolveSeconds * static_cast<double>(plan.problem.currents.size()));
 }
 
 }  // namespace tarvik

@@ -27,8 +27,11 @@ struct FieldSettings {
   GridSettings grid;
   MeshSettings mesh;
   int workers = default_workers();
+  // Told the solves done (a position at a current each) and their total.
   ProgressCallback progress;
   CancelCheck cancelled;
+  // Only the cache is looked at: a table not there is no table, without an error.
+  bool cache_only = false;
 };
 
 struct FieldOutcome {
@@ -48,6 +51,13 @@ struct TablePlan {
 };
 TablePlan plan_table(const FieldDesign& design, const GridSettings& grid, const MeshSettings& mesh);
 
+// A failed table keeps the log of the program that failed under the cache's "logs" folder, and
+// its error names that file.
 FieldOutcome field_table_for(const FieldDesign& design, const FieldSettings& settings);
+
+// About how long computing the plan's table takes on `workers` processes, in seconds: from the
+// times measured for one mesh (0.3 s) and one solve (0.4 s, with every core busy), the
+// positions shared out evenly.
+double table_seconds(const TablePlan& plan, int workers);
 
 }  // namespace tarvik

@@ -22,7 +22,7 @@ class FieldTableRun {
   FieldTableRun& operator=(const FieldTableRun&) = delete;
 
   const FieldTableState::Request& request() const { return request_; }
-  // The positions solved so far, and all of the table's.
+  // The solves done so far (a position at one current each), and all of the table's.
   std::size_t done() const { return done_; }
   std::size_t total() const { return total_; }
   bool finished() const { return finished_; }

@@ -1,5 +1,7 @@
 #include "field/field_table_state.h"
 
+#include <algorithm>
+
 #include "field/field_cache.h"
 #include "field/field_tools.h"
 #include "field/iron_curve.h"
@@ -36,9 +38,22 @@ FieldTableState::Request FieldTableState::request(const Store& store,
 std::string FieldTableState::adopt(const Request& request, FieldOutcome outcome) {
   notices_ = std::move(outcome.notices);
   if (!outcome.build.table) return outcome.build.error;
-  plan_ = plan_table(request.design, request.settings.grid, request.settings.mesh);
-  table_.emplace(std::move(*outcome.build.table));
+  auto held = std::make_shared<const HeldTable>(
+      HeldTable{plan_table(request.design, request.settings.grid, request.settings.mesh),
+                TableFieldForce(std::move(*outcome.build.table))});
+  std::erase_if(tables_, [&](const auto& table) { return table->plan == held->plan; });
+  tables_.push_back(std::move(held));
   return {};
+}
+
+bool FieldTableState::holds(const Request& request) const {
+  return find(plan_table(request.design, request.settings.grid, request.settings.mesh)) != nullptr;
+}
+
+const FieldTableState::HeldTable* FieldTableState::find(const TablePlan& plan) const {
+  const auto found = std::find_if(tables_.begin(), tables_.end(),
+                                  [&](const auto& table) { return table->plan == plan; });
+  return found == tables_.end() ? nullptr : found->get();
 }
 
 std::string FieldTableState::compute(const Store& store, MagnetizationModel law) {
@@ -47,8 +62,9 @@ std::string FieldTableState::compute(const Store& store, MagnetizationModel law)
 }
 
 const TableFieldForce* FieldTableState::current(const Store& store, MagnetizationModel law) const {
-  if (!table_ || !plan_) return nullptr;
-  return plan_table(field_design_of(store, law), grid_, mesh_) == *plan_ ? &*table_ : nullptr;
+  if (tables_.empty()) return nullptr;
+  const HeldTable* held = find(plan_table(field_design_of(store, law), grid_, mesh_));
+  return held ? &held->table : nullptr;
 }
 
 }  // namespace tarvik

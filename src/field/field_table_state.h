@@ -1,10 +1,13 @@
 #pragma once
-// The field table a session works with: computed on request for the design the store holds,
-// and used by a run only while the store's design still gives the same table plan (geometry,
-// material, grid and currents), so that circuit or mass edits keep it and geometry edits
-// make it stale.
+// The field tables a session works with: computed on request for the design the store holds,
+// and each used by a run while the store's design gives its table plan (geometry, material,
+// grid and currents), so that circuit or mass edits keep it and geometry edits look for
+// another. A session holds every table it was given: a sweep's points, copies of one session,
+// each find the table of their own coil, and an edit back to an earlier coil finds its table
+// again.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,21 +42,30 @@ class FieldTableState {
   // Computes the table of the store's design, or takes it from the cache, in the calling
   // thread. Empty on success, otherwise why there is no table.
   std::string compute(const Store& store, MagnetizationModel law);
-  // Keeps the table of a finished request. Empty on success, otherwise why there is no table.
+  // Keeps the table of a finished request beside the others, in place of one of the same plan.
+  // Empty on success, otherwise why there is no table.
   std::string adopt(const Request& request, FieldOutcome outcome);
+  // Whether the request's table is held.
+  bool holds(const Request& request) const;
 
   // The last computation's lines for the user about the cache (FieldOutcome::notices).
   const std::vector<std::string>& notices() const { return notices_; }
 
-  // The table while it fits the store's design; nullptr when missing or stale.
+  // The table that fits the store's design; nullptr when none does.
   const TableFieldForce* current(const Store& store, MagnetizationModel law) const;
 
  private:
+  struct HeldTable {
+    TablePlan plan;
+    TableFieldForce table;
+  };
+  const HeldTable* find(const TablePlan& plan) const;
+
   GridSettings grid_;
   MeshSettings mesh_;
   std::filesystem::path cache_;  // empty: the per-user folder
-  std::optional<TablePlan> plan_;
-  std::optional<TableFieldForce> table_;
+  // Shared, never changed once held: a session's copy costs no copy of the tables.
+  std::vector<std::shared_ptr<const HeldTable>> tables_;
   std::vector<std::string> notices_;
 };
 

@@ -3,10 +3,12 @@
 // folder under one temporary folder, run by `workers` threads that each start one Gmsh and
 // one GetDP process at a time. The first failure stops the rest.
 //
-// `progress` is called after every finished position with the count done and the total, from
-// the worker threads (one call at a time); `cancelled` is polled by every running job, and a
-// cancelled build returns no table.
+// `progress` is called as the solves (a position at one current each) end, with the count done
+// and the total, from the worker threads (one call at a time); `cancelled` is polled by every
+// running job, and a cancelled build returns no table. The work folders go with the build; the
+// log of the program that failed is kept in `logs` (unless empty), and the error names it.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ struct BuildOptions {
   int workers = 1;
   ProgressCallback progress;
   CancelCheck cancelled;
+  std::filesystem::path logs;
 };
 
 struct BuildResult {

@@ -118,10 +118,18 @@ class DesignSession {
   std::string compute_field_table();
   // A computation elsewhere begins: what it computes, and the window says so meanwhile.
   FieldTableState::Request begin_field_table_computation();
-  // It ended: its table is kept unless it was cancelled, and the graphs are redrawn.
-  void end_field_table_computation(const FieldTableState::Request& request, FieldOutcome outcome,
-                                   bool cancelled);
+  // It ended: its table is kept unless it was cancelled, and the graphs are redrawn. Empty
+  // when it gave a table or was cancelled, otherwise why there is no table.
+  std::string end_field_table_computation(const FieldTableState::Request& request,
+                                          FieldOutcome outcome, bool cancelled);
   bool computing_field_table() const { return computing_field_table_; }
+  // A field table's failure, with its likely cause where the design shows one.
+  std::string field_failure_text(std::string failure) const;
+  // The table the last redraw wanted and did not have, with the field solver chosen: what a
+  // sweep computes for its points.
+  const std::optional<FieldTableState::Request>& missing_field_table() const {
+    return missing_field_table_;
+  }
 
   // --- The state.
   Store& store() { return store_; }
@@ -238,6 +246,7 @@ class DesignSession {
   std::optional<DesignWindow> active_;
   std::optional<double> placed_switch_off_;
   FieldTableState field_table_;
+  std::optional<FieldTableState::Request> missing_field_table_;
   bool computing_field_table_ = false;
   bool fitting_axes_ = false;  // the fitted maxima are being written and redrawn
   bool switch_off_hint_ = false;

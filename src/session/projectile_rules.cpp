@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/auto_axis.h"
+#include "core/curve_rise.h"
 #include "core/number_text.h"
 #include "session/design_session.h"
 
@@ -139,11 +140,23 @@ void DesignSession::projectile_unload() {
   store_.NoProjectile = true;
 }
 
+// A custom curve that folds back is the usual reason for the solver's failure; it is named
+// whatever the failure's text, since the solver's own words do not point to the curve.
+std::string DesignSession::field_failure_text(std::string failure) const {
+  if (failure.empty() || !projectile_ ||
+      projectile_->analytic != MagnetizationModel::custom_curve) {
+    return failure;
+  }
+  const std::optional<CurveFall> fall =
+      h_not_rising(curve_h_values(curve_ ? curve_->cells : kept_curve_));
+  return fall ? failure + "\n" + curve_fall_cause(*fall) : failure;
+}
+
 std::string DesignSession::compute_field_table() {
   if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
   const std::string failure = field_table_.compute(store_, projectile_window().analytic);
   if (failure.empty()) draw_graph();
-  return failure;
+  return field_failure_text(failure);
 }
 
 FieldTableState::Request DesignSession::begin_field_table_computation() {
@@ -155,19 +168,20 @@ FieldTableState::Request DesignSession::begin_field_table_computation() {
 
 // A cancelled computation holds no table, so the one in use, if any, stays. One cancelled in
 // its self-test ends as a failed test, which the user need not read. A table computed while
-// the cache failed is in use, and the window says what failed until the next redraw.
-void DesignSession::end_field_table_computation(const FieldTableState::Request& request,
-                                                FieldOutcome outcome, bool cancelled) {
+// the cache failed is in use, and the window says what failed until the next redraw. A failure
+// is too long for the state's caption, which says that there is no table: the window that
+// computed shows it whole.
+std::string DesignSession::end_field_table_computation(const FieldTableState::Request& request,
+                                                       FieldOutcome outcome, bool cancelled) {
   const std::string failure =
       cancelled ? std::string{} : field_table_.adopt(request, std::move(outcome));
   computing_field_table_ = false;
   draw_graph();
-  std::string& state = projectile_window().field_table_state;
-  if (!failure.empty()) {
-    state = failure;
-  } else if (!cancelled) {
+  if (failure.empty() && !cancelled) {
+    std::string& state = projectile_window().field_table_state;
     for (const std::string& notice : field_table_.notices()) state += "; " + notice;
   }
+  return field_failure_text(failure);
 }
 
 }  // namespace tarvik

@@ -118,12 +118,14 @@ RunInputs DesignSession::run_inputs() {
   inputs.timescale_text = simulation.texts(simulation_field::kTimescale);
   inputs.static_friction_text = projectile.texts(projectile_field::kFriction);
   inputs.model = projectile.selected;
+  missing_field_table_.reset();
   if (inputs.model == MagnetizationModel::field_solver) {
     // Without a table that fits the design the graphs show the analytic model, and say so.
     inputs.field_force = field_table_.current(store_, projectile.analytic);
     if (inputs.field_force == nullptr) {
       inputs.model = projectile.analytic;
       inputs.field_table_missing = true;
+      missing_field_table_ = field_table_.request(store_, projectile.analytic);
     }
   }
   show_field_table(inputs.field_force != nullptr);

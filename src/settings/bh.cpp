@@ -1,5 +1,7 @@
 #include "settings/bh.h"
 
+#include "core/colours.h"
+#include "core/curve_rise.h"
 #include "core/curve_text.h"
 
 #include <QApplication>
@@ -8,12 +10,14 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <memory>
 
 #include "core/number_text.h"
 #include "settings/curve_csv.h"
 #include "settings/simulation_windows.h"
+#include "toolkit/qt_colour.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/twips.h"
 
@@ -36,7 +40,9 @@ constexpr Column kBColumn{"Induction (Field Tesla)", {2160, 120, 2250, 9735}, 18
 constexpr const char* kOkCaption = "OK";
 constexpr toolkit::TwipsRect kOkRect{1320, 10080, 1575, 375};
 
-constexpr toolkit::TwipsRect kPictureRect{4515, 120, 5400, 9735};
+constexpr toolkit::TwipsRect kPictureRect{4515, 120, 5400, 9015};
+// Below the picture, two lines high.
+constexpr toolkit::TwipsRect kWarningRect{4515, 9195, 5400, 660};
 constexpr const char* kImportCaption = "Import CSV...";
 constexpr toolkit::TwipsRect kImportRect{4515, 10080, 1575, 375};
 constexpr const char* kExportCaption = "Export CSV...";
@@ -80,8 +86,16 @@ bh::bh(SimulationWindows& windows)
       Command1(client(), kOkCaption, kOkRect),
       Picture1(new BhCurveView(client())),
       Command2(client(), kImportCaption, kImportRect),
-      Command3(client(), kExportCaption, kExportRect) {
+      Command3(client(), kExportCaption, kExportRect),
+      Label1(new QLabel(client())) {
   toolkit::place(Picture1, kPictureRect);
+  // A plain label, wrapped within its place: the toolkit's labels grow to fit one line.
+  toolkit::place(Label1, kWarningRect);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = Label1->palette();
+  palette.setColor(QPalette::WindowText, toolkit::to_qcolor(colours::kDarkRed));
+  Label1->setPalette(palette);
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -119,6 +133,8 @@ void bh::show_curve() {
     points.emplace_back(leading_number(Hfield[i].text()), leading_number(Bfield[i].text()));
   }
   Picture1->set_points(std::move(points));
+  const std::optional<CurveFall> fall = h_not_rising(curve_h_values(table()));
+  Label1->setText(toolkit::to_qstring(fall ? curve_fall_warning(*fall) : ""));
 }
 
 CurveTexts bh::table() const {

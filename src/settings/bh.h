@@ -8,6 +8,7 @@
 // curve files read by "Import CSV..." (written by "Export CSV...") in the form of
 // settings/curve_csv.h. A file that is not a curve changes nothing.
 
+#include <QLabel>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class bh : public SessionWindow {
   BhCurveView* Picture1;                    // the curve, B against H
   toolkit::Button Command2;                 // "Import CSV...": a curve file into the cells
   toolkit::Button Command3;                 // "Export CSV...": the cells into a curve file
+  QLabel* Label1;                           // the warning when H does not rise
 
   // What went wrong, or empty when the file's 39 rows are in the cells.
   std::string import_curve_file(const QString& path);

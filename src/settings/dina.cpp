@@ -81,8 +81,9 @@ constexpr const char* kAutoCaption = "Auto";
 // Beside the captions of the two maxima, clear of the fields above and below.
 constexpr TwipsRect kAutoForceRect{1020, 2100};
 constexpr TwipsRect kAutoSpeedRect{4620, 2100};
-constexpr const char* kFieldProgressText = "Computing the field table: %1 of %2 positions";
+constexpr const char* kFieldProgressText = "Computing the field table: %1 of %2 solves";
 constexpr const char* kFieldProgressCancel = "Cancel";
+constexpr const char* kFieldFailedText = "The field table could not be computed: ";
 // How often the window looks at the run's progress: often enough to look smooth, rarely
 // enough to cost nothing next to the solver's processes.
 constexpr int kFieldPollMilliseconds = 100;
@@ -243,9 +244,14 @@ void dina::end_field_table_run() {
   field_progress_->disconnect(this);
   field_progress_->close();
   field_progress_->deleteLater();
+  std::string failure;
   views_.act([&](DesignSession& session) {
-    session.end_field_table_computation(request, std::move(outcome), cancelled);
+    failure = session.end_field_table_computation(request, std::move(outcome), cancelled);
   });
+  // In a message that stays until dismissed: the state's caption has room for a few words.
+  if (!failure.empty() && views_.dialogs()) {
+    views_.dialogs()->tell(kFieldFailedText + failure);
+  }
 }
 
 void dina::on_resize() {

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/design.h"
@@ -32,13 +34,27 @@ class SessionPoints {
   // The base with `point`'s texts typed in, each value as one edit.
   DesignSession run(const Design& point) const;
 
-  // The quantities of every point, in the points' order. `progress` is told after each point
-  // the number done so far, one call at a time. Once `cancel` turns true no further point
-  // starts, and those not started stay without quantities (an empty list).
+  struct PointRun {
+    Quantities quantities;  // an empty list for a point not started
+    // The field table the point's run wanted and did not have (DesignSession::
+    // missing_field_table).
+    std::optional<FieldTableState::Request> missing_table;
+  };
+
+  // Every point run, in the points' order. `progress` is told after each point the number
+  // done so far, one call at a time. Once `cancel` turns true no further point starts.
   using Progress = std::function<void(std::size_t done)>;
+  std::vector<PointRun> run_points(const std::vector<Design>& points,
+                                   const std::atomic<bool>* cancel = nullptr,
+                                   const Progress& progress = {}) const;
+  // Their quantities alone.
   std::vector<Quantities> evaluate(const std::vector<Design>& points,
                                    const std::atomic<bool>* cancel = nullptr,
                                    const Progress& progress = {}) const;
+
+  // The same points on a base that also holds these tables.
+  using HeldTables = std::vector<std::pair<FieldTableState::Request, FieldOutcome>>;
+  SessionPoints with_field_tables(HeldTables tables) const;
 
  private:
   DesignSession base_;

@@ -31,7 +31,7 @@ SweepJob::SweepJob(Design base, int threads, Work work, Callbacks callbacks) {
               [progressed = callbacks.progressed, done, total] { progressed(done, total); },
               Qt::QueuedConnection);
         });
-        result.runs = points;
+        if (!result.runs) result.runs = points;
       }
     } catch (const std::exception& failure) {
       result.failure = failure.what();

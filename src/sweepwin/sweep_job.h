@@ -22,7 +22,8 @@ struct SweepJobResult {
   std::vector<Design> points;
   std::vector<Quantities> values;  // empty for a point left out by Cancel
   std::string failure;             // why the job failed or stopped; empty when it did not
-  // The base the points ran on, to run a chosen one again exactly as it ran.
+  // The base the points ran on, to run a chosen one again exactly as it ran; none: the job's
+  // own points.
   std::shared_ptr<const SessionPoints> runs;
 };
 

@@ -12,12 +12,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <future>
 
 #include "core/number_text.h"
 #include "session/design_application.h"
 #include "settings/csv_files.h"
+#include "sweep/point_tables.h"
 #include "sweep/shown_results.h"
 #include "sweepwin/sweep_plot.h"
 #include "toolkit/qt_text.h"
@@ -28,6 +31,11 @@ namespace tarvik {
 namespace {
 
 constexpr const char* kExportCsvCaption = "Export CSV";
+constexpr const char* kComputeTablesQuestion =
+    ": each point runs with the field solver's table of its own coil. Compute them now?";
+constexpr const char* kComputingTables = "Computing the field tables...";
+// How often the job looks whether the question has been answered or the sweep cancelled.
+constexpr auto kAnswerLook = std::chrono::milliseconds(50);
 
 constexpr const char* kCaption = "Sweep and optimise";
 constexpr const char* kCancelled = "Cancelled";
@@ -258,12 +266,21 @@ void SweepWindow::run_sweep() {
   table.quantities = every_quantity();
   table.points = sweep_points(*axes);
   const std::vector<Design> points = table.points;
-  SweepJob::Work work = [points](const SessionPoints& runs, const std::atomic<bool>& cancel,
-                                 const SweepJob::Progress& progress) {
+  SweepJob::Work work = [this, points](const SessionPoints& runs, const std::atomic<bool>& cancel,
+                                       const SweepJob::Progress& progress) {
+    PointTableOptions options;
+    options.cancel = &cancel;
+    options.progress = [&](std::size_t done) { progress(done, points.size()); };
+    options.table_progress = progress;
+    options.go_on = [this, &cancel](const TablesToCompute& tables) {
+      return confirm_tables(tables, cancel);
+    };
+    PointTablesRun run = run_with_field_tables(runs, points, options);
     SweepJobResult result;
     result.points = points;
-    result.values =
-        runs.evaluate(points, &cancel, [&](std::size_t done) { progress(done, points.size()); });
+    result.values = std::move(run.values);
+    result.failure = std::move(run.failure);
+    result.runs = std::move(run.runs);
     return result;
   };
   start(std::move(work), points.size(), [this, table, axes = *axes](const SweepJobResult& result) {
@@ -341,6 +358,30 @@ void SweepWindow::run_optimiser() {
     best_->setText(toolkit::to_qstring(best_text(*chosen_, result.values.front())));
     progress_->setValue(progress_->maximum());
   });
+}
+
+// Asked from the job's thread, answered on the window's: the job waits, and a Cancel meanwhile
+// answers no.
+bool SweepWindow::confirm_tables(const TablesToCompute& tables, const std::atomic<bool>& cancel) {
+  auto answer = std::make_shared<std::promise<bool>>();
+  std::future<bool> answered = answer->get_future();
+  QMetaObject::invokeMethod(
+      this,
+      [this, answer, tables] {
+        UserDialogs* dialogs = app_.services().dialogs;
+        const bool yes =
+            dialogs && dialogs->confirm(tables_to_compute_text(tables) + kComputeTablesQuestion);
+        if (yes) {
+          status_->setText(toolkit::to_qstring(kComputingTables));
+          clock_.restart();
+        }
+        answer->set_value(yes);
+      },
+      Qt::QueuedConnection);
+  while (answered.wait_for(kAnswerLook) != std::future_status::ready) {
+    if (cancel) return false;
+  }
+  return answered.get();
 }
 
 // The objective's history as the search goes: a dot per evaluated design, in order, grey

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "core/design.h"
 #include "mainwin/app.h"
 #include "sweep/optimiser.h"
+#include "sweep/point_tables.h"
 #include "sweep/sweep_axis.h"
 #include "sweep/sweep_table.h"
 #include "sweepwin/sweep_job.h"
@@ -57,6 +59,7 @@ class SweepWindow : public QWidget {
   void start(SweepJob::Work work, std::size_t threads,
              std::function<void(const SweepJobResult&)> finished);
   void show_progress(std::size_t done, std::size_t total);
+  bool confirm_tables(const TablesToCompute& tables, const std::atomic<bool>& cancel);
   void set_running(bool running);
   void show_table();
   void show_on_plot(SweepPlotData shown, std::vector<Design> points,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -42,7 +43,7 @@ class FieldSolver : public ::testing::Test {
 
   static FieldTable solved(const FieldProblem& problem, const std::vector<double>& positions) {
     const BuildResult result =
-        build_table(*tools_, problem, positions, BuildOptions{default_workers(), {}, {}});
+        build_table(*tools_, problem, positions, BuildOptions{default_workers(), {}, {}, {}});
     EXPECT_TRUE(result.table) << result.error;
     return result.table.value_or(FieldTable{});
   }
@@ -157,8 +158,9 @@ TEST_F(FieldSolver, ReusesTheCachedTable) {
   const FieldOutcome first = field_table_for(coarse_design(), settings);
   ASSERT_TRUE(first.build.table) << first.build.error;
   EXPECT_FALSE(first.from_cache);
-  EXPECT_EQ(last_done.load(), first.build.table->positions.size());
-  EXPECT_EQ(total.load(), first.build.table->positions.size());
+  const std::size_t solves = first.build.table->force.size();
+  EXPECT_EQ(last_done.load(), solves);
+  EXPECT_EQ(total.load(), solves);
 
   const FieldOutcome second = field_table_for(coarse_design(), settings);
   ASSERT_TRUE(second.build.table) << second.build.error;
@@ -216,9 +218,48 @@ TEST_F(FieldSolver, ACacheThatCannotBeWrittenIsSaidOnce) {
   EXPECT_TRUE(second.notices.empty());
 }
 
+// Newton iterations that cannot reach their tolerance end the position at its first current,
+// and the error names the solver's log, kept after the work folder has gone.
+TEST_F(FieldSolver, AFailedSolveKeepsItsLogAndEndsEarly) {
+  FieldProblem problem = default_iron_problem({50, 100, 150, 200});
+  problem.mesh.scale = 2;
+  problem.mesh.newton_tolerance = 1e-30;
+  const TemporaryFolder logs;
+  const BuildResult result =
+      build_table(*tools_, problem, {-0.01}, BuildOptions{1, {}, {}, logs.path()});
+  ASSERT_FALSE(result.table);
+  EXPECT_NE(result.error.find("did not converge at -10 mm"), std::string::npos) << result.error;
+  const std::size_t see = result.error.find("; see ");
+  ASSERT_NE(see, std::string::npos) << result.error;
+  const std::string log = read_text_file(result.error.substr(see + 6));
+  EXPECT_NE(log.find("did NOT converge"), std::string::npos);
+  // Stopped soon after the first current: the last one's step never began.
+  EXPECT_EQ(log.find("TimeStep 4,"), std::string::npos) << log;
+}
+
+// The progress counts each solve (a position at one current), not each position.
+TEST_F(FieldSolver, ProgressCountsSolves) {
+  const FieldProblem problem = default_iron_problem({50, 100, 150});
+  std::vector<std::size_t> told;
+  std::size_t total = 0;
+  const BuildResult result = build_table(*tools_, problem, {-0.02, -0.01},
+                                         BuildOptions{1,
+                                                      [&](std::size_t done, std::size_t all) {
+                                                        told.push_back(done);
+                                                        total = all;
+                                                      },
+                                                      {},
+                                                      {}});
+  ASSERT_TRUE(result.table) << result.error;
+  EXPECT_EQ(total, 6u);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), 6u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+}
+
 TEST_F(FieldSolver, ACancelledBuildGivesNoTable) {
   const BuildResult result = build_table(*tools_, default_iron_problem({50}), {-0.01, 0, 0.01},
-                                         BuildOptions{2, {}, [] { return true; }});
+                                         BuildOptions{2, {}, [] { return true; }, {}});
   EXPECT_TRUE(result.cancelled);
   EXPECT_FALSE(result.table);
 }

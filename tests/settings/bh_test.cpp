@@ -110,5 +110,38 @@ TEST_F(BhTest, TheCloseBoxKeepsTheTableForTheNextShow) {
   EXPECT_EQ(store_.CurveJ, converted.CurveJ);
 }
 
+// The warning comes with the edit that makes H fall, names the point, and goes with the edit
+// that mends it.
+TEST_F(BhTest, WarnsAsSoonAsHStopsRising) {
+  fill_default_curve();
+  bh& e = editor();
+  EXPECT_EQ(e.Label1->text().toStdString(), "");
+  e.Hfield[12].set_text("500");
+  const std::string warning = e.Label1->text().toStdString();
+  EXPECT_NE(warning.find("point 12 (500 A/m after 68321.8 A/m)"), std::string::npos) << warning;
+  e.Hfield[12].set_text("95685.5");
+  EXPECT_EQ(e.Label1->text().toStdString(), "");
+}
+
+// H on a log axis: each decade as wide as the next, H = 0 at the axis's start before the
+// first decade, the knee of the default curve (below 300 A/m) spread over more than a sixth
+// of the axis.
+TEST_F(BhTest, TheHAxisIsLogarithmicWithZeroAtItsStart) {
+  fill_default_curve();
+  editor().resize(editor().size());
+  const BhCurveView& view = *editor().Picture1;
+  EXPECT_EQ(view.first_decade(), 1);
+  EXPECT_EQ(view.last_decade(), 7);
+  const auto x = [&](double h) { return view.position_of({h, 1}).x(); };
+  EXPECT_NEAR(x(1000) - x(100), x(100) - x(10), 1e-9);
+  EXPECT_NEAR(x(1e7) - x(1e6), x(100) - x(10), 1e-9);
+  EXPECT_LT(x(0), x(10));
+  EXPECT_EQ(x(-5), x(0));
+  EXPECT_GT(x(300) - x(13.8984), (x(7529997.6) - x(0)) / 6);
+  // B stays linear.
+  const auto y = [&](double b) { return view.position_of({100, b}).y(); };
+  EXPECT_NEAR(y(0) - y(1), y(1) - y(2), 1e-9);
+}
+
 }  // namespace
 }  // namespace tarvik::testing
