@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
+#include "plot/page_header.h"
 #include "plot/printing.h"
 #include "settings/session_window.h"
 #include "toolkit/controls.h"
