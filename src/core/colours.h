@@ -84,6 +84,10 @@ Colour viridis(double share);
 // The colour a graph element drawn in `colour` shows on the black screen.
 Colour on_screen(Colour colour);
 
+// The colour a trace of an earlier run is drawn in behind the present one: the trace's colour
+// at a third of its strength on the black screen.
+Colour faded(Colour colour);
+
 // "&H0000C000&" for dark green: eight upper-case hexadecimal digits between "&H" and "&".
 std::string colour_text(Colour colour);
 

@@ -10,6 +10,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/frm_main_layout.h"
 #include "mainwin/placement.h"
+#include "mainwin/program_title.h"
 
 namespace tarvik {
 
@@ -30,6 +31,8 @@ App::App(AppServices services)
           [this] { return std::make_unique<Force>(*simulation_); })),
       about_(std::make_unique<toolkit::WindowSlot<frmAbout>>(
           [this] { return std::make_unique<frmAbout>(system_); })) {
+  restore_previous_run_choice();
+  simulation_->set_page_header([this] { return main_window().report_page_header(); });
   simulation_->add_windows(DesignWindow::designer, session_window_slot(*main_));
   simulation_->add_windows(DesignWindow::forcing, session_window_slot(*force_));
   system_.on_window_made(show_field_help);
@@ -49,6 +52,17 @@ App::~App() {
   force_.reset();
   main_.reset();
   simulation_.reset();
+}
+
+// The simulation window's toggle of the previous run is kept in the per-user settings.
+void App::restore_previous_run_choice() {
+  SettingsStore* settings = services_.settings;
+  if (!settings) return;
+  simulation_->restore_previous_run(
+      settings->get(kProgramTitle, kSettingsSection, kPreviousRunKey, "0") == "1");
+  simulation_->set_previous_run_listener([settings](bool shown) {
+    settings->save(kProgramTitle, kSettingsSection, kPreviousRunKey, shown ? "1" : "0");
+  });
 }
 
 void App::start() {

@@ -75,6 +75,8 @@ class App {
   Force* existing_forcing_dialog() const;
 
  private:
+  void restore_previous_run_choice();
+
   AppServices services_;
   DesignSession session_;
   toolkit::WindowSystem system_;

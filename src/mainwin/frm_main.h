@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "mainwin/page_header.h"
 #include "mainwin/status_bar.h"
 #include "mainwin/wire_chooser.h"
+#include "plot/page_header.h"
 #include "plot/printing.h"
 #include "settings/session_window.h"
 #include "toolkit/controls.h"

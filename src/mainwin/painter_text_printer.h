@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "mainwin/page_header.h"
+#include "plot/page_header.h"
 #include "plot/printing.h"
 
 namespace tarvik {

@@ -6,5 +6,7 @@ namespace tarvik {
 
 inline constexpr const char* kProgramTitle = "Tarvik RLC utility";
 inline constexpr const char* kSettingsSection = "Settings";
+// "1" while the graphs show the previous run behind the present one, else "0".
+inline constexpr const char* kPreviousRunKey = "PreviousRunBehind";
 
 }  // namespace tarvik

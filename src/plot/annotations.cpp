@@ -163,17 +163,19 @@ std::optional<double> switch_off_x(const DrawingSurface& s, const Store& store,
   return time.x_us(store.TimeOff);
 }
 
-void draw_switch_off_line(DrawingSurface& s, double x) {
+// Over the plot area's whole height.
+void draw_switch_off_line(DrawingSurface& s, GraphKind graph, double x) {
+  const PlotArea area = plot_area(s, graph);
   s.set_colour(colours::kDarkGreen);
-  draw_line(s, x, s.height(), x, 0);
+  draw_line_in(s, area, x, area.bottom, x, area.top);
 }
 
 void draw_switch_off_marker(DrawingSurface& s, const Store& store, const GraphScales& scales,
                             float window_width) {
   const auto x = switch_off_x(s, store, scales);
   if (!x) return;
-  draw_switch_off_line(s, *x);
-  const auto mapping = circuit_mapping(scales, s.width(), s.height());
+  draw_switch_off_line(s, GraphKind::circuit, *x);
+  const auto mapping = circuit_mapping(scales, plot_area(s, GraphKind::circuit));
   for (const double radius : {0.01 * window_width, 0.005 * window_width}) {
     if (mapping.current.defined()) draw_circle(s, *x, mapping.current.y(store.CurrentOff), radius);
     if (mapping.voltage.defined()) draw_circle(s, *x, mapping.voltage.y(store.VoltageOff), radius);
@@ -233,7 +235,7 @@ TextLayout draw_projectile_annotations(DrawingSurface& projectile, const Summary
                                        const Store& store, const GraphScales& scales) {
   if (has_switch_off(store)) {
     if (const auto x = switch_off_x(projectile, store, scales)) {
-      draw_switch_off_line(projectile, *x);
+      draw_switch_off_line(projectile, GraphKind::projectile, *x);
     }
   }
   const std::vector<PlacedLine> placed = place_lines(projectile, texts.projectile, {});

@@ -17,6 +17,11 @@ namespace {
 
 // A share of the graph's height: an axis label's text stands this far above its tick.
 constexpr double kLabelRaise = 0.0125;
+// Shares of the height: the top of the time labels and the lowest top of the row under them.
+constexpr double kTimeLabelFraction = 0.92;
+constexpr double kTimeTitleFraction = 0.95;
+// A share of the height: the room between the time labels and the row under them.
+constexpr double kRowGap = 0.005;
 
 // A line given in fractions of the surface's width and height.
 struct FractionLine {
@@ -30,23 +35,22 @@ constexpr FractionLine kBottomArrowheads[] = {{0.95, 0.9, 0.93, 0.91}, {0.95, 0.
 constexpr FractionLine kRightAxis{0.9, 0.95, 0.9, 0.02};
 constexpr FractionLine kRightArrowheads[] = {{0.9, 0.02, 0.91, 0.05}, {0.9, 0.02, 0.89, 0.05}};
 
-void draw_fraction_line(DrawingSurface& s, const FractionLine& l) {
+void draw_fraction_line(DrawingSurface& s, const PlotArea& area, const FractionLine& l) {
   const double w = s.width();
-  const double h = s.height();
-  draw_line(s, l.x1 * w, l.y1 * h, l.x2 * w, l.y2 * h);
+  draw_line(s, l.x1 * w, area.y(l.y1), l.x2 * w, area.y(l.y2));
 }
 
 // Both graphs share the frame; the projectile graph adds the zero line of its value axes
 // right after the bottom line (left out when the speed range is empty).
-void draw_frame_lines(DrawingSurface& s, std::optional<double> zero_line_y) {
+void draw_frame_lines(DrawingSurface& s, const PlotArea& area, std::optional<double> zero_line_y) {
   s.set_colour(colours::kWhite);
-  draw_fraction_line(s, kLeftAxis);
-  draw_fraction_line(s, kBottomLine);
+  draw_fraction_line(s, area, kLeftAxis);
+  draw_fraction_line(s, area, kBottomLine);
   if (zero_line_y) draw_line(s, 0.05 * s.width(), *zero_line_y, 0.95 * s.width(), *zero_line_y);
-  for (const auto& l : kLeftArrowheads) draw_fraction_line(s, l);
-  for (const auto& l : kBottomArrowheads) draw_fraction_line(s, l);
-  draw_fraction_line(s, kRightAxis);
-  for (const auto& l : kRightArrowheads) draw_fraction_line(s, l);
+  for (const auto& l : kLeftArrowheads) draw_fraction_line(s, area, l);
+  for (const auto& l : kBottomArrowheads) draw_fraction_line(s, area, l);
+  draw_fraction_line(s, area, kRightAxis);
+  for (const auto& l : kRightArrowheads) draw_fraction_line(s, area, l);
 }
 
 // Even ticks are major and carry the labels.
@@ -124,36 +128,48 @@ std::vector<TextBox> title_boxes(const DrawingSurface& s, const VerticalScale& s
   return boxes;
 }
 
-// The labels stay clear of the title and, on the left, of the axis; on the right they end
-// within the surface.
+// The labels keep a margin from the title and, on the left, from the axis; on the right they
+// end within the surface.
 bool side_fits(const DrawingSurface& s, const VerticalScale& scale,
                const std::vector<AxisLabel>& labels, TitlePlace place, double title_y) {
   const double w = s.width();
-  const double limit = scale.direction < 0 ? (scale.axis_x - kAxisMargin) * w : w;
+  const double margin = kAxisMargin * w;
+  const double limit = scale.direction < 0 ? scale.axis_x * w - margin : w;
   const std::vector<TextBox> title = title_boxes(s, scale, place, title_y);
   for (const AxisLabel& label : labels) {
     const TextBox box = ink_box(s, scale.label_x * w, label.y, label.text);
     if (box.right() > limit) return false;
+    const TextBox kept_apart{box.x - margin, box.y, box.width + 2 * margin, box.height};
     for (const TextBox& letter : title) {
-      if (overlap(box, letter)) return false;
+      if (overlap(kept_apart, letter)) return false;
     }
   }
   return true;
 }
 
+// Where an axis's title went: its side of the edge and the top of its first letter.
+struct TitleFit {
+  TitlePlace place;
+  double y;
+};
+
 // The largest font size at which an axis's labels and title stand apart, the title at its
-// place or else against the edge; leaves the surface at that size.
-TitlePlace fit_side(DrawingSurface& s, const VerticalScale& scale,
-                    const std::vector<AxisLabel>& labels, double title_y) {
-  TitlePlace place = TitlePlace::nominal;
+// place or else against the edge, at its height or else moved by up to a line between the
+// labels; leaves the surface at that size.
+TitleFit fit_side(DrawingSurface& s, const VerticalScale& scale,
+                  const std::vector<AxisLabel>& labels, double title_y) {
+  TitleFit fit{TitlePlace::nominal, title_y};
   largest_fitting_size(s, [&] {
-    for (const TitlePlace tried : {TitlePlace::nominal, TitlePlace::at_edge}) {
-      place = tried;
-      if (side_fits(s, scale, labels, tried, title_y)) return true;
+    for (const double shift : {0.0, 0.5, -0.5, 1.0, -1.0}) {
+      for (const TitlePlace tried : {TitlePlace::nominal, TitlePlace::at_edge}) {
+        fit = {tried, title_y + shift * s.line_height()};
+        if (side_fits(s, scale, labels, tried, fit.y)) return true;
+      }
     }
+    fit = {TitlePlace::nominal, title_y};
     return false;
   });
-  return place;
+  return fit;
 }
 
 // The title's letters stand one per line from y down, then an empty line, then the unit.
@@ -173,35 +189,39 @@ void draw_title(DrawingSurface& s, const VerticalScale& scale, TitlePlace place,
 
 // Current and voltage: 20 ticks up from the time axis, labels counting down from 0.9 R at
 // the top tick to 0 on the time axis, the title beside the middle label.
-void draw_full_scale_axis(DrawingSurface& s, const VerticalScale& scale, double rounded) {
+void draw_full_scale_axis(DrawingSurface& s, const PlotArea& area, const VerticalScale& scale,
+                          double rounded) {
   const double h = s.height();
-  const double title_y = 0.9 * h * 10 / 20 - kLabelRaise * h;
+  const auto tick_y = [&area](int k) { return area.y(kTimeAxisFraction * k / 20); };
+  const double title_y = tick_y(10) - kLabelRaise * h;
   std::vector<AxisLabel> labels;
   for (int k = 2; k <= 20; k += 2) {
-    labels.push_back({0.9 * h * k / 20 - kLabelRaise * h, number_item((rounded / 20) * (20 - k))});
+    labels.push_back({tick_y(k) - kLabelRaise * h, number_item((rounded / 20) * (20 - k))});
   }
-  const TitlePlace place = fit_side(s, scale, labels, title_y);
+  const TitleFit title = fit_side(s, scale, labels, title_y);
   for (int k = 1; k <= 20; ++k) {
-    const double y = 0.9 * h * k / 20;
+    const double y = tick_y(k);
     if (k % 2 == 0) {
       const AxisLabel& label = labels[static_cast<std::size_t>(k / 2 - 1)];
       draw_label(s, scale.colour, scale.label_x * s.width(), label.y, label.text);
     }
-    if (k == 10) draw_title(s, scale, place, title_y);
+    if (k == 10) draw_title(s, scale, title.place, title.y);
     draw_side_tick(s, scale, k, y);
   }
   s.set_font_size(kGraphFontPoints);
 }
 
 // One half of a force or speed axis: ticks k = first..last stepping a tenth of the zero
-// line's height away from it (up for side -1, down for side +1), labels (rounded / 10) k.
+// line's height above the plot area's top away from it (up for side -1, down for side +1),
+// labels (rounded / 10) k.
 struct HalfAxis {
   double zero;
+  double top;
   int side;
   int first;
   int last;
   double extreme;
-  double tick_y(int k) const { return zero * (10 + side * k) / 10; }
+  double tick_y(int k) const { return zero + side * (zero - top) * k / 10; }
 };
 
 std::vector<AxisLabel> half_axis_labels(const DrawingSurface& s, const HalfAxis& half) {
@@ -231,14 +251,14 @@ void draw_half_axis(DrawingSurface& s, const VerticalScale& scale, const HalfAxi
 // Force and speed: both halves of the axis, then the title; with an empty range (no zero
 // line) the title alone.
 void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optional<double> zero,
-                       double max, double min, double title_y) {
+                       double top, double max, double min, double title_y) {
   std::vector<HalfAxis> halves;
   if (zero) {
     const bool force = scale.direction < 0;
     // The zero line's tick and label belong to both halves of the force axis, to neither
     // of the speed axis.
     const int first = force ? 0 : 1;
-    halves = {{*zero, -1, first, 9, max}, {*zero, +1, first, 10, min}};
+    halves = {{*zero, top, -1, first, 9, max}, {*zero, top, +1, first, 10, min}};
   }
   std::vector<std::vector<AxisLabel>> half_labels;
   std::vector<AxisLabel> labels;
@@ -246,19 +266,20 @@ void draw_centred_axis(DrawingSurface& s, const VerticalScale& scale, std::optio
     half_labels.push_back(half_axis_labels(s, half));
     labels.insert(labels.end(), half_labels.back().begin(), half_labels.back().end());
   }
-  const TitlePlace place = fit_side(s, scale, labels, title_y);
+  const TitleFit title = fit_side(s, scale, labels, title_y);
   for (std::size_t i = 0; i < halves.size(); ++i) {
     draw_half_axis(s, scale, halves[i], half_labels[i]);
   }
-  draw_title(s, scale, place, title_y);
+  draw_title(s, scale, title.place, title.y);
   s.set_colour(colours::kWhite);
   s.set_font_size(kGraphFontPoints);
 }
 
 // The time axis of both graphs: labels from the timescale rounded down to a multiple of 20.
 // The labels stand a tenth of the axis apart; they shrink together until the widest leaves a
-// gap to the next.
-void draw_time_scale(DrawingSurface& s, double timescale_us) {
+// gap to the next. The title stands on the row below them, made smaller where that row would
+// run out at the bottom.
+TimeRow draw_time_scale(DrawingSurface& s, double timescale_us) {
   const double w = s.width();
   const double h = s.height();
   const double rounded = std::floor(timescale_us / 20) * 20;
@@ -270,18 +291,23 @@ void draw_time_scale(DrawingSurface& s, double timescale_us) {
     }
     return true;
   });
+  const double row_y =
+      std::max(kTimeTitleFraction * h, kTimeLabelFraction * h + s.line_height() + kRowGap * h);
+  const float row_size = largest_fitting_size(s, [&] { return row_y + s.line_height() <= h; });
+  const double title_x = 0.1 * w + 0.8 * w * 10 / 20 - 0.03 * w;
+  const TimeRow row{row_y, row_size, ink_box(s, title_x, row_y, graph_texts::kTimeTitle)};
+  s.set_font_size(kGraphFontPoints);
   for (int k = 1; k <= 20; ++k) {
     s.set_colour(colours::kWhite);
     const double x = 0.1 * w + 0.8 * w * k / 20;
     if (k % 2 == 0) {
-      print_at(s, x - 0.03 * w, 0.92 * h, size, labels[static_cast<std::size_t>(k / 2 - 1)]);
+      print_at(s, x - 0.03 * w, kTimeLabelFraction * h, size,
+               labels[static_cast<std::size_t>(k / 2 - 1)]);
     }
-    if (k == 10) {
-      move_text(s, x - 0.03 * w, 0.95 * h);
-      s.print_line(graph_texts::kTimeTitle);
-    }
-    draw_line(s, x, 0.9 * h, x, (0.9 + tick_length(k)) * h);
+    if (k == 10) print_at(s, title_x, row_y, row_size, graph_texts::kTimeTitle);
+    draw_line(s, x, kTimeAxisFraction * h, x, (kTimeAxisFraction + tick_length(k)) * h);
   }
+  return row;
 }
 
 }  // namespace
@@ -294,14 +320,15 @@ double rounded_full_scale(double value, double low, double high) {
 }
 
 void draw_circuit_axes(DrawingSurface& circuit) {
-  draw_frame_lines(circuit, std::nullopt);
+  draw_frame_lines(circuit, plot_area(circuit, GraphKind::circuit), std::nullopt);
   circuit.set_text_position(0, 0);
   circuit.set_colour(colours::kWhite);
 }
 
 void draw_projectile_axes(DrawingSurface& projectile, const GraphScales& scales) {
-  const auto mapping = projectile_mapping(scales, projectile.width(), projectile.height());
-  draw_frame_lines(projectile,
+  const PlotArea area = plot_area(projectile, GraphKind::projectile);
+  const auto mapping = projectile_mapping(scales, area);
+  draw_frame_lines(projectile, area,
                    mapping.speed.defined() ? std::optional(mapping.speed.zero()) : std::nullopt);
 }
 
@@ -312,33 +339,32 @@ void draw_axes(DrawingSurface& circuit, DrawingSurface& projectile, const GraphS
   draw_projectile_axes(projectile, scales);
 }
 
-void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
-  draw_full_scale_axis(circuit, kCurrentScale,
+TimeRow draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
+  const PlotArea area = plot_area(circuit, GraphKind::circuit);
+  draw_full_scale_axis(circuit, area, kCurrentScale,
                        rounded_full_scale(scales.current_full_scale, 20, 100));
-  draw_full_scale_axis(circuit, kVoltageScale,
+  draw_full_scale_axis(circuit, area, kVoltageScale,
                        rounded_full_scale(scales.voltage_full_scale, 10, 50));
-  draw_time_scale(circuit, scales.timescale_us);
+  return draw_time_scale(circuit, scales.timescale_us);
 }
 
-void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
-  const double h = projectile.height();
-  const auto mapping = projectile_mapping(scales, projectile.width(), h);
+TimeRow draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
+  const PlotArea area = plot_area(projectile, GraphKind::projectile);
+  const auto mapping = projectile_mapping(scales, area);
+  // 0.4 H of the frame, squeezed into the plot area as the axes are.
+  const double title_drop = area.y(0.4) - area.top;
   // An empty range leaves the zero line, and with it every tick and label, undefined; the
-  // speed title then goes too, as it stands 0.4 H above the lowest tick, which lies at 2 y0.
+  // speed title then goes too, as it stands 0.4 H above the lowest tick.
   draw_centred_axis(projectile, kForceScale,
                     mapping.force.defined() ? std::optional(mapping.force.zero()) : std::nullopt,
-                    scales.force_max, scales.force_min, 0.4 * h);
+                    area.top, scales.force_max, scales.force_min, area.top + title_drop);
   if (mapping.speed.defined()) {
     const double zero = mapping.speed.zero();
-    draw_centred_axis(projectile, kSpeedScale, zero, scales.speed_max, scales.speed_min,
-                      2 * zero - 0.4 * h);
+    const double lowest_tick = 2 * zero - area.top;
+    draw_centred_axis(projectile, kSpeedScale, zero, area.top, scales.speed_max, scales.speed_min,
+                      lowest_tick - title_drop);
   }
-  draw_time_scale(projectile, scales.timescale_us);
-}
-
-void draw_scales(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales) {
-  draw_circuit_scales(circuit, scales);
-  draw_projectile_scales(projectile, scales);
+  return draw_time_scale(projectile, scales.timescale_us);
 }
 
 }  // namespace tarvik

@@ -1,7 +1,9 @@
 #pragma once
 // The frame of both graphs: axis lines and arrowheads, drawn before a run's first step,
 // and the ticks, rounded tick labels and letter-by-letter axis titles, drawn after its
-// last step. Everything is placed at fractions of the surface's width W and height H.
+// last step. Everything is placed at fractions of the surface's width W and height H, the
+// vertical elements above the time axis squeezed into the plot area below the band at the top
+// (PlotArea).
 //
 // Circuit graph: current (left, red) and voltage (right, blue) against time.
 // Projectile graph: force (left, cyan) and speed (right, green) against time, both axes
@@ -11,6 +13,7 @@
 
 #include "plot/drawing_surface.h"
 #include "plot/mapping.h"
+#include "plot/text_fit.h"
 
 namespace tarvik {
 
@@ -23,8 +26,16 @@ void draw_projectile_axes(DrawingSurface& projectile, const GraphScales& scales)
 // Clears both surfaces, then draws both sets of axes.
 void draw_axes(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales);
 
-void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales);
-void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales);
-void draw_scales(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales);
+// The row under the time axis's labels that holds its title "Time [us]": its top, the font
+// size it is printed in and the title's box. The legend shares the row.
+struct TimeRow {
+  double y = 0;
+  float font_size = kGraphFontPoints;
+  TextBox title;
+};
+
+// Each returns the row under its time axis.
+TimeRow draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales);
+TimeRow draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales);
 
 }  // namespace tarvik

@@ -1,15 +1,21 @@
 #include "plot/graph.h"
 
+#include "plot/clipped.h"
 #include "plot/frame.h"
+#include "plot/legend.h"
+#include "plot/trace_list.h"
 
 namespace tarvik {
 
 GraphDrawing::GraphDrawing(DrawingSurface& circuit, DrawingSurface& projectile,
-                           float simulation_window_width, RunSink* observer)
+                           float simulation_window_width, RunSink* observer,
+                           const TraceRecord* behind, bool records)
     : circuit_(circuit),
       projectile_(projectile),
       window_width_(simulation_window_width),
-      observer_(observer) {}
+      observer_(observer),
+      behind_(behind),
+      records_(records) {}
 
 // The same timescale scales the frame, the traces and the marker. A print's page starts in
 // black; only the screen's graph is cleared, since the page is new.
@@ -26,7 +32,14 @@ RunSink& GraphDrawing::start(const Store& store, const RunSetup& setup) {
       draw_projectile_axes(projectile_, scales_);
       break;
   }
-  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, observer_);
+  // The earlier run goes first, so that this run's traces are drawn over it.
+  behind_drawn_ = behind_ != nullptr && (circuit_.keeps_lines() || projectile_.keeps_lines());
+  if (behind_drawn_)
+    behind_->draw(circuit_, projectile_, graph_mappings(scales_, circuit_, projectile_));
+  behind_ = nullptr;
+  if (records_) record_.emplace(Traces::start_sample(setup.start_speed), scales_.timescale_us);
+  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, observer_,
+                  record_ ? &*record_ : nullptr);
   return *traces_;
 }
 
@@ -35,9 +48,35 @@ RunSink& GraphDrawing::start(const Store& store, const RunSetup& setup) {
 AnnotationLayout GraphDrawing::finish(const Store& store, const SummaryTexts& texts) {
   traces_->finish();
   if (!circuit_.places_texts() && !projectile_.places_texts()) return {};
-  draw_scales(circuit_, projectile_, scales_);
-  return draw_annotations(circuit_, projectile_, texts, store, scales_, window_width_);
+  const TimeRow circuit_row = draw_circuit_scales(circuit_, scales_);
+  const TimeRow projectile_row = draw_projectile_scales(projectile_, scales_);
+  AnnotationLayout layout =
+      draw_annotations(circuit_, projectile_, texts, store, scales_, window_width_);
+  draw_legend(circuit_, circuit_row, legend_entries(GraphKind::circuit, behind_drawn_));
+  draw_legend(projectile_, projectile_row, legend_entries(GraphKind::projectile, behind_drawn_));
+  return layout;
 }
+
+namespace {
+
+// A run's samples depend on neither the cursor's time nor the hint the texts carry.
+bool same_run(RunSetup a, RunSetup b) {
+  a.cursor_time = b.cursor_time;
+  a.inputs.switch_off_hint = b.inputs.switch_off_hint;
+  return a == b;
+}
+
+// The design's name at the left of the page's foot, the date at its right.
+void draw_page_foot(DrawingSurface& page, const PageHeader& header) {
+  const double y = page.height() - page.line_height();
+  page.set_colour(colours::kWhite);
+  move_text(page, 0, y);
+  page.print_line(header.name);
+  move_text(page, page.width() - page.text_width(header.date), y);
+  page.print_line(header.date);
+}
+
+}  // namespace
 
 RunSink& ScreenGraphs::redraw_started(const Store& store, const RunSetup& setup) {
   const ScreenSurfaces screen = surfaces_();
@@ -46,14 +85,24 @@ RunSink& ScreenGraphs::redraw_started(const Store& store, const RunSetup& setup)
   DrawingSurface& projectile = printed_ == PrintedGraph::projectile
                                    ? static_cast<DrawingSurface&>(*paper_)
                                    : screen.projectile;
-  drawings_.push_back(std::make_unique<GraphDrawing>(circuit, projectile,
-                                                     screen.simulation_window_width, observer_));
+  const bool on_screen = !printed_ && setup.inputs.variant == RunVariant::screen;
+  if (on_screen && !(last_setup_ && same_run(*last_setup_, setup))) {
+    previous_run_ = std::move(last_run_);
+    last_run_.reset();
+  }
+  const TraceRecord* behind =
+      on_screen && previous_run_shown_ && previous_run_ ? &*previous_run_ : nullptr;
+  drawings_.push_back(std::make_unique<GraphDrawing>(
+      circuit, projectile, screen.simulation_window_width, observer_, behind, on_screen));
+  if (on_screen) last_setup_ = setup;
   return drawings_.back()->start(store, setup);
 }
 
 void ScreenGraphs::redraw_finished(const Store& store, const RunSetup&,
                                    const RedrawRecord& record) {
   AnnotationLayout drawn = drawings_.back()->finish(store, record.texts);
+  if (std::optional<TraceRecord> kept = drawings_.back()->take_record())
+    last_run_ = std::move(kept);
   drawings_.pop_back();
   if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(drawn.circuit);
   if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(drawn.projectile);
@@ -82,6 +131,7 @@ void ScreenGraphs::start_print(PageSurface& page, PrintedGraph graph, bool colou
 }
 
 bool ScreenGraphs::finish_print() {
+  if (page_header_) draw_page_foot(*paper_, page_header_());
   const bool printed = page_->end_document();
   printed_.reset();
   paper_.reset();

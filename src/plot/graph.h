@@ -13,8 +13,10 @@
 #include "plot/annotations.h"
 #include "plot/drawing_surface.h"
 #include "plot/mapping.h"
+#include "plot/page_header.h"
 #include "plot/paper.h"
 #include "plot/printing.h"
+#include "plot/trace_record.h"
 #include "plot/traces.h"
 #include "sim/redraw_view.h"
 
@@ -26,8 +28,12 @@ class GraphDrawing : public RedrawView {
  public:
   // `simulation_window_width`: the simulation window's outer width in twips, which sizes the
   // switch-off circles. `observer`, when given, receives every sample after the traces.
+  // `behind`, when given, is an earlier run drawn faintly behind this one's traces, and the
+  // legends name it; it is read only while the redraw starts. `records`: this run's traces are
+  // kept, for take_record.
   GraphDrawing(DrawingSurface& circuit, DrawingSurface& projectile, float simulation_window_width,
-               RunSink* observer = nullptr);
+               RunSink* observer = nullptr, const TraceRecord* behind = nullptr,
+               bool records = false);
   GraphDrawing(const GraphDrawing&) = delete;
   GraphDrawing& operator=(const GraphDrawing&) = delete;
 
@@ -46,12 +52,19 @@ class GraphDrawing : public RedrawView {
     finish(store, record.texts);
   }
 
+  // This run's traces, once it finished, where they were kept.
+  std::optional<TraceRecord> take_record() { return std::move(record_); }
+
  private:
   DrawingSurface& circuit_;
   DrawingSurface& projectile_;
   float window_width_;
   RunSink* observer_;
+  const TraceRecord* behind_;
+  bool behind_drawn_ = false;
+  bool records_;
   GraphScales scales_;
+  std::optional<TraceRecord> record_;
   std::optional<Traces> traces_;
 };
 
@@ -79,6 +92,16 @@ class ScreenGraphs : public RedrawView {
   // nobody.
   void set_observer(RunSink* observer) { observer_ = observer; }
 
+  // Whether the screen's redraws draw the previous run faintly behind their own: the last run
+  // drawn on the screen from another set-up, so that a redraw of the same design (a click, an
+  // activation) keeps showing what the last edit changed. Off at first.
+  void show_previous_run(bool shown) { previous_run_shown_ = shown; }
+  bool previous_run_shown() const { return previous_run_shown_; }
+
+  // What the printed pages say at their foot: the design's name and the date, asked at each
+  // print; none: nothing.
+  void set_page_header(std::function<PageHeader()> header) { page_header_ = std::move(header); }
+
   RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
   void redraw_finished(const Store& store, const RunSetup& setup,
                        const RedrawRecord& record) override;
@@ -98,6 +121,13 @@ class ScreenGraphs : public RedrawView {
   std::function<ScreenSurfaces()> surfaces_;
   Printing* printing_;
   RunSink* observer_ = nullptr;
+  std::function<PageHeader()> page_header_;
+  bool previous_run_shown_ = false;
+  // The set-up and the traces of the last run drawn on the screen, and of the run before it
+  // that had another set-up.
+  std::optional<RunSetup> last_setup_;
+  std::optional<TraceRecord> last_run_;
+  std::optional<TraceRecord> previous_run_;
   AnnotationLayout layout_;
   std::unique_ptr<PageSurface> opened_page_;
   PageSurface* page_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed texts drawn on the graphs: axis titles, units and the cursor readout labels.
+// The fixed texts drawn on the graphs: axis titles, units, legends and the cursor readout
+// labels.
 
 #include <string_view>
 
@@ -15,6 +16,13 @@ inline constexpr std::string_view kForceUnit = "[N]";
 inline constexpr std::string_view kSpeedTitle = "SPEED ";
 inline constexpr std::string_view kSpeedUnit = "[m/s]";
 inline constexpr std::string_view kTimeTitle = "Time [us]";
+
+// The legends: the traces' names, and the previous run drawn faintly behind the present one.
+inline constexpr std::string_view kCurrentTrace = "Current";
+inline constexpr std::string_view kVoltageTrace = "Voltage";
+inline constexpr std::string_view kSpeedTrace = "Speed";
+inline constexpr std::string_view kForceTrace = "Force";
+inline constexpr std::string_view kPreviousRun = "Previous run";
 
 // Cursor readout: label, number item, unit.
 inline constexpr std::string_view kReadoutTime = "Time=";

@@ -28,28 +28,30 @@ ValueAxis::ValueAxis(double zero, double span, double range)
       range_(range),
       defined_(range != 0 && all_finite({range, zero, span})) {}
 
-ValueAxis ValueAxis::full_scale(double height, double full_scale) {
-  return ValueAxis(0.9 * height, 0.9 * height, full_scale);
+ValueAxis ValueAxis::full_scale(const PlotArea& area, double full_scale) {
+  const double span = area.bottom - area.top;
+  return ValueAxis(area.bottom, span, full_scale);
 }
 
-ValueAxis ValueAxis::range(double height, double max, double min) {
+ValueAxis ValueAxis::range(const PlotArea& area, double max, double min) {
   const double range = max - min;
-  return ValueAxis(0.9 * height * max / range, 0.9 * height, range);
+  const double span = area.bottom - area.top;
+  return ValueAxis(area.top + span * max / range, span, range);
 }
 
-CircuitMapping circuit_mapping(const GraphScales& scales, double width, double height) {
+CircuitMapping circuit_mapping(const GraphScales& scales, const PlotArea& area) {
   return CircuitMapping{
-      .time = TimeAxis(width, scales.timescale_us),
-      .current = ValueAxis::full_scale(height, scales.current_full_scale),
-      .voltage = ValueAxis::full_scale(height, scales.voltage_full_scale),
+      .time = TimeAxis(area.width, scales.timescale_us),
+      .current = ValueAxis::full_scale(area, scales.current_full_scale),
+      .voltage = ValueAxis::full_scale(area, scales.voltage_full_scale),
   };
 }
 
-ProjectileMapping projectile_mapping(const GraphScales& scales, double width, double height) {
+ProjectileMapping projectile_mapping(const GraphScales& scales, const PlotArea& area) {
   return ProjectileMapping{
-      .time = TimeAxis(width, scales.timescale_us),
-      .speed = ValueAxis::range(height, scales.speed_max, scales.speed_min),
-      .force = ValueAxis::range(height, scales.force_max, scales.force_min),
+      .time = TimeAxis(area.width, scales.timescale_us),
+      .speed = ValueAxis::range(area, scales.speed_max, scales.speed_min),
+      .force = ValueAxis::range(area, scales.force_max, scales.force_min),
   };
 }
 

@@ -3,14 +3,18 @@
 // the cursor readout, all in twips of the surface they draw on:
 //
 //   x(t)  = 0.1 W + 0.8 W t / T                      time, T the timescale
-//   y(v)  = zero - 0.9 H v / range                   every value axis, where
+//   y(v)  = zero - P v / range                       every value axis, where
 //     current and voltage: zero = 0.9 H,             range = the full scale
-//     force and speed:     zero = 0.9 H max / range, range = max - min
+//     force and speed:     zero = top + P max / range, range = max - min
+//
+// with P = 0.9 H - top the plot area's height (PlotArea): the full scale, or the maximum,
+// stands at the top of the plot area, which without a band at the top is the top edge.
 //
 // The mappings do not clip. A zero (or non-finite) range or timescale leaves the mapping
 // undefined, and whatever would be placed with it is left out.
 
 #include "core/store.h"
+#include "plot/plot_area.h"
 
 namespace tarvik {
 
@@ -46,10 +50,10 @@ class TimeAxis {
 
 class ValueAxis {
  public:
-  // current and voltage: zero at 0.9 H, the full scale at the top edge
-  static ValueAxis full_scale(double height, double full_scale);
-  // force and speed: the maximum at the top edge, the minimum at 0.9 H
-  static ValueAxis range(double height, double max, double min);
+  // current and voltage: zero at the bottom of the plot area, the full scale at its top
+  static ValueAxis full_scale(const PlotArea& area, double full_scale);
+  // force and speed: the maximum at the top of the plot area, the minimum at its bottom
+  static ValueAxis range(const PlotArea& area, double max, double min);
 
   bool defined() const { return defined_; }
   double zero() const { return zero_; }
@@ -75,7 +79,7 @@ struct ProjectileMapping {
   ValueAxis force;
 };
 
-CircuitMapping circuit_mapping(const GraphScales& scales, double width, double height);
-ProjectileMapping projectile_mapping(const GraphScales& scales, double width, double height);
+CircuitMapping circuit_mapping(const GraphScales& scales, const PlotArea& area);
+ProjectileMapping projectile_mapping(const GraphScales& scales, const PlotArea& area);
 
 }  // namespace tarvik

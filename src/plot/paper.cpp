@@ -1,5 +1,7 @@
 #include "plot/paper.h"
 
+#include "plot/trace_list.h"
+
 namespace tarvik {
 
 Colour paper_colour(Colour screen_colour, bool colour_mode, PrintedGraph graph) {
@@ -17,10 +19,13 @@ Colour paper_colour(Colour screen_colour, bool colour_mode, PrintedGraph graph) 
 
 LineStyle paper_line_style(Colour screen_colour, bool colour_mode, PrintedGraph graph) {
   if (colour_mode) return LineStyle::solid;
-  // In black and white the second trace of each graph (voltage, speed) is dashed; nothing
-  // else is drawn as a line in its colour.
-  const Colour second_trace = graph == PrintedGraph::circuit ? colours::kBlue : colours::kGreen;
-  return screen_colour == second_trace ? LineStyle::dashed : LineStyle::solid;
+  // Nothing else is drawn as a line in a trace's colour.
+  const GraphKind printed =
+      graph == PrintedGraph::circuit ? GraphKind::circuit : GraphKind::projectile;
+  for (const TraceEntry& trace : kTraces) {
+    if (trace.graph == printed && trace.colour == screen_colour) return trace.black_and_white;
+  }
+  return LineStyle::solid;
 }
 
 }  // namespace tarvik

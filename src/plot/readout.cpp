@@ -47,32 +47,34 @@ ReadoutLines lines_of(double time_us, const CursorTrace& first, const CursorTrac
   };
 }
 
-CursorTrace circuit_trace(const Store& store, double h, bool current) {
+CursorTrace circuit_trace(const Store& store, const PlotArea& area, bool current) {
   namespace t = graph_texts;
   if (current) {
-    return {store.CursorCurrent, ValueAxis::full_scale(h, store.PeakCurrent), colours::kRed,
+    return {store.CursorCurrent, ValueAxis::full_scale(area, store.PeakCurrent), colours::kRed,
             t::kReadoutCurrent, t::kReadoutCurrentUnit};
   }
-  return {store.CursorVoltage, ValueAxis::full_scale(h, store.CapVoltage), colours::kBlue,
+  return {store.CursorVoltage, ValueAxis::full_scale(area, store.CapVoltage), colours::kBlue,
           t::kReadoutVoltage, t::kReadoutVoltageUnit};
 }
 
-CursorTrace projectile_trace(const Store& store, double h, bool force) {
+CursorTrace projectile_trace(const Store& store, const PlotArea& area, bool force) {
   namespace t = graph_texts;
   if (force) {
-    return {store.CursorForce, ValueAxis::range(h, store.ForceMax, store.ForceMin), colours::kCyan,
-            t::kReadoutForce, t::kReadoutForceUnit};
+    return {store.CursorForce, ValueAxis::range(area, store.ForceMax, store.ForceMin),
+            colours::kCyan, t::kReadoutForce, t::kReadoutForceUnit};
   }
-  return {store.CursorSpeed, ValueAxis::range(h, store.SpeedMax, store.SpeedMin), colours::kGreen,
-          t::kReadoutSpeed, t::kReadoutSpeedUnit};
+  return {store.CursorSpeed, ValueAxis::range(area, store.SpeedMax, store.SpeedMin),
+          colours::kGreen, t::kReadoutSpeed, t::kReadoutSpeedUnit};
 }
 
-ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double timescale_us,
-                          float window_width, const CursorTrace& first, const CursorTrace& second) {
+// The cursor line runs over the plot area's whole height.
+ReadoutLines draw_readout(DrawingSurface& s, const PlotArea& area, double x, double fraction,
+                          double timescale_us, float window_width, const CursorTrace& first,
+                          const CursorTrace& second) {
   const double w = s.width();
   const double h = s.height();
   s.set_colour(colours::kAmber);
-  draw_line(s, x, h, x, 0);
+  draw_line_in(s, area, x, area.bottom, x, area.top);
   for (const double radius : {0.01 * window_width, 0.005 * window_width}) {
     for (const CursorTrace* trace : {&first, &second}) {
       if (trace->axis.defined()) draw_circle(s, x, trace->axis.y(trace->value), radius);
@@ -110,25 +112,27 @@ std::optional<double> time_axis_fraction(double x, double width) {
 
 ReadoutLines draw_circuit_readout(DrawingSurface& surface, const Store& store, double x,
                                   double fraction, double timescale_us, float window_width) {
-  const double h = surface.height();
-  return draw_readout(surface, x, fraction, timescale_us, window_width,
-                      circuit_trace(store, h, true), circuit_trace(store, h, false));
+  const PlotArea area = plot_area(surface, GraphKind::circuit);
+  return draw_readout(surface, area, x, fraction, timescale_us, window_width,
+                      circuit_trace(store, area, true), circuit_trace(store, area, false));
 }
 
 ReadoutLines draw_projectile_readout(DrawingSurface& surface, const Store& store, double x,
                                      double fraction, double timescale_us, float window_width) {
-  const double h = surface.height();
-  return draw_readout(surface, x, fraction, timescale_us, window_width,
-                      projectile_trace(store, h, true), projectile_trace(store, h, false));
+  const PlotArea area = plot_area(surface, GraphKind::projectile);
+  return draw_readout(surface, area, x, fraction, timescale_us, window_width,
+                      projectile_trace(store, area, true), projectile_trace(store, area, false));
 }
 
-// The lines' texts do not depend on the axes, so any height serves.
+// The lines' texts do not depend on the axes, so any plot area serves.
 ReadoutLines circuit_readout_lines(const Store& store, double time_us) {
-  return lines_of(time_us, circuit_trace(store, 1, true), circuit_trace(store, 1, false));
+  return lines_of(time_us, circuit_trace(store, PlotArea{}, true),
+                  circuit_trace(store, PlotArea{}, false));
 }
 
 ReadoutLines projectile_readout_lines(const Store& store, double time_us) {
-  return lines_of(time_us, projectile_trace(store, 1, true), projectile_trace(store, 1, false));
+  return lines_of(time_us, projectile_trace(store, PlotArea{}, true),
+                  projectile_trace(store, PlotArea{}, false));
 }
 
 }  // namespace tarvik

@@ -49,6 +49,9 @@ Grafici::Grafici(SimulationWindows& windows)
       print(add_menu(*this, kPrintMenu)),
       printg(add_menu_item(print, kColourItem, [this] { print_graph(true); })),
       printbw(add_menu_item(print, kBlackWhiteItem, [this] { print_graph(false); })),
+      view(add_menu(*this, kViewMenu)),
+      previous_run(add_menu_item(view, kPreviousRunItem,
+                                 [this] { views_.show_previous_run(previous_run->isChecked()); })),
       Picture1(new DrawingArea(client())),
       Frame1(toolkit::make_frame(client(), kFrameCaption, kFrameRect)),
       Label1(Frame1, kTimestepLabel, kTimestepLabelRect),
@@ -60,6 +63,8 @@ Grafici::Grafici(SimulationWindows& windows)
       Option1(Frame1, group_, kTopologyTable[0].caption, kDampedRect),
       Option2(Frame1, group_, kControlledCaption, kControlledRect),
       Check1(Frame1, kProjectileCaption, kProjectileRect) {
+  previous_run->setCheckable(true);
+  previous_run->setChecked(windows.previous_run_shown());
   make_room_for_menu_bar(*this);
   toolkit::place(Picture1, kPictureRect);
   Picture1->set_mouse_handler([this](int button, int, double x, double) {

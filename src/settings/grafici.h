@@ -50,6 +50,8 @@ class Grafici : public SessionWindow {
   QMenu* print;              // "Print"
   QAction* printg;           // "Color Printer"
   QAction* printbw;          // "Black & White Printer"
+  QMenu* view;               // "View"
+  QAction* previous_run;     // "Previous Run Behind": checked, the graphs show the last run faintly
   DrawingArea* Picture1;     // the circuit graph: current and voltage against time
   QGroupBox* Frame1;         // "RCL simulation settings"
   toolkit::Label Label1;     // "Timestep"

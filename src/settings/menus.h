@@ -16,6 +16,9 @@ inline constexpr const char* kFileMenu = "File";
 inline constexpr const char* kQuitItem = "Quit";
 inline constexpr const char* kPrintMenu = "Print";
 inline constexpr const char* kColourItem = "Color Printer";
+// The simulation window's menu that holds the toggle of the previous run behind the graphs.
+inline constexpr const char* kViewMenu = "View";
+inline constexpr const char* kPreviousRunItem = "Previous Run Behind";
 
 QMenu* add_menu(toolkit::Window& window, std::string_view caption);
 QAction* add_menu_item(QMenu* menu, std::string_view caption, std::function<void()> handler);

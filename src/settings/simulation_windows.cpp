@@ -206,6 +206,12 @@ bool SimulationWindows::print_finished() {
   return screen_.print_finished();
 }
 
+void SimulationWindows::show_previous_run(bool shown) {
+  screen_.show_previous_run(shown);
+  if (previous_run_listener_) previous_run_listener_(shown);
+  act([](DesignSession& session) { session.draw_graph(); });
+}
+
 void SimulationWindows::print(PrintedGraph graph, bool colour) {
   if (!printing_) return;
   PrintOutcome outcome = PrintOutcome::no_page;

@@ -88,6 +88,19 @@ class SimulationWindows final : public SessionView {
   // The print commands of both graph windows: the page first, then a run of its own that
   // draws the other graph on the screen; a page that failed is reported.
   void print(PrintedGraph graph, bool colour);
+  // Whether the graphs show the previous run of another set-up faintly behind the present
+  // one; a change redraws them and is told to the listener (which remembers it).
+  void show_previous_run(bool shown);
+  bool previous_run_shown() const { return screen_.previous_run_shown(); }
+  // The choice as it was kept, before anything is drawn.
+  void restore_previous_run(bool shown) { screen_.show_previous_run(shown); }
+  void set_previous_run_listener(std::function<void(bool)> listener) {
+    previous_run_listener_ = std::move(listener);
+  }
+  // What the printed graph pages say at their foot.
+  void set_page_header(std::function<PageHeader()> header) {
+    screen_.set_page_header(std::move(header));
+  }
   // A graph window's size changed: both graphs are redrawn, and during a long run only once
   // control is back in the event loop.
   void resized(DesignWindow window);
@@ -126,6 +139,7 @@ class SimulationWindows final : public SessionView {
   Printing* printing_;
   UserDialogs* dialogs_;
   std::function<void()> edit_listener_;
+  std::function<void(bool)> previous_run_listener_;
   RunSink* sample_observer_ = nullptr;
   LongRuns long_runs_;
   std::vector<std::unique_ptr<LongRun>> long_runs_under_way_;  // the innermost last

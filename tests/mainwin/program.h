@@ -13,7 +13,7 @@
 #include "mainwin/app.h"
 #include "mainwin/force.h"
 #include "mainwin/frm_main.h"
-#include "mainwin/page_header.h"
+#include "plot/page_header.h"
 #include "plot/printing.h"
 #include "recording_dialogs.h"
 

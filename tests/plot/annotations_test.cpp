@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/plot_area.h"
 #include "recording_surface.h"
 
 namespace tarvik {
@@ -107,11 +108,14 @@ TEST(Annotations, SwitchOffMarkerAndItsFourLines) {
     const auto& line = d.circuit.lines()[0];
     EXPECT_EQ(line.colour, colours::kDarkGreen);
     EXPECT_FLOAT_EQ(line.x1, static_cast<float>(x_off));
-    EXPECT_FLOAT_EQ(line.y1, static_cast<float>(h));
-    EXPECT_FLOAT_EQ(line.y2, 0);
+    // over the plot area's height, the circles on the traces' mappings
+    const PlotArea area = plot_area(d.circuit, GraphKind::circuit);
+    EXPECT_FLOAT_EQ(line.y1, static_cast<float>(0.9 * h));
+    EXPECT_FLOAT_EQ(line.y2, static_cast<float>(area.top));
     ASSERT_EQ(d.circuit.circles().size(), 4u);
-    const float y_current = static_cast<float>(0.9 * h - 0.9 * h * 100 / 200);
-    const float y_voltage = static_cast<float>(0.9 * h - 0.9 * h * -20 / 400);
+    const double span = area.bottom - area.top;
+    const float y_current = static_cast<float>(0.9 * h - span * 100 / 200);
+    const float y_voltage = static_cast<float>(0.9 * h - span * -20 / 400);
     const float radii[] = {80, 80, 40, 40};
     const float ys[] = {y_current, y_voltage, y_current, y_voltage};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -132,7 +136,7 @@ TEST(Annotations, SwitchOffMarkerAndItsFourLines) {
     EXPECT_EQ(d.circuit.find_text("Energy recovery="), nullptr);
     ASSERT_EQ(d.projectile.lines().size(), 1u);
     EXPECT_FLOAT_EQ(d.projectile.lines()[0].x1, static_cast<float>(0.1 * 6000 + 0.8 * 6000 * 0.2));
-    EXPECT_FLOAT_EQ(d.projectile.lines()[0].y1, 5000);
+    EXPECT_FLOAT_EQ(d.projectile.lines()[0].y1, 0.9f * 5000);
     EXPECT_EQ(d.projectile.lines()[0].colour, colours::kDarkGreen);
   }
 }

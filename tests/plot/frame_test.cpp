@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "plot/plot_area.h"
 #include "plot/text_fit.h"
 #include "recording_surface.h"
 
@@ -92,10 +93,13 @@ TEST(CircuitScales, LabelsStandAtTheUnroundedTicks) {
   RecordingSurface s;
   draw_circuit_scales(s, default_scales());
   const float h = s.height();
-  // the label at k = 2 (0.9 R) sits just above the second tick, 0.9 H * 2 / 20 down
+  // the label at k = 2 (0.9 R) sits just above the second tick, 0.9 H * 2 / 20 down the
+  // plot area
   const auto* top = s.find_text(number_item(90));
   ASSERT_NE(top, nullptr);
-  EXPECT_FLOAT_EQ(top->y, static_cast<float>(0.9 * h * 2 / 20 - 0.0125 * h));
+  const PlotArea area = plot_area(s, GraphKind::circuit);
+  EXPECT_GT(area.top, 0);
+  EXPECT_FLOAT_EQ(top->y, static_cast<float>(area.y(0.9 * 2 / 20) - 0.0125 * h));
 }
 
 TEST(TimeScale, LabelsFromTheTimescaleRoundedToTwenty) {
@@ -110,8 +114,14 @@ TEST(TimeScale, LabelsFromTheTimescaleRoundedToTwenty) {
     }
   }
   EXPECT_EQ(time_labels, items({122, 244, 366, 488, 610, 732, 854, 976, 1098, 1220}));
-  ASSERT_NE(s.find_text("Time [us]"), nullptr);
-  EXPECT_FLOAT_EQ(s.find_text("Time [us]")->y, static_cast<float>(0.95 * s.height()));
+  const RecordedText* title = s.find_text("Time [us]");
+  const RecordedText* label = s.find_text(number_item(610));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(label, nullptr);
+  // below the labels, not above 0.95 H, and within the graph
+  EXPECT_GT(title->y, label->y + label->height);
+  EXPECT_GE(title->y, static_cast<float>(0.95 * s.height()));
+  EXPECT_LE(title->y + title->height, s.height());
 }
 
 TEST(CircuitScales, TitleLettersStandOneBelowTheOther) {
@@ -123,7 +133,7 @@ TEST(CircuitScales, TitleLettersStandOneBelowTheOther) {
     if (t.colour == colours::kRed && t.x == static_cast<float>(0.01 * s.width())) {
       letters += t.text.empty() ? "_" : t.text;
       if (previous_y >= 0) {
-        EXPECT_FLOAT_EQ(t.y - previous_y, RecordingSurface::kLineHeight);
+        EXPECT_NEAR(t.y - previous_y, t.height, 0.01);
       }
       previous_y = t.y;
     }
@@ -132,7 +142,7 @@ TEST(CircuitScales, TitleLettersStandOneBelowTheOther) {
   const auto* unit = s.find_text("[A]");
   ASSERT_NE(unit, nullptr);
   EXPECT_FLOAT_EQ(unit->x, static_cast<float>(0.005 * s.width()));
-  EXPECT_FLOAT_EQ(unit->y, previous_y + RecordingSurface::kLineHeight);
+  EXPECT_FLOAT_EQ(unit->y, previous_y + unit->height);
 }
 
 TEST(CircuitScales, TwentyTicksPerAxisMajorOnEven) {
@@ -169,14 +179,17 @@ TEST(ProjectileScales, TitlesAroundTheMiddle) {
   RecordingSurface s(14000, 6015);
   draw_projectile_scales(s, default_scales());
   const float w = s.width();
-  const float h = s.height();
+  // 0.4 H and 0.5 H of the frame, squeezed into the plot area
+  const PlotArea area = plot_area(s, GraphKind::projectile);
   const auto* force_f = s.find_text("F");
   ASSERT_NE(force_f, nullptr);
-  EXPECT_FLOAT_EQ(force_f->y, static_cast<float>(0.4 * h));
-  EXPECT_FLOAT_EQ(force_f->x, static_cast<float>(0.01 * w));
+  EXPECT_NEAR(force_f->y, area.y(0.4), 0.01);
+  // at its place, or against the edge where the labels need the room
+  EXPECT_TRUE(force_f->x == static_cast<float>(0.01 * w) || force_f->x == 0) << force_f->x;
   const auto* speed_s = s.find_text("S");
   ASSERT_NE(speed_s, nullptr);
-  EXPECT_FLOAT_EQ(speed_s->y, static_cast<float>(2 * 0.45 * h - 0.4 * h));
+  EXPECT_NEAR(speed_s->y, area.y(0.5), 0.01);
+  EXPECT_GT(area.top, 0);
   EXPECT_EQ(s.find_text("[m/s]")->x, static_cast<float>(0.96 * w));
 }
 
@@ -192,7 +205,7 @@ TEST(Axes, CircuitFrameIsNineWhiteLines) {
   const auto& axis = circuit.lines()[0];
   EXPECT_FLOAT_EQ(axis.x1, static_cast<float>(0.1 * w));
   EXPECT_FLOAT_EQ(axis.y1, static_cast<float>(0.95 * h));
-  EXPECT_FLOAT_EQ(axis.y2, static_cast<float>(0.02 * h));
+  EXPECT_FLOAT_EQ(axis.y2, static_cast<float>(plot_area(circuit, GraphKind::circuit).y(0.02)));
   const auto& time_axis = circuit.lines()[1];
   EXPECT_FLOAT_EQ(time_axis.x1, static_cast<float>(0.05 * w));
   EXPECT_FLOAT_EQ(time_axis.x2, static_cast<float>(0.95 * w));
@@ -205,11 +218,12 @@ TEST(Axes, ProjectileFrameAddsTheZeroLine) {
   RecordingSurface projectile(5000, 4000);
   GraphScales scales = default_scales();
   scales.speed_max = 10;
-  scales.speed_min = -30;  // zero line at 0.9 H * 10 / 40
+  scales.speed_min = -30;  // zero line a quarter down the plot area
   draw_axes(circuit, projectile, scales);
   ASSERT_EQ(projectile.lines().size(), 10u);
   const auto& zero = projectile.lines()[2];
-  EXPECT_FLOAT_EQ(zero.y1, static_cast<float>(0.9 * 4000 * 10 / 40));
+  const PlotArea area = plot_area(projectile, GraphKind::projectile);
+  EXPECT_FLOAT_EQ(zero.y1, static_cast<float>(area.top + (area.bottom - area.top) * 10 / 40));
   EXPECT_FLOAT_EQ(zero.y2, zero.y1);
   EXPECT_FLOAT_EQ(zero.x1, static_cast<float>(0.05 * 5000));
 }
@@ -223,7 +237,8 @@ TEST(ZeroRanges, EmptySpeedAndForceRangesLeaveTheirTicksOut) {
   scales.current_full_scale = 0;
   scales.timescale_us = 0;
   draw_axes(circuit, projectile, scales);
-  draw_scales(circuit, projectile, scales);
+  draw_circuit_scales(circuit, scales);
+  draw_projectile_scales(projectile, scales);
   EXPECT_EQ(projectile.lines().size(), 9u + 20u);  // frame without zero line, time ticks
   EXPECT_EQ(
       labels_in(projectile, colours::kCyan, static_cast<float>(0.03 * projectile.width())).size(),
@@ -279,7 +294,7 @@ void expect_side_apart(const RecordingSurface& s) {
     ASSERT_GT(boxes.size(), 10u);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       EXPECT_GE(boxes[i].x, 0);
-      EXPECT_LE(boxes[i].right(), s.width());
+      EXPECT_LE(boxes[i].right(), s.width() + 0.01);  // the rounding of float positions
       if (left) {
         EXPECT_LE(boxes[i].right(), 0.1 * s.width());
       }
@@ -303,7 +318,8 @@ TEST_P(SideTexts, LabelsAndTitlesStandApart) {
   scales.force_min = scales.speed_min = -c.range;
   RecordingSurface circuit(c.width, 6015);
   RecordingSurface projectile(c.width, 6015);
-  draw_scales(circuit, projectile, scales);
+  draw_circuit_scales(circuit, scales);
+  draw_projectile_scales(projectile, scales);
   {
     SCOPED_TRACE("circuit");
     expect_side_apart(circuit);

@@ -144,16 +144,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x6b8cf586dcf3019dULL, 0x5e719824bfdd4519ULL},
+     0x6b8cf586dcf3019dULL, 0x6c64c6aa75b56984ULL},
     {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x8e33cd17ebc6d01eULL,
-     0xa99a8deb375cbdb5ULL},
+     0x04ea79503347b2caULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xee9ec4cb8cb164b2ULL, 0xf7bd0210afa87be7ULL},
+     0xee9ec4cb8cb164b2ULL, 0x6f776d5845ad01a9ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -161,13 +161,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x0a7013a389650855ULL, 0xc1b7d0984298b81bULL},
+     0x0a7013a389650855ULL, 0x9eb88fa85174a63dULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0xe91a22d4e56efa14ULL, 0xa1e5305ff8d6c7aaULL},
+     0xe91a22d4e56efa14ULL, 0xa376b60589824885ULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -175,7 +175,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x6c30b0821757144aULL, 0xe11c72150235e67fULL},
+     0x6c30b0821757144aULL, 0xbd28941247610a3eULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -184,57 +184,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x18ad7b0bd062afa6ULL, 0xb8fbbb9d73facbb0ULL},
+     0x18ad7b0bd062afa6ULL, 0x1df71e953baaf3bdULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0xbfc3153d15a912afULL, 0x9bed61da07ffd9acULL},
+     0xbfc3153d15a912afULL, 0x51fafe39286f0498ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xda00ddf70d0b62edULL, 0x34a5384e95da0ca1ULL},
+     0xda00ddf70d0b62edULL, 0x1a15e13dc7470dbcULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0xce73004627de20b9ULL, 0xcd2cac1812bae556ULL},
+     0xce73004627de20b9ULL, 0x0e5f84251587b3dbULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x7d8010f93f662009ULL, 0xf09f7509393444fcULL},
+     0x7d8010f93f662009ULL, 0x294ceb7933e1cb21ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0xd9676badf29c52fdULL, 0xf2cf3305f5027177ULL},
+     0xd9676badf29c52fdULL, 0x50e9e088e0a0a22fULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0x472f99ed3b07fd1dULL, 0x4dc7f483526e2caaULL},
+     0x472f99ed3b07fd1dULL, 0x3365636305514fcaULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x811b337ce29d1534ULL, 0x36ba9f74e36f0c51ULL},
+     0x811b337ce29d1534ULL, 0x24d6b646d754e5c7ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0x1f91ae39672d9642ULL, 0x1d65be7cce8c488bULL},
+     0x1f91ae39672d9642ULL, 0x878b3c545e6cfc49ULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -242,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x37ca9b61607edbadULL, 0x199550cf370be9e3ULL},
+     0x37ca9b61607edbadULL, 0x90fa3b8571ba53a3ULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

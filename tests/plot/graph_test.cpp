@@ -9,6 +9,7 @@
 
 #include "graph_store.h"
 #include "line_texts.h"
+#include "plot/plot_area.h"
 #include "recording_surface.h"
 #include "store_differences.h"
 
@@ -35,10 +36,21 @@ TEST(DrawGraph, OneRunDrawsBothGraphs) {
   EXPECT_EQ(circuit.clears(), 1);
   EXPECT_EQ(projectile.clears(), 1);
   EXPECT_EQ(result.summary.steps, 5000);
-  EXPECT_EQ(lines_in(circuit, colours::kRed), 5000u);
-  EXPECT_EQ(lines_in(circuit, colours::kBlue), 5000u);
-  EXPECT_EQ(lines_in(projectile, colours::kGreen), 5000u);
-  EXPECT_EQ(lines_in(projectile, colours::kCyan), 5000u);
+  // One segment a step, but for what lies outside the plot area (the voltage swinging below
+  // the time axis), and the legend's line.
+  const PlotArea circuit_area = plot_area(circuit, GraphKind::circuit);
+  EXPECT_LE(lines_in(circuit, colours::kRed), 5000u + 1);
+  EXPECT_LT(lines_in(circuit, colours::kBlue), 5000u);
+  for (const auto& l : circuit.lines()) {
+    if (l.colour != colours::kBlue && l.colour != colours::kRed) continue;
+    if (l.y1 == l.y2 && l.y1 > circuit_area.bottom) continue;  // the legend's line
+    for (const float y : {l.y1, l.y2}) {
+      EXPECT_GE(y, static_cast<float>(circuit_area.top));
+      EXPECT_LE(y, static_cast<float>(circuit_area.bottom));
+    }
+  }
+  EXPECT_EQ(lines_in(projectile, colours::kGreen), 5000u + 1);
+  EXPECT_EQ(lines_in(projectile, colours::kCyan), 5000u + 1);
   for (const auto& line : result.texts.circuit) EXPECT_TRUE(has_text(circuit, line.text));
   for (const auto& line : result.texts.projectile) EXPECT_TRUE(has_text(projectile, line.text));
   EXPECT_FALSE(has_text(circuit, "Time off="));
@@ -82,8 +94,8 @@ TEST(DrawGraph, SurfacesThatPlaceNoTextsLeaveTheRunAsItIs) {
   EXPECT_EQ(line_texts(bare.texts.circuit), line_texts(placed.texts.circuit));
   EXPECT_EQ(line_texts(bare.texts.projectile), line_texts(placed.texts.projectile));
   EXPECT_EQ(testing::store_differences(unplaced_store, placed_store), std::vector<std::string>{});
-  // The traces are still drawn: they do not depend on texts.
-  EXPECT_EQ(lines_in(bare_circuit, colours::kRed), lines_in(circuit, colours::kRed));
+  // The traces are still drawn: they do not depend on texts; only the legend's line is left out.
+  EXPECT_EQ(lines_in(bare_circuit, colours::kRed) + 1, lines_in(circuit, colours::kRed));
 }
 
 struct PrintCase {
@@ -122,9 +134,10 @@ TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
     EXPECT_EQ(page.find_text("V=")->colour, colours::kBlack);
     EXPECT_EQ(page.find_text("Conduction Losses=")->colour,
               c.colour ? colours::kPaperLightGreen : colours::kBlack);
-    EXPECT_EQ(lines_in(page, c.colour ? colours::kRed : colours::kBlack) >= 5000, true);
+    // the current trace, but for what rises above the plot area, and the legend's line
+    EXPECT_GT(lines_in(page, c.colour ? colours::kRed : colours::kBlack), 1000u);
     EXPECT_TRUE(has_text(screen, "Peak force="));
-    EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u);
+    EXPECT_EQ(lines_in(screen, colours::kGreen), 5000u + 1);
     // the frame on paper is black
     EXPECT_EQ(page.lines()[0].colour, colours::kBlack);
   } else {
@@ -133,13 +146,18 @@ TEST_P(Print, PageInPaperColoursScreenInScreenColours) {
     EXPECT_EQ(page.find_text("Projectile lenght=")->colour, colours::kBlack);
     EXPECT_TRUE(has_text(screen, "Conduction Losses="));
     EXPECT_EQ(has_text(screen, "Time off="), switched);
-    EXPECT_EQ(lines_in(screen, colours::kRed), 5000u);
+    EXPECT_GT(lines_in(screen, colours::kRed), 1000u);
+    EXPECT_LE(lines_in(screen, colours::kRed), 5000u + 1);
     EXPECT_EQ(lines_in(screen, colours::kDarkGreen), switched ? 1u : 0u);
   }
   if (switched) {
+    // over the plot area's whole height
+    const PlotArea area =
+        plot_area(page, c.circuit_page ? GraphKind::circuit : GraphKind::projectile);
     const auto vertical_full_height =
         std::count_if(page.lines().begin(), page.lines().end(), [&](const RecordedLine& l) {
-          return l.colour == off && l.x1 == l.x2 && l.y1 == page.height() && l.y2 == 0;
+          return l.colour == off && l.x1 == l.x2 && l.y1 == static_cast<float>(area.bottom) &&
+                 l.y2 == static_cast<float>(area.top);
         });
     EXPECT_EQ(vertical_full_height, 1);
   }
@@ -273,7 +291,8 @@ TEST(Print, BlackAndWhitePagesDashTheSecondTrace) {
       }
       std::size_t dashed = 0;
       for (const auto& l : page.lines()) dashed += l.style == LineStyle::dashed ? 1 : 0;
-      EXPECT_EQ(dashed, colour ? 0u : 5000u) << circuit_page << colour;
+      // the second trace's 5000 segments and its line in the legend
+      EXPECT_EQ(dashed, colour ? 0u : 5000u + 1) << circuit_page << colour;
       EXPECT_EQ(page.lines()[0].style, LineStyle::solid);
       for (const auto& l : screen.lines()) EXPECT_EQ(l.style, LineStyle::solid);
     }

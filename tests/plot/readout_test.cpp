@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "plot/plot_area.h"
 #include "recording_surface.h"
 
 namespace tarvik {
@@ -72,12 +73,15 @@ TEST(CircuitReadout, CursorLineAndDoubleRings) {
   ASSERT_EQ(s.lines().size(), 1u);
   EXPECT_EQ(s.lines()[0].colour, colours::kAmber);
   EXPECT_FLOAT_EQ(s.lines()[0].x1, 3547.5f);
-  EXPECT_FLOAT_EQ(s.lines()[0].y1, 6015);
-  EXPECT_FLOAT_EQ(s.lines()[0].y2, 0);
+  // over the plot area's height, the circles on the traces' mappings
+  const PlotArea area = plot_area(s, GraphKind::circuit);
+  EXPECT_FLOAT_EQ(s.lines()[0].y1, static_cast<float>(area.bottom));
+  EXPECT_FLOAT_EQ(s.lines()[0].y2, static_cast<float>(area.top));
   ASSERT_EQ(s.circles().size(), 4u);
   const double h = 6015;
-  const float yi = static_cast<float>(0.9 * h - 0.9 * h * -3.456 / 200);
-  const float yv = static_cast<float>(0.9 * h - 0.9 * h * 123.456 / 400);
+  const double span = area.bottom - area.top;
+  const float yi = static_cast<float>(0.9 * h - span * -3.456 / 200);
+  const float yv = static_cast<float>(0.9 * h - span * 123.456 / 400);
   const float ys[] = {yi, yv, yi, yv};
   const float radii[] = {80, 80, 40, 40};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -96,7 +100,10 @@ TEST(ProjectileReadout, ForceAndSpeed) {
   EXPECT_EQ(s.texts()[1].colour, colours::kCyan);
   EXPECT_EQ(s.texts()[2].colour, colours::kGreen);
   ASSERT_EQ(s.circles().size(), 4u);
-  EXPECT_FLOAT_EQ(s.circles()[0].cy, static_cast<float>(0.45 * 5000 - 0.9 * 5000 * 12.345 / 200));
+  // the zero line half way down the plot area
+  const PlotArea area = plot_area(s, GraphKind::projectile);
+  const double span = area.bottom - area.top;
+  EXPECT_FLOAT_EQ(s.circles()[0].cy, static_cast<float>(area.top + span / 2 - span * 12.345 / 200));
 }
 
 TEST(Readout, ZeroFullScalesLeaveTheirCirclesOut) {

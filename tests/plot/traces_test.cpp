@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -22,11 +23,13 @@ GraphScales scales() {
                      .timescale_us = 10};
 }
 
+// Values within the axes, so that no segment is cut at the plot area.
 std::vector<RunSample> ringing(int steps) {
   std::vector<RunSample> samples;
   for (int k = 1; k <= steps; ++k) {
     const double t = k * 1e-6 / 100;
-    samples.push_back({t, 80 * std::sin(k * 0.3), 300 * std::cos(k * 0.3), 0.01 * k, -k * 0.5});
+    samples.push_back({t, 40 + 40 * std::sin(k * 0.3), 150 + 140 * std::cos(k * 0.3), 0.001 * k,
+                       -(k % 100) * 0.5});
   }
   return samples;
 }
@@ -56,6 +59,45 @@ TEST(Traces, EverySegmentStartsWhereThePreviousEnded) {
       EXPECT_EQ(segments[i].y1, segments[i - 1].y2);
     }
   }
+}
+
+// Values beyond every axis, either way, and a trace that leaves the plot area and comes back:
+// what is drawn stays inside the plot area, on the line between the samples.
+TEST(Traces, SegmentsAreCutToThePlotArea) {
+  RecordingSurface circuit;
+  RecordingSurface projectile(5000, 3000);
+  Traces traces(circuit, projectile, scales(), 0);
+  std::vector<RunSample> samples;
+  for (int k = 1; k <= 1000; ++k) {
+    const double wave = std::sin(k * 0.01);
+    samples.push_back({k * 1e-8, 300 * wave, 900 * wave, 60 * wave, -250 * wave});
+  }
+  for (const auto& sample : samples) traces.draw_segments(sample);
+  traces.finish();
+  for (auto [surface, graph] :
+       {std::pair{&circuit, GraphKind::circuit}, {&projectile, GraphKind::projectile}}) {
+    const PlotArea area = plot_area(*surface, graph);
+    EXPECT_GT(area.top, 0);
+    ASSERT_GT(surface->lines().size(), 100u);
+    for (const auto& l : surface->lines()) {
+      for (auto [x, y] : {std::pair{l.x1, l.y1}, {l.x2, l.y2}}) {
+        EXPECT_GE(x, static_cast<float>(area.left) - 0.01f);
+        EXPECT_LE(x, static_cast<float>(area.right) + 0.01f);
+        EXPECT_GE(y, static_cast<float>(area.top) - 0.01f);
+        EXPECT_LE(y, static_cast<float>(area.bottom) + 0.01f);
+      }
+    }
+  }
+  // the current reaches both the top and the bottom of the plot area
+  const auto current = in_colour(circuit, colours::kRed);
+  const PlotArea area = plot_area(circuit, GraphKind::circuit);
+  const auto reaches = [&](double y) {
+    return std::any_of(current.begin(), current.end(), [&](const RecordedLine& l) {
+      return std::fabs(l.y2 - y) < 0.01 || std::fabs(l.y1 - y) < 0.01;
+    });
+  };
+  EXPECT_TRUE(reaches(area.top));
+  EXPECT_TRUE(reaches(area.bottom));
 }
 
 // A recording with a raster of 15 twips per column, one pixel at 96 dpi.
@@ -138,16 +180,20 @@ TEST(Traces, FirstSegmentsStartOnTheTimeAxisAndTheStartSpeed) {
   EXPECT_FLOAT_EQ(current.x1, static_cast<float>(0.1 * w));
   EXPECT_FLOAT_EQ(current.y1, static_cast<float>(0.9 * h));
   EXPECT_FLOAT_EQ(current.x2, static_cast<float>(0.1 * w + 0.8 * w * 0.1));
-  EXPECT_FLOAT_EQ(current.y2, static_cast<float>(0.9 * h - 0.9 * h * 50 / 100));
+  // the full scale at the top of the plot area
+  const PlotArea area = plot_area(circuit, GraphKind::circuit);
+  EXPECT_FLOAT_EQ(current.y2, static_cast<float>(0.9 * h - (0.9 * h - area.top) * 50 / 100));
   const auto& voltage = circuit.lines()[1];
   EXPECT_EQ(voltage.colour, colours::kBlue);
   EXPECT_FLOAT_EQ(voltage.y1, static_cast<float>(0.9 * h));
-  EXPECT_FLOAT_EQ(voltage.y2, 0);
+  EXPECT_FLOAT_EQ(voltage.y2, static_cast<float>(area.top));
   const auto& speed = projectile.lines()[0];
   EXPECT_EQ(speed.colour, colours::kGreen);
-  EXPECT_FLOAT_EQ(speed.y1, speed.y2);  // flat at the start speed, 15 of 30 above zero
-  EXPECT_FLOAT_EQ(speed.y1, static_cast<float>(0.45 * projectile.height() -
-                                               0.9 * projectile.height() * 15 / 60));
+  // flat at the start speed, 15 of 30 above the zero line half way down the plot area
+  const PlotArea projectile_area = plot_area(projectile, GraphKind::projectile);
+  const double span = projectile_area.bottom - projectile_area.top;
+  EXPECT_FLOAT_EQ(speed.y1, speed.y2);
+  EXPECT_FLOAT_EQ(speed.y1, static_cast<float>(projectile_area.top + span / 2 - span * 15 / 60));
   EXPECT_EQ(projectile.lines()[1].colour, colours::kCyan);
 }
 

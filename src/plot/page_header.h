@@ -1,5 +1,5 @@
 #pragma once
-// What a printer that makes pages puts at the top of each of them: the design's name and the
+// What a printer that makes pages puts on each of them: the design's name and the
 // date. A text printer that writes lines to a file has no pages and takes no header.
 
 #include <string>
