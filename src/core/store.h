@@ -76,6 +76,7 @@ struct Store {
   double CursorCurrent = 0;  // A
   double CursorForce = 0;    // N
   double CursorSpeed = 0;    // m/s
+  double CursorPosition = 0;  // m
 
   // Flags.
   bool GraphClosed = false;

@@ -320,6 +320,24 @@ void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
   draw_time_scale(circuit, scales.timescale_us);
 }
 
+namespace {
+
+// "Position [mm]: -200 to 200" inside the plot, at the bottom left above the time axis,
+// in the position trace's colour.
+void draw_position_scale(DrawingSurface& s, const GraphScales& scales, const ValueAxis& axis) {
+  if (!axis.defined()) return;
+  const double top_mm = scales.position_top * 1000;
+  const std::string text = std::string(graph_texts::kPositionScale) + " " +
+                           number_text(-top_mm) + std::string(graph_texts::kPositionScaleTo) +
+                           number_text(top_mm);
+  const double w = s.width();
+  const FittedLine fitted = fit_line(s, text, 0.11 * w, 0.11 * w, 0.5 * w);
+  s.set_colour(colours::kViolet);
+  print_at(s, fitted.x, 0.9 * s.height() - 1.2 * s.line_height(), fitted.font_size, text);
+}
+
+}  // namespace
+
 void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
   const double h = projectile.height();
   const auto mapping = projectile_mapping(scales, projectile.width(), h);
@@ -333,6 +351,7 @@ void draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scale
     draw_centred_axis(projectile, kSpeedScale, zero, scales.speed_max, scales.speed_min,
                       2 * zero - 0.4 * h);
   }
+  draw_position_scale(projectile, scales, mapping.position);
   draw_time_scale(projectile, scales.timescale_us);
 }
 

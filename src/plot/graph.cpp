@@ -26,7 +26,8 @@ RunSink& GraphDrawing::start(const Store& store, const RunSetup& setup) {
       draw_projectile_axes(projectile_, scales_);
       break;
   }
-  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, observer_);
+  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, setup.start_position,
+                  observer_);
   return *traces_;
 }
 

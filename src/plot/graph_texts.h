@@ -15,6 +15,16 @@ inline constexpr std::string_view kForceUnit = "[N]";
 inline constexpr std::string_view kSpeedTitle = "SPEED ";
 inline constexpr std::string_view kSpeedUnit = "[m/s]";
 inline constexpr std::string_view kTimeTitle = "Time [us]";
+// The position axis's extent, in mm: "Position [mm]: -200 to 200".
+inline constexpr std::string_view kPositionScale = "Position [mm]:";
+inline constexpr std::string_view kPositionScaleTo = " to";
+
+// Each trace's name, for whatever lists the traces.
+inline constexpr std::string_view kCurrentCaption = "Current";
+inline constexpr std::string_view kVoltageCaption = "Voltage";
+inline constexpr std::string_view kSpeedCaption = "Speed";
+inline constexpr std::string_view kForceCaption = "Force";
+inline constexpr std::string_view kPositionCaption = "Position";
 
 // Cursor readout: label, number item, unit.
 inline constexpr std::string_view kReadoutTime = "Time=";
@@ -27,5 +37,7 @@ inline constexpr std::string_view kReadoutForce = "Force=";
 inline constexpr std::string_view kReadoutForceUnit = "N";
 inline constexpr std::string_view kReadoutSpeed = "Speed=";
 inline constexpr std::string_view kReadoutSpeedUnit = "m/s";
+inline constexpr std::string_view kReadoutPosition = "Position=";
+inline constexpr std::string_view kReadoutPositionUnit = "mm";
 
 }  // namespace tarvik::graph_texts

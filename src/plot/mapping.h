@@ -6,6 +6,7 @@
 //   y(v)  = zero - 0.9 H v / range                   every value axis, where
 //     current and voltage: zero = 0.9 H,             range = the full scale
 //     force and speed:     zero = 0.9 H max / range, range = max - min
+//     position:            as force and speed, from -top to top about the coil's centre
 //
 // The mappings do not clip. A zero (or non-finite) range or timescale leaves the mapping
 // undefined, and whatever would be placed with it is left out.
@@ -25,6 +26,9 @@ struct GraphScales {
   double speed_max = 0;           // m/s
   double speed_min = 0;           // m/s
   double timescale_us = 0;
+  // m: the position axis runs from -top to top, so that the coil's centre lies on the zero
+  // line; 0 (no axis) without the projectile.
+  double position_top = 0;
 };
 
 GraphScales graph_scales(const Store& store, double timescale_us);
@@ -73,6 +77,7 @@ struct ProjectileMapping {
   TimeAxis time;
   ValueAxis speed;
   ValueAxis force;
+  ValueAxis position;
 };
 
 CircuitMapping circuit_mapping(const GraphScales& scales, double width, double height);

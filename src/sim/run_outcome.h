@@ -19,6 +19,7 @@ struct CursorSamples {
   double current = 0;  // A
   double force = 0;    // N
   double speed = 0;    // m/s
+  double position = 0;  // m, the projectile's centre
 };
 
 struct RunOutcome {

@@ -7,6 +7,7 @@
 // with the number of steps. It reads nothing but its set-up and writes nothing but its
 // outcome, which apply_outcome then leaves in the store.
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +26,11 @@ struct RunSample {
   double voltage = 0;   // V, capacitor
   double speed = 0;     // m/s, projectile
   double force = 0;     // N, net projectile force
-  double position = 0;  // m, projectile
+  double position = 0;  // m, the projectile's centre; kNoPosition with the projectile off
 };
+
+// The position of a run without the projectile, where there is none.
+inline constexpr double kNoPosition = std::numeric_limits<double>::quiet_NaN();
 
 // The end values of a run.
 struct RunSummary {
@@ -39,6 +43,12 @@ struct RunSummary {
   double peak_inductance = 0;      // uH
   double conduction_loss = 0;      // J, accumulated by the print runs only
   double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
+  // J: the heat of the switches, the diodes, the series resistance and the snubber.
+  double switch_heat = 0;
+  double diode_heat = 0;
+  double esr_heat = 0;
+  double snubber_heat = 0;
+  double peak_bank_voltage = 0;  // V, the capacitor voltage's largest magnitude
   RunAccuracy accuracy;            // whether the time step followed the circuit
   // uH: the field table's empty-coil inductance, where the table gives the circuit its
   // inductance; none where the coil model's does.

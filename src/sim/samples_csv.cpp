@@ -1,5 +1,7 @@
 #include "sim/samples_csv.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace tarvik {
@@ -11,6 +13,8 @@ std::string samples_csv_row(const RunSample& sample) {
     row += ',';
   }
   row += shortest_text(sample.force);
+  row += ',';
+  if (!std::isnan(sample.position)) row += shortest_text(sample.position);
   row += '\n';
   return row;
 }
