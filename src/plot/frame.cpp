@@ -322,8 +322,8 @@ void draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) {
 
 namespace {
 
-// "Position [mm]: -200 to 200" inside the plot, at the bottom left above the time axis,
-// in the position trace's colour.
+// "Position [mm]: -200 to 200" inside the plot at the top left, under the lines centred at
+// the top and clear of the results' column, in the position trace's colour.
 void draw_position_scale(DrawingSurface& s, const GraphScales& scales, const ValueAxis& axis) {
   if (!axis.defined()) return;
   const double top_mm = scales.position_top * 1000;
@@ -333,7 +333,7 @@ void draw_position_scale(DrawingSurface& s, const GraphScales& scales, const Val
   const double w = s.width();
   const FittedLine fitted = fit_line(s, text, 0.11 * w, 0.11 * w, 0.5 * w);
   s.set_colour(colours::kViolet);
-  print_at(s, fitted.x, 0.9 * s.height() - 1.2 * s.line_height(), fitted.font_size, text);
+  print_at(s, fitted.x, 0.1 * s.height(), fitted.font_size, text);
 }
 
 }  // namespace

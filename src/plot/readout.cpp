@@ -16,7 +16,7 @@ namespace {
 
 // The readout's lines stand one below the other from this share of the height down.
 constexpr double kReadoutTop = 0.5;
-constexpr int kReadoutLines = 4;  // the time and up to three traces' values
+constexpr int kReadoutLines = 3;  // the time and the two traces' values
 
 // A click exactly on an end of the time axis must be accepted whatever the rounding of
 // 0.1 W and 0.9 W, so the fraction may miss [0, 1] by this much and is then pulled in.
@@ -105,16 +105,20 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
   const std::pair<const std::string*, Colour> printed[] = {
       {&lines.time, colours::kAmber},
       {&lines.first, read.first.colour},
-      {&lines.second, read.second.colour},
-      {&lines.third, third ? third->colour : colours::kAmber}};
+      {&lines.second, read.second.colour}};
   static_assert(std::size(printed) == kReadoutLines);
   double y = kReadoutTop * h;
   for (const auto& [text, colour] : printed) {
-    if (text->empty()) continue;
     s.set_colour(colour);
     const FittedLine fitted = fit_line(s, *text, 0.55 * w, room.left, room.right);
     print_at(s, fitted.x, y, fitted.font_size, *text);
     y += pitch;
+  }
+  // The position stands one line above the time, clear of the results under the readout.
+  if (third) {
+    s.set_colour(third->colour);
+    const FittedLine fitted = fit_line(s, lines.third, 0.55 * w, room.left, room.right);
+    print_at(s, fitted.x, kReadoutTop * h - pitch, fitted.font_size, lines.third);
   }
   return lines;
 }

@@ -15,7 +15,8 @@ namespace tarvik {
 std::optional<double> time_axis_fraction(double x, double width);
 
 // The readout lines exactly as drawn: "Time=", then "Current="/"Voltage=" on the circuit
-// graph or "Force="/"Speed="/"Position=" (mm) on the projectile graph. A value that is not
+// graph or "Force="/"Speed=" on the projectile graph, which also shows "Position=" (mm) one
+// line above the time. A value that is not
 // finite after the display rounding reads " n/a", keeping its unit.
 struct ReadoutLines {
   std::string time;

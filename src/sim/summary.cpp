@@ -19,15 +19,16 @@ constexpr const char* kRunStopped = "Run stopped: ";
 constexpr const char* kFieldTableMissing = "Field solver: no table, analytic model shown";
 
 // Where the energy went, element by element: a label and its heat, floored to 0.1 J.
-constexpr const char* kElementLosses = "Heat: ";
+constexpr const char* kElementLosses = "Heat:";
+constexpr const char* kElementLossesUnit = " J";
 struct ElementLoss {
   const char* label;
   Quantity quantity;
 };
 constexpr ElementLoss kElementLossItems[] = {
-    {"coil=", Quantity::coil_losses},     {"J  switch=", Quantity::switch_losses},
-    {"J  diodes=", Quantity::diode_losses}, {"J  ESR=", Quantity::esr_losses},
-    {"J  snubber=", Quantity::snubber_losses},
+    {" coil", Quantity::coil_losses},     {", switch", Quantity::switch_losses},
+    {", diodes", Quantity::diode_losses}, {", ESR", Quantity::esr_losses},
+    {", snubber", Quantity::snubber_losses},
 };
 
 using NumberForm = std::string (*)(double);
@@ -94,13 +95,13 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const ResultFigures& 
   }
 }
 
-// "Heat: coil= 41.2 J  switch= 1.3 J  diodes= .8 J  ESR= 2.1 J  snubber= 0 J"
+// "Heat: coil 41.2, switch 1.3, diodes .8, ESR 2.1, snubber 0 J"
 std::string element_losses_line(const ResultFigures& figures) {
   std::string line = kElementLosses;
   for (const ElementLoss& item : kElementLossItems) {
-    line += item.label + number_item_or_na(R1(figures[item.quantity]));
+    line += item.label + number_text_or_na(R1(figures[item.quantity]));
   }
-  return line + "J";
+  return line + kElementLossesUnit;
 }
 
 std::string efficiency_line(const ResultFigures& figures) {

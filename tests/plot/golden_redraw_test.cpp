@@ -144,16 +144,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x6b8cf586dcf3019dULL, 0x5e719824bfdd4519ULL},
-    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x8e33cd17ebc6d01eULL,
-     0xa99a8deb375cbdb5ULL},
+     0xb9fe4c8883c7808dULL, 0xd5f7079e7397bad9ULL},
+    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0xaa05bae54b9ca2caULL,
+     0x30bdcc3afb50e593ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xee9ec4cb8cb164b2ULL, 0xf7bd0210afa87be7ULL},
+     0x337248dffa813328ULL, 0x5b04eb65de7724d3ULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -161,13 +161,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x0a7013a389650855ULL, 0xc1b7d0984298b81bULL},
+     0xc454c1b1176d96e3ULL, 0x6bacf91ff2326876ULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0xe91a22d4e56efa14ULL, 0xa1e5305ff8d6c7aaULL},
+     0xcb7e00314ef387a9ULL, 0xc2ef0b860b4e0756ULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -175,7 +175,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x6c30b0821757144aULL, 0xe11c72150235e67fULL},
+     0xce6dc8b8f5ca3905ULL, 0x215173db545b1146ULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -184,57 +184,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x18ad7b0bd062afa6ULL, 0xb8fbbb9d73facbb0ULL},
+     0x293140ef7dd7aaf0ULL, 0x072bfab646767bb6ULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0xbfc3153d15a912afULL, 0x9bed61da07ffd9acULL},
+     0x8e65feb212a3d28fULL, 0x79a6494e880f0482ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xda00ddf70d0b62edULL, 0x34a5384e95da0ca1ULL},
+     0xc5c54c48a4481ecfULL, 0x374dec2da1a566b8ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0xce73004627de20b9ULL, 0xcd2cac1812bae556ULL},
+     0xf4698f98e720bd68ULL, 0x370f02dd9b73dd20ULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x7d8010f93f662009ULL, 0xf09f7509393444fcULL},
+     0x94d5fabae72c2b23ULL, 0xb4c764e6c6a3f349ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0xd9676badf29c52fdULL, 0xf2cf3305f5027177ULL},
+     0xdf65c322928ad481ULL, 0xb4df2e905ed2975cULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0x472f99ed3b07fd1dULL, 0x4dc7f483526e2caaULL},
+     0x0acf9e4ba8b62031ULL, 0x5d770485e22e0016ULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x811b337ce29d1534ULL, 0x36ba9f74e36f0c51ULL},
+     0x0332db395af171d2ULL, 0xc6bb6d839d892d84ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0x1f91ae39672d9642ULL, 0x1d65be7cce8c488bULL},
+     0xbc52f01eeca45fc4ULL, 0x15827f8c69bb76b6ULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -242,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x37ca9b61607edbadULL, 0x199550cf370be9e3ULL},
+     0x6ed1f40214c3c32bULL, 0x9a40f87276a0353fULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
