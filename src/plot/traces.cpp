@@ -1,7 +1,5 @@
 #include "plot/traces.h"
 
-#include <cmath>
-
 #include "plot/clipped.h"
 #include "plot/graph_texts.h"
 
@@ -89,11 +87,9 @@ void Traces::draw(const RunSample& now) {
   extend(traces_[kVoltage], x_circuit, circuit_column, now.voltage);
   extend(traces_[kSpeed], x_projectile, projectile_column, now.speed);
   extend(traces_[kForce], x_projectile, projectile_column, now.force);
-  // Without the projectile the run hands over no position, and the trace has no axis.
-  if (!std::isnan(now.position)) {
-    extend(traces_[kPosition], x_projectile, projectile_column, now.position);
-    mark_centre_passed(x_projectile, now.position);
-  }
+  // Without the projectile the position has no axis, and the trace is left out.
+  extend(traces_[kPosition], x_projectile, projectile_column, now.position);
+  mark_centre_passed(x_projectile, now.position);
 }
 
 void Traces::draw_segments(const RunSample& now) {

@@ -7,7 +7,6 @@
 // with the number of steps. It reads nothing but its set-up and writes nothing but its
 // outcome, which apply_outcome then leaves in the store.
 
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,11 +25,8 @@ struct RunSample {
   double voltage = 0;   // V, capacitor
   double speed = 0;     // m/s, projectile
   double force = 0;     // N, net projectile force
-  double position = 0;  // m, the projectile's centre; kNoPosition with the projectile off
+  double position = 0;  // m, the projectile's centre (its start with the projectile off)
 };
-
-// The position of a run without the projectile, where there is none.
-inline constexpr double kNoPosition = std::numeric_limits<double>::quiet_NaN();
 
 // The end values of a run.
 struct RunSummary {

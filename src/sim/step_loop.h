@@ -51,12 +51,9 @@ class SampleBlock {
   SampleBlock(const SampleBlock&) = delete;
   SampleBlock& operator=(const SampleBlock&) = delete;
 
-  // False when the sink, asked after a full block, cancels the run. Without the projectile
-  // there is no position to hand over.
-  template <bool kProjectile>
+  // False when the sink, asked after a full block, cancels the run.
   bool add(const RunState& s) {
-    samples_[filled_++] =
-        RunSample{s.t, s.I, s.Vc, s.speed, s.force, kProjectile ? s.position : kNoPosition};
+    samples_[filled_++] = RunSample{s.t, s.I, s.Vc, s.speed, s.force, s.position};
     return filled_ < kSampleBlock || hand_over_full_block();
   }
 
@@ -137,7 +134,7 @@ long long step_loop(RunState& state, const StepPlan& shared_plan, long long step
       break;
     }
     ++done;
-    if (!block.add<kProjectile>(s)) {
+    if (!block.add(s)) {
       end = LoopEnd::cancelled;
       break;
     }
