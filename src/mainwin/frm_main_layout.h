@@ -33,9 +33,9 @@ inline constexpr FrameRow kFrames[] = {
     {"Initial Data", {360, 120, 7815, 1935}},
     {"Dimensional and packing result data", {360, 2160, 7815, 1575}},
     {"Mass and electrical calculated data", {360, 4320, 7815, 1095}},
-    {"LCR simulation data", {360, 5520, 6090, 1095}},
+    {"LCR simulation data", {360, 5520, 5235, 1095}},
     {" LCR preliminary results", {360, 6720, 7815, 1095}},
-    {" LCR Simulation Graph", {6555, 5520, 1620, 1095}},
+    {" LCR Simulation Graph", {5700, 5520, 2475, 1095}},
 };
 
 using Field = toolkit::TextField frmMain::*;
@@ -74,7 +74,7 @@ inline constexpr FieldRow kFields[] = {
     {&F::Text14, 14, &F::Label33, &F::Label32, 3, {240, 750, 975}, 1380},
     {&F::Text15, 15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, 1380},
     {&F::Text22, 22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, 0},
-    {&F::Text23, 23, &F::Label45, &F::Label46, 3, {4560, 750, 975}, 0},
+    {&F::Text23, 23, &F::Label45, &F::Label46, 3, {4380, 750, 600}, 800},
     {&F::Text16, 16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, 0},
     {&F::Text20, 20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, 0},
     {&F::Text21, 21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, 0},
