@@ -1,7 +1,8 @@
 #pragma once
 // The samples of the last complete redraw as CSV, written as the runs go so that memory does
-// not grow with the number of steps: the header `t_s,current_A,voltage_V,speed_m_s,force_N,position_m`,
-// then one row per step, each number in the shortest form that reads back to the same double.
+// not grow with the number of steps: the header
+// `t_s,current_A,voltage_V,speed_m_s,force_N,position_m`, then one row per step, each number in the
+// shortest form that reads back to the same double.
 
 #include <fstream>
 #include <functional>
