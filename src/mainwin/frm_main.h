@@ -70,8 +70,9 @@ class frmMain : public SessionWindow {
   toolkit::TextField Text20 = field(&frmMain::Text20);  // estimated peak magnetic field, T
   toolkit::TextField Text21 = field(&frmMain::Text21);  // energy stored in the magnetic field, J
   toolkit::TextField Text22 = field(&frmMain::Text22);  // energy stored in the bank, J
-  toolkit::TextField Text23 = field(&frmMain::Text23);  // the bank's voltage rating, V; empty for none
-  toolkit::ProgressBar ProgressBar1 = progress_bar();   // layer completion, percent
+  toolkit::TextField Text23 =
+      field(&frmMain::Text23);  // the bank's voltage rating, V; empty for none
+  toolkit::ProgressBar ProgressBar1 = progress_bar();  // layer completion, percent
 
   toolkit::Label Label1 = label(&frmMain::Label1);    // "Number of turns"
   toolkit::Label Label2 = label(&frmMain::Label2);    // "mm", unit of Text2

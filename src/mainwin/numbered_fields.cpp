@@ -44,10 +44,12 @@ toolkit::TextField* numbered_field(toolkit::Window* window, DesignWindow kind, i
     case DesignWindow::simulation:
       return numbered<Grafici>(window, number, {{1, &Grafici::Text1}, {2, &Grafici::Text2}});
     case DesignWindow::topology:
-      return numbered<ctrl>(
-          window, number,
-          {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4},
-           {6, &ctrl::Text6}});
+      return numbered<ctrl>(window, number,
+                            {{1, &ctrl::Text1},
+                             {2, &ctrl::Text2},
+                             {3, &ctrl::Text3},
+                             {4, &ctrl::Text4},
+                             {6, &ctrl::Text6}});
     case DesignWindow::projectile: {
       auto* projectile = dynamic_cast<dina*>(window);
       return projectile && number >= 1 && number <= dina::kFields ? &projectile->field(number)

@@ -327,9 +327,8 @@ namespace {
 void draw_position_scale(DrawingSurface& s, const GraphScales& scales, const ValueAxis& axis) {
   if (!axis.defined()) return;
   const double top_mm = scales.position_top * 1000;
-  const std::string text = std::string(graph_texts::kPositionScale) + " " +
-                           number_text(-top_mm) + std::string(graph_texts::kPositionScaleTo) +
-                           number_text(top_mm);
+  const std::string text = std::string(graph_texts::kPositionScale) + " " + number_text(-top_mm) +
+                           std::string(graph_texts::kPositionScaleTo) + number_text(top_mm);
   const double w = s.width();
   const FittedLine fitted = fit_line(s, text, 0.11 * w, 0.11 * w, 0.5 * w);
   s.set_colour(colours::kViolet);

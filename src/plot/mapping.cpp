@@ -13,8 +13,8 @@ namespace {
 // be at the end of the timescale: every run the speed axis shows stays on the position axis.
 double position_top(const Store& store, double timescale_us) {
   if (store.NoProjectile) return 0;
-  const double reach =
-      std::fabs(store.StartPosition) + std::fabs(store.SpeedMax) * std::fabs(timescale_us) / 1000000;
+  const double reach = std::fabs(store.StartPosition) +
+                       std::fabs(store.SpeedMax) * std::fabs(timescale_us) / 1000000;
   return std::isfinite(reach) && reach > 0 ? round_axis_top(reach) : 0;
 }
 

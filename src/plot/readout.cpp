@@ -102,10 +102,9 @@ ReadoutLines draw_readout(DrawingSurface& s, double x, double fraction, double t
   // axis, where it is made smaller first.
   const TextRoom room = between_the_axes(s);
   const double pitch = s.line_height();
-  const std::pair<const std::string*, Colour> printed[] = {
-      {&lines.time, colours::kAmber},
-      {&lines.first, read.first.colour},
-      {&lines.second, read.second.colour}};
+  const std::pair<const std::string*, Colour> printed[] = {{&lines.time, colours::kAmber},
+                                                           {&lines.first, read.first.colour},
+                                                           {&lines.second, read.second.colour}};
   static_assert(std::size(printed) == kReadoutLines);
   double y = kReadoutTop * h;
   for (const auto& [text, colour] : printed) {

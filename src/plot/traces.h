@@ -34,9 +34,9 @@ const std::array<TraceStyle, kTraceCount>& trace_table();
 class Traces final : public RunSink {
  public:
   // The surfaces' sizes are read here, once per run. The traces start at time 0 from zero
-  // current, voltage and force, from `start_speed` and from `start_position`. `observer`, when given, receives
-  // every sample after it has been drawn (a run's block of samples after the whole block),
-  // and decides whether the run goes on after each block.
+  // current, voltage and force, from `start_speed` and from `start_position`. `observer`, when
+  // given, receives every sample after it has been drawn (a run's block of samples after the whole
+  // block), and decides whether the run goes on after each block.
   Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
          double start_speed, double start_position, RunSink* observer = nullptr);
   Traces(const Traces&) = delete;

@@ -63,10 +63,10 @@ inline constexpr int kTimestep = 1;   // us
 inline constexpr int kTimescale = 2;  // us
 }  // namespace simulation_field
 namespace arrangement_field {
-inline constexpr int kSwitch = 1;     // mV, or mOhm for the MOSFET arrangements
-inline constexpr int kDiode = 2;      // mV
-inline constexpr int kEsr = 3;        // mOhm
-inline constexpr int kSnubber = 4;    // mOhm
+inline constexpr int kSwitch = 1;        // mV, or mOhm for the MOSFET arrangements
+inline constexpr int kDiode = 2;         // mV
+inline constexpr int kEsr = 3;           // mOhm
+inline constexpr int kSnubber = 4;       // mOhm
 inline constexpr int kSwitchOff = 5;     // us, placed by hand
 inline constexpr int kSwitchRating = 6;  // A, the switch's peak current; empty for none
 }  // namespace arrangement_field

@@ -123,7 +123,8 @@ RunInputs DesignSession::run_inputs() {
   inputs.static_friction_text = projectile.texts(projectile_field::kFriction);
   inputs.model = projectile.selected;
   // The switch's rating stands in its dialog, which may not exist yet: then there is none.
-  if (arrangement_) inputs.switch_rating_text = arrangement_->texts(arrangement_field::kSwitchRating);
+  if (arrangement_)
+    inputs.switch_rating_text = arrangement_->texts(arrangement_field::kSwitchRating);
   if (coil_) inputs.bank_rating_text = coil_->texts(coil_field::kBankRating);
   if (inputs.model == MagnetizationModel::field_solver) {
     // Without a table that fits the design the graphs show the analytic model, and say so.

@@ -41,8 +41,8 @@ constexpr QuantityRow kQuantities[] = {
     {Q::diode_losses, "diode-losses", "J", [](const Run& r) { return r.summary.diode_heat; }, 1,
      false},
     {Q::esr_losses, "esr-losses", "J", [](const Run& r) { return r.summary.esr_heat; }, 1, false},
-    {Q::snubber_losses, "snubber-losses", "J",
-     [](const Run& r) { return r.summary.snubber_heat; }, 1, false},
+    {Q::snubber_losses, "snubber-losses", "J", [](const Run& r) { return r.summary.snubber_heat; },
+     1, false},
 };
 
 constexpr bool rows_follow_the_enumeration() {

@@ -45,7 +45,7 @@ struct RunSummary {
   double esr_heat = 0;
   double snubber_heat = 0;
   double peak_bank_voltage = 0;  // V, the capacitor voltage's largest magnitude
-  RunAccuracy accuracy;            // whether the time step followed the circuit
+  RunAccuracy accuracy;          // whether the time step followed the circuit
   // uH: the field table's empty-coil inductance, where the table gives the circuit its
   // inductance; none where the coil model's does.
   std::optional<double> field_inductance;

@@ -26,8 +26,8 @@ struct ElementLoss {
   Quantity quantity;
 };
 constexpr ElementLoss kElementLossItems[] = {
-    {" coil", Quantity::coil_losses},     {", switch", Quantity::switch_losses},
-    {", diodes", Quantity::diode_losses}, {", ESR", Quantity::esr_losses},
+    {" coil", Quantity::coil_losses},        {", switch", Quantity::switch_losses},
+    {", diodes", Quantity::diode_losses},    {", ESR", Quantity::esr_losses},
     {", snubber", Quantity::snubber_losses},
 };
 
@@ -130,11 +130,11 @@ std::array<SummaryLine, 2> projectile_data(const Store& s) {
 // A diverged run's figures mean nothing: its lines show none, only what was typed.
 RunSummary without_figures(RunSummary summary) {
   const double none = std::nan("");
-  for (double* figure : {&summary.peak_current, &summary.peak_switch_voltage,
-                         &summary.last_drive_voltage, &summary.peak_force, &summary.peak_speed,
-                         &summary.peak_inductance, &summary.conduction_loss, &summary.coil_heat,
-                         &summary.switch_heat, &summary.diode_heat, &summary.esr_heat,
-                         &summary.snubber_heat, &summary.peak_bank_voltage}) {
+  for (double* figure :
+       {&summary.peak_current, &summary.peak_switch_voltage, &summary.last_drive_voltage,
+        &summary.peak_force, &summary.peak_speed, &summary.peak_inductance,
+        &summary.conduction_loss, &summary.coil_heat, &summary.switch_heat, &summary.diode_heat,
+        &summary.esr_heat, &summary.snubber_heat, &summary.peak_bank_voltage}) {
     *figure = none;
   }
   return summary;

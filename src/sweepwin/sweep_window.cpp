@@ -192,9 +192,9 @@ QWidget* SweepWindow::make_optimiser_panel() {
   limit_value_ = new QLineEdit(panel);
   // A number, or the rating of the switch or the bank as the design holds it.
   limit_value_->setPlaceholderText(kLimitValueHint);
-  limit_value_->setCompleter(new QCompleter(
-      {toolkit::to_qstring(design_keys::kSwitchRating), toolkit::to_qstring(design_keys::kBankRating)},
-      limit_value_));
+  limit_value_->setCompleter(new QCompleter({toolkit::to_qstring(design_keys::kSwitchRating),
+                                             toolkit::to_qstring(design_keys::kBankRating)},
+                                            limit_value_));
   limit->addWidget(limit_quantity_, 1);
   limit->addWidget(limit_sign_);
   limit->addWidget(limit_value_, 1);
@@ -300,10 +300,10 @@ void SweepWindow::run_optimiser() {
   }
   if (limit_sign_->currentIndex() > 0) {
     try {
-      problem.limits = with_ratings({make_limit(quantity_of(limit_quantity_),
-                                                limit_sign_->currentIndex() == 1,
-                                                limit_value_->text().toStdString())},
-                                    app_.design());
+      problem.limits =
+          with_ratings({make_limit(quantity_of(limit_quantity_), limit_sign_->currentIndex() == 1,
+                                   limit_value_->text().toStdString())},
+                       app_.design());
     } catch (const RangeError& error) {
       status_->setText(toolkit::to_qstring("The limit: " + std::string(error.what()) + "."));
       return;

@@ -244,7 +244,9 @@ TEST(CliSamples, GiveThePositionWithTheProjectile) {
   ASSERT_EQ(run({"--samples", samples, "--projectile", "--timescale-us", "300"}).status, 0);
   const std::vector<std::string> rows = lines_of(file_contents(samples));
   ASSERT_EQ(rows.size(), 301u);
-  const auto position = [](const std::string& row) { return std::stod(row.substr(row.rfind(',') + 1)); };
+  const auto position = [](const std::string& row) {
+    return std::stod(row.substr(row.rfind(',') + 1));
+  };
   EXPECT_NEAR(position(rows[1]), -0.03, 1e-6);
   EXPECT_GT(position(rows[300]), position(rows[1]));
 }

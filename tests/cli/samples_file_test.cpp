@@ -67,10 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SamplesCase>& row) { return row.param.name; });
 
 TEST(SamplesFile, AFileThatCannotBeWrittenFails) {
-  SamplesFile samples("/dev/full", [] { return 1L; }, [] { return false; });
+  SamplesFile samples(
+      "/dev/full", [] { return 1L; }, [] { return false; });
   samples.on_sample({1, 1, 1, 1, 1});
   EXPECT_FALSE(samples.finish());
-  SamplesFile missing("/nonexistent/folder/s.csv", [] { return 1L; }, [] { return false; });
+  SamplesFile missing(
+      "/nonexistent/folder/s.csv", [] { return 1L; }, [] { return false; });
   EXPECT_FALSE(missing.finish());
 }
 
