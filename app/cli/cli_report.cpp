@@ -114,6 +114,15 @@ void write_texts(JsonWriter& json, const std::vector<SummaryLine>& lines,
   json.end_array();
 }
 
+// The circuit's warnings alone, as texts; an empty array when the run gave none.
+void write_warnings(JsonWriter& json, const std::vector<SummaryLine>& lines) {
+  json.begin_array();
+  for (const SummaryLine& line : lines) {
+    if (line.kind == SummaryLineKind::rating_warning) json.value(line.text);
+  }
+  json.end_array();
+}
+
 void write_surface(JsonWriter& json, const TextLayout& layout) {
   json.begin_object();
   json.key("width");
@@ -127,7 +136,7 @@ void write_cursor(JsonWriter& json, const CursorReadout& cursor) {
   const std::pair<const char*, const std::string*> lines[] = {
       {"Time", &cursor.circuit.time},       {"Current", &cursor.circuit.first},
       {"Voltage", &cursor.circuit.second},  {"Force", &cursor.projectile.first},
-      {"Speed", &cursor.projectile.second},
+      {"Speed", &cursor.projectile.second}, {"Position", &cursor.projectile.third},
   };
   json.begin_object();
   for (const auto& [key, line] : lines) {
@@ -161,6 +170,8 @@ std::string json_document(const DesignSession& session, const AnnotationLayout& 
   write_run(json, last.summary);
   json.key("quantities");
   write_run_quantities(json, last.summary, session.store());
+  json.key("warnings");
+  write_warnings(json, last.texts.circuit);
   json.key("circuit_texts");
   write_texts(json, last.texts.circuit, layout.circuit);
   json.key("projectile_texts");
@@ -197,7 +208,7 @@ std::string readable_summary(const DesignSession& session,
     out += "Cursor\n";
     for (const std::string* line :
          {&cursor->circuit.time, &cursor->circuit.first, &cursor->circuit.second,
-          &cursor->projectile.first, &cursor->projectile.second}) {
+          &cursor->projectile.first, &cursor->projectile.second, &cursor->projectile.third}) {
       out += "  " + *line + "\n";
     }
   }

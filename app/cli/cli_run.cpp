@@ -131,7 +131,9 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
   std::string samples_temp;
   if (options.samples) {
     samples_temp = outputs.second_temp(*options.samples);
-    samples.emplace(samples_temp, [&session] { return session.redraws(); });
+    samples.emplace(
+        samples_temp, [&session] { return session.redraws(); },
+        [&session] { return !session.store().NoProjectile; });
   }
   std::unique_ptr<GraphOutputs> graphs;
   std::optional<SamplesOnly> samples_only;

@@ -4,8 +4,11 @@
 
 namespace tarvik::cli {
 
-SamplesFile::SamplesFile(std::string path, std::function<long()> completed_redraws)
-    : path_(std::move(path)), completed_redraws_(std::move(completed_redraws)) {
+SamplesFile::SamplesFile(std::string path, std::function<long()> completed_redraws,
+                         std::function<bool()> projectile_on)
+    : path_(std::move(path)),
+      completed_redraws_(std::move(completed_redraws)),
+      projectile_on_(std::move(projectile_on)) {
   start_afresh();
 }
 
@@ -21,7 +24,7 @@ void SamplesFile::on_sample(const RunSample& sample) {
     run_ = run;
     start_afresh();
   }
-  file_ << samples_csv_row(sample);
+  file_ << samples_csv_row(sample, projectile_on_());
 }
 
 bool SamplesFile::finish() {

@@ -132,10 +132,19 @@ void refuse_projectile_quantities(const OptimiseProblem& problem, const DesignSe
   for (const Limit& limit : problem.limits) refuse("--limit", limit.quantity);
 }
 
+// A limit that names a rating takes the value the base design gives it.
+std::vector<Limit> rated_limits(const std::vector<Limit>& limits, const DesignSession& base) {
+  try {
+    return with_ratings(limits, read_design(base));
+  } catch (const RangeError& error) {
+    fail("--limit", error.what());
+  }
+}
+
 SweepOutput run_optimise(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
-  const OptimiseProblem problem{*sweep.objective, sweep.vary, sweep.limits};
   const DesignSession base = sweep_base(command.base);
+  const OptimiseProblem problem{*sweep.objective, sweep.vary, rated_limits(sweep.limits, base)};
   refuse_projectile_quantities(problem, base);
   const SessionPoints points(base, thread_count(sweep, grid_points(problem.vary.size())));
   const OptimiseResult best = optimise(

@@ -26,6 +26,7 @@ inline constexpr Colour kLightGreen{0x5AFF10};
 inline constexpr Colour kMagenta{0xFF00FF};
 inline constexpr Colour kAmber{0x00C0F0};
 inline constexpr Colour kDarkRed{0x0000C0};
+inline constexpr Colour kViolet{0xFF80C0};  // the projectile's position
 inline constexpr Colour kWindowText{0x80000008};
 
 // The graphs' colours as they are shown where the design colour reads poorly: pure blue is

@@ -20,6 +20,7 @@ constexpr DesignField kDesignFields[] = {
     {"conductivity", text, W::designer, "Text7", 7, "x10^7 S/m", "5.8", O::value, "TEXT", "copper conductivity, x10^7 S/m"},
     {"voltage", text, W::designer, "Text14", 14, "V", "300", O::value, "TEXT", "initial capacitor voltage, V"},
     {"capacity-uf", text, W::designer, "Text15", 15, "uF", "1000", O::value, "TEXT", "capacitor bank capacity, uF"},
+    {design_keys::kBankRating, text, W::designer, "Text23", 23, "V", "", O::value, "TEXT", "voltage rating of the bank, V (empty: none)"},
     {design_keys::kMeasuredValues, on_off, W::designer, "Check1", 0, "", "off", O::none, "", ""},
     {design_keys::kMeasuredInductance, text, W::forcing, "Text1", 1, "uH", "1", O::value, "TEXT", "measured open-coil inductance, uH (forcing on)"},
     {design_keys::kMeasuredResistance, text, W::forcing, "Text2", 2, "Ohm", "1", O::value, "TEXT", "measured coil resistance, Ohm (forcing on)"},
@@ -31,6 +32,7 @@ constexpr DesignField kDesignFields[] = {
     {"diode-mv", text, W::topology, "Text2", 2, "mV", "800", O::value, "TEXT", "diode forward drop, mV"},
     {"esr-mohm", text, W::topology, "Text3", 3, "mOhm", "10", O::value, "TEXT", "external series resistance, mOhm"},
     {"snubber-mohm", text, W::topology, "Text4", 4, "mOhm", "10", O::value, "TEXT", "snubber resistor, mOhm"},
+    {design_keys::kSwitchRating, text, W::topology, "Text6", 6, "A", "", O::value, "TEXT", "peak current rating of the switch, A (empty: none)"},
     {design_keys::kProjectile, on_off, W::simulation, "Check1", 0, "", "off", O::flag, "", "turn the projectile simulation on"},
     {"proj-diameter-mm", text, W::projectile, "Text1", 1, "mm", "5.5", O::value, "TEXT", "projectile diameter, mm"},
     {"proj-length-mm", text, W::projectile, "Text2", 2, "mm", "30", O::value, "TEXT", "projectile length, mm"},
@@ -66,7 +68,8 @@ const DesignField* find_design_field(std::string_view key) {
 }
 
 bool left_out_at_default(const DesignField& row) {
-  return row.key == design_keys::kAutoForce || row.key == design_keys::kAutoSpeed;
+  return row.key == design_keys::kAutoForce || row.key == design_keys::kAutoSpeed ||
+         row.key == design_keys::kSwitchRating || row.key == design_keys::kBankRating;
 }
 
 const std::string* Design::value(std::string_view key) const {

@@ -68,6 +68,8 @@ inline constexpr std::string_view kModel = "model";
 inline constexpr std::string_view kTimeOff = "time-off-us";
 inline constexpr std::string_view kAutoForce = "auto-force";
 inline constexpr std::string_view kAutoSpeed = "auto-speed";
+inline constexpr std::string_view kSwitchRating = "switch-rating-a";
+inline constexpr std::string_view kBankRating = "bank-rating-v";
 }  // namespace design_keys
 
 // Keys that came after the first files were written: a file leaves them out while they hold

@@ -28,6 +28,8 @@ constexpr FieldHelp kFieldHelp[] = {
      "the discharge starts from this capacitor voltage; bank energy = C V^2 / 2"},
     {"capacity-uf", "Capacity of the capacitor bank", "", "470 to 10000",
      "the capacitor of the series circuit; with the inductance it sets the pulse length"},
+    {"bank-rating-v", "Voltage the capacitor bank is rated for; empty for none", "", "the capacitors' rated voltage, e.g. 350 or 450",
+     "a run whose capacitor voltage passes it, in magnitude, warns on the graph and in the summary"},
     {"measured-values", "Use the inductance and resistance measured on the real coil instead of the computed ones", "",
      "on once the coil is wound and measured with an LCR meter",
      "the run takes the two measured values in place of the coil model's"},
@@ -54,6 +56,8 @@ constexpr FieldHelp kFieldHelp[] = {
      "adds to the coil resistance while the capacitor is in the circuit"},
     {"snubber-mohm", "Resistor across the coil that takes the current after the switch turns off", "", "100 to 10000; used by arrangements 2 and 3",
      "after switch-off the free-wheeling current flows through the diode and this resistor"},
+    {"switch-rating-a", "Peak current the switch is rated for; empty for none", "", "the datasheet's pulse current, e.g. 500 to 5000",
+     "a run whose peak current passes it, in magnitude, warns on the graph and in the summary"},
     {"projectile", "Simulate the projectile with the discharge", "", "on to see force, speed and efficiency",
      "each step moves the projectile and feeds its mechanical power back into the circuit"},
     // The projectile window.

@@ -66,16 +66,17 @@ struct Store {
   double Mu0 = 0;  // H/m, computed once at start and never again
 
   // Run state, markers and samples, written by the engine and the cursor readout.
-  double ProjPosition = 0;   // m
-  double ProjSpeed = 0;      // m/s
-  double TimeOff = 0;        // us
-  double VoltageOff = 0;     // V
-  double CurrentOff = 0;     // A
-  double CursorTime = 0;     // us
-  double CursorVoltage = 0;  // V
-  double CursorCurrent = 0;  // A
-  double CursorForce = 0;    // N
-  double CursorSpeed = 0;    // m/s
+  double ProjPosition = 0;    // m
+  double ProjSpeed = 0;       // m/s
+  double TimeOff = 0;         // us
+  double VoltageOff = 0;      // V
+  double CurrentOff = 0;      // A
+  double CursorTime = 0;      // us
+  double CursorVoltage = 0;   // V
+  double CursorCurrent = 0;   // A
+  double CursorForce = 0;     // N
+  double CursorSpeed = 0;     // m/s
+  double CursorPosition = 0;  // m
 
   // Flags.
   bool GraphClosed = false;

@@ -51,6 +51,7 @@ const StoreField kStoreFields[] = {
     {"CursorCurrent", &Store::CursorCurrent},
     {"CursorForce", &Store::CursorForce},
     {"CursorSpeed", &Store::CursorSpeed},
+    {"CursorPosition", &Store::CursorPosition},
     {"GraphClosed", &Store::GraphClosed},
     {"NoProjectile", &Store::NoProjectile},
     {"ManualOff", &Store::ManualOff},

@@ -74,7 +74,9 @@ class frmMain : public SessionWindow {
   toolkit::TextField Text20 = field(&frmMain::Text20);  // estimated peak magnetic field, T
   toolkit::TextField Text21 = field(&frmMain::Text21);  // energy stored in the magnetic field, J
   toolkit::TextField Text22 = field(&frmMain::Text22);  // energy stored in the bank, J
-  toolkit::ProgressBar ProgressBar1 = progress_bar();   // layer completion, percent
+  toolkit::TextField Text23 =
+      field(&frmMain::Text23);  // the bank's voltage rating, V; empty for none
+  toolkit::ProgressBar ProgressBar1 = progress_bar();  // layer completion, percent
 
   toolkit::Label Label1 = label(&frmMain::Label1);    // "Number of turns"
   toolkit::Label Label2 = label(&frmMain::Label2);    // "mm", unit of Text2
@@ -118,6 +120,8 @@ class frmMain : public SessionWindow {
   toolkit::Label Label42 = label(&frmMain::Label42);  // "Energy stored in magnetic field"
   toolkit::Label Label43 = label(&frmMain::Label43);  // "Bank energy"
   toolkit::Label Label44 = label(&frmMain::Label44);  // "J", unit of Text22
+  toolkit::Label Label45 = label(&frmMain::Label45);  // "Voltage rating"
+  toolkit::Label Label46 = label(&frmMain::Label46);  // "V", unit of Text23
   toolkit::Label Label29;                             // the notes line, "Notes: Ok" or a warning
 
   toolkit::CheckBox Check1;  // use measured inductance and resistance (Force)

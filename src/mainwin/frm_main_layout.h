@@ -34,9 +34,9 @@ inline constexpr FrameRow kFrames[] = {
     {"Initial Data", {360, 120, 7815, 2655}},
     {"Dimensional and packing result data", {360, 2880, 7815, 1575}},
     {"Mass and electrical calculated data", {360, 5040, 7815, 1095}},
-    {"LCR simulation data", {360, 6240, 4815, 1095}},
+    {"LCR simulation data", {360, 6240, 5235, 1095}},
     {" LCR preliminary results", {360, 7440, 7815, 1095}},
-    {" LCR Simulation Graph", {5280, 6240, 2775, 1095}},
+    {" LCR Simulation Graph", {5700, 6240, 2475, 1095}},
 };
 
 using Field = toolkit::TextField frmMain::*;
@@ -75,6 +75,7 @@ inline constexpr FieldRow kFields[] = {
     {&F::Text14, 14, &F::Label33, &F::Label32, 3, {240, 750, 975}, 1380},
     {&F::Text15, 15, &F::Label37, &F::Label31, 3, {1680, 750, 975}, 1380},
     {&F::Text22, 22, &F::Label43, &F::Label44, 3, {3120, 750, 975}, 0},
+    {&F::Text23, 23, &F::Label45, &F::Label46, 3, {4380, 750, 600}, 800},
     {&F::Text16, 16, &F::Label40, &F::Label39, 4, {240, 600, 1200}, 0},
     {&F::Text20, 20, &F::Label41, &F::Label38, 4, {2400, 600, 1200}, 0},
     {&F::Text21, 21, &F::Label42, &F::Label30, 4, {5100, 600, 1200}, 0},
@@ -101,11 +102,11 @@ inline constexpr toolkit::TwipsRect kNotesRect{240, 4500, 8055, 240};
 inline constexpr const char* kCheck1Caption = "Use measured open-coil inductance and resistance";
 inline constexpr toolkit::TwipsRect kCheck1Rect{240, 4740, 4800, 285};
 
-// Inside Frame6.
+// Inside Frame6, one under the other, so that the bank's frame has room for its rating.
 inline constexpr const char* kOption1Caption = "Show";
 inline constexpr const char* kOption2Caption = "Hidden";
-inline constexpr toolkit::TwipsRect kOption1Rect{240, 420, 1080, 285};
-inline constexpr toolkit::TwipsRect kOption2Rect{1440, 420, 1080, 285};
+inline constexpr toolkit::TwipsRect kOption1Rect{240, 360, 1080, 285};
+inline constexpr toolkit::TwipsRect kOption2Rect{240, 690, 1080, 285};
 
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kNewItem = "&New";

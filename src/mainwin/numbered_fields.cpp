@@ -38,15 +38,18 @@ toolkit::TextField* numbered_field(toolkit::Window* window, DesignWindow kind, i
                            {13, &frmMain::Text13}, {14, &frmMain::Text14}, {15, &frmMain::Text15},
                            {16, &frmMain::Text16}, {17, &frmMain::Text17}, {18, &frmMain::Text18},
                            {19, &frmMain::Text19}, {20, &frmMain::Text20}, {21, &frmMain::Text21},
-                           {22, &frmMain::Text22}});
+                           {22, &frmMain::Text22}, {23, &frmMain::Text23}});
     case DesignWindow::forcing:
       return numbered<Force>(window, number, {{1, &Force::Text1}, {2, &Force::Text2}});
     case DesignWindow::simulation:
       return numbered<Grafici>(window, number, {{1, &Grafici::Text1}, {2, &Grafici::Text2}});
     case DesignWindow::topology:
-      return numbered<ctrl>(
-          window, number,
-          {{1, &ctrl::Text1}, {2, &ctrl::Text2}, {3, &ctrl::Text3}, {4, &ctrl::Text4}});
+      return numbered<ctrl>(window, number,
+                            {{1, &ctrl::Text1},
+                             {2, &ctrl::Text2},
+                             {3, &ctrl::Text3},
+                             {4, &ctrl::Text4},
+                             {6, &ctrl::Text6}});
     case DesignWindow::projectile: {
       auto* projectile = dynamic_cast<dina*>(window);
       return projectile && number >= 1 && number <= dina::kFields ? &projectile->field(number)

@@ -54,6 +54,11 @@ Placement placement_of(SummaryLineKind kind) {
       return at(0.55, 0.8, c::kLightGreen);
     case K::run_stopped:
       return below(0.55, c::kLightGreen);
+    // Long enough to need the room from the left axis on.
+    case K::element_losses:
+      return below(0.1, c::kLightGreen);
+    case K::rating_warning:
+      return below(0.1, c::kRed);
     case K::peak_force:
       return at(0.55, 0.65, c::kCyan);
     case K::peak_speed:

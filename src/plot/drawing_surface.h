@@ -9,8 +9,8 @@
 //
 // Text uses the graph font at kGraphFontPoints; a line that does not fit its room may be
 // printed smaller, never below kSmallestFontPoints. Text widths and the line height follow
-// the font size in force. Lines are solid unless a dashed style is chosen, which the
-// black-and-white pages use to tell one trace from the other.
+// the font size in force. Lines are solid unless a dashed or dotted style is chosen, which the
+// black-and-white pages use to tell one trace from another.
 
 #include <string_view>
 
@@ -21,7 +21,7 @@ namespace tarvik {
 inline constexpr float kGraphFontPoints = 9.75f;
 inline constexpr float kSmallestFontPoints = 6.0f;
 
-enum class LineStyle { solid, dashed };
+enum class LineStyle { solid, dashed, dotted };
 
 class DrawingSurface {
  public:

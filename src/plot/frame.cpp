@@ -348,6 +348,24 @@ TimeRow draw_circuit_scales(DrawingSurface& circuit, const GraphScales& scales) 
   return draw_time_scale(circuit, scales.timescale_us);
 }
 
+namespace {
+
+// "Position [mm]: -200 to 200" inside the plot area at its top left, clear of the results'
+// column, in the position trace's colour.
+void draw_position_scale(DrawingSurface& s, const PlotArea& area, const GraphScales& scales,
+                         const ValueAxis& axis) {
+  if (!axis.defined()) return;
+  const double top_mm = scales.position_top * 1000;
+  const std::string text = std::string(graph_texts::kPositionScale) + " " + number_text(-top_mm) +
+                           std::string(graph_texts::kPositionScaleTo) + number_text(top_mm);
+  const double w = s.width();
+  const FittedLine fitted = fit_line(s, text, 0.11 * w, 0.11 * w, 0.5 * w);
+  s.set_colour(colours::kViolet);
+  print_at(s, fitted.x, area.top + 0.01 * s.height(), fitted.font_size, text);
+}
+
+}  // namespace
+
 TimeRow draw_projectile_scales(DrawingSurface& projectile, const GraphScales& scales) {
   const PlotArea area = plot_area(projectile, GraphKind::projectile);
   const auto mapping = projectile_mapping(scales, area);
@@ -364,6 +382,7 @@ TimeRow draw_projectile_scales(DrawingSurface& projectile, const GraphScales& sc
     draw_centred_axis(projectile, kSpeedScale, zero, area.top, scales.speed_max, scales.speed_min,
                       lowest_tick - title_drop);
   }
+  draw_position_scale(projectile, area, scales, mapping.position);
   return draw_time_scale(projectile, scales.timescale_us);
 }
 

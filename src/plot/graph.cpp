@@ -37,9 +37,12 @@ RunSink& GraphDrawing::start(const Store& store, const RunSetup& setup) {
   if (behind_drawn_)
     behind_->draw(circuit_, projectile_, graph_mappings(scales_, circuit_, projectile_));
   behind_ = nullptr;
-  if (records_) record_.emplace(Traces::start_sample(setup.start_speed), scales_.timescale_us);
-  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, observer_,
-                  record_ ? &*record_ : nullptr);
+  if (records_) {
+    record_.emplace(Traces::start_sample(setup.start_speed, setup.start_position),
+                    scales_.timescale_us);
+  }
+  traces_.emplace(circuit_, projectile_, scales_, setup.start_speed, setup.start_position,
+                  observer_, record_ ? &*record_ : nullptr);
   return *traces_;
 }
 

@@ -1,8 +1,24 @@
 #include "plot/mapping.h"
 
+#include <cmath>
+
+#include "core/auto_axis.h"
 #include "sim/numeric.h"
 
 namespace tarvik {
+
+namespace {
+
+// A round top beyond the start and beyond where a projectile at the speed axis's top would
+// be at the end of the timescale: every run the speed axis shows stays on the position axis.
+double position_top(const Store& store, double timescale_us) {
+  if (store.NoProjectile) return 0;
+  const double reach = std::fabs(store.StartPosition) +
+                       std::fabs(store.SpeedMax) * std::fabs(timescale_us) / 1000000;
+  return std::isfinite(reach) && reach > 0 ? round_axis_top(reach) : 0;
+}
+
+}  // namespace
 
 GraphScales graph_scales(const Store& store, double timescale_us) {
   return GraphScales{
@@ -13,6 +29,7 @@ GraphScales graph_scales(const Store& store, double timescale_us) {
       .speed_max = store.SpeedMax,
       .speed_min = store.SpeedMin,
       .timescale_us = timescale_us,
+      .position_top = position_top(store, timescale_us),
   };
 }
 
@@ -52,6 +69,7 @@ ProjectileMapping projectile_mapping(const GraphScales& scales, const PlotArea& 
       .time = TimeAxis(area.width, scales.timescale_us),
       .speed = ValueAxis::range(area, scales.speed_max, scales.speed_min),
       .force = ValueAxis::range(area, scales.force_max, scales.force_min),
+      .position = ValueAxis::range(area, scales.position_top, -scales.position_top),
   };
 }
 

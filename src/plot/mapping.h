@@ -6,6 +6,7 @@
 //   y(v)  = zero - P v / range                       every value axis, where
 //     current and voltage: zero = 0.9 H,             range = the full scale
 //     force and speed:     zero = top + P max / range, range = max - min
+//     position:            as force and speed, from -top to top about the coil's centre
 //
 // with P = 0.9 H - top the plot area's height (PlotArea): the full scale, or the maximum,
 // stands at the top of the plot area, which without a band at the top is the top edge.
@@ -29,6 +30,9 @@ struct GraphScales {
   double speed_max = 0;           // m/s
   double speed_min = 0;           // m/s
   double timescale_us = 0;
+  // m: the position axis runs from -top to top, so that the coil's centre lies on the zero
+  // line; 0 (no axis) without the projectile.
+  double position_top = 0;
 };
 
 GraphScales graph_scales(const Store& store, double timescale_us);
@@ -77,6 +81,7 @@ struct ProjectileMapping {
   TimeAxis time;
   ValueAxis speed;
   ValueAxis force;
+  ValueAxis position;
 };
 
 CircuitMapping circuit_mapping(const GraphScales& scales, const PlotArea& area);

@@ -3,7 +3,8 @@
 // on screen (frame, time labels, header, projectile line) prints black. In colour mode the
 // other colours stay, cyan and the greens in darker shades, except the switch-off line of
 // the projectile page, which prints black; in black and white everything prints black, and
-// the voltage and speed traces dashed so that they stand apart from current and force.
+// the voltage and speed traces dashed and the position dotted, so that they stand apart from
+// current and force.
 //
 // PaperSurface lets the print commands draw a page with the very functions that draw the
 // screen: it passes everything on to the page with the colours turned into paper colours.

@@ -14,16 +14,18 @@ namespace tarvik {
 // 0.1 W to 0.9 W); empty outside [0, 1], where a click does nothing.
 std::optional<double> time_axis_fraction(double x, double width);
 
-// The three readout lines exactly as drawn: "Time=", then "Current="/"Voltage=" on the
-// circuit graph or "Force="/"Speed=" on the projectile graph. A value that is not finite after
-// the display rounding reads " n/a", keeping its unit.
+// The readout lines exactly as drawn: "Time=", then "Current="/"Voltage=" on the circuit
+// graph or "Force="/"Speed=" on the projectile graph, which also shows "Position=" (mm) one
+// line above the time. A value that is not
+// finite after the display rounding reads " n/a", keeping its unit.
 struct ReadoutLines {
   std::string time;
   std::string first;
   std::string second;
+  std::string third;  // the projectile's position; empty on the circuit graph
 };
 
-// Where the three readout lines end, from half the height down at the graph font's full
+// Where the readout's lines end, from half the height down at the graph font's full
 // size: the result texts keep below it.
 double readout_bottom(const DrawingSurface& surface);
 

@@ -33,8 +33,8 @@ struct TraceEntry {
   }
 };
 
-// Black-and-white pages dash the second trace of each graph, so that it stands apart from
-// the first.
+// Black-and-white pages dash the second trace of each graph and dot the third, so that each
+// stands apart from the first.
 inline constexpr TraceEntry kTraces[] = {
     {GraphKind::circuit, graph_texts::kCurrentTrace, colours::kRed, LineStyle::solid,
      &RunSample::current,
@@ -48,6 +48,9 @@ inline constexpr TraceEntry kTraces[] = {
     {GraphKind::projectile, graph_texts::kForceTrace, colours::kCyan, LineStyle::solid,
      &RunSample::force,
      [](const GraphMappings& m) -> const ValueAxis& { return m.projectile.force; }},
+    {GraphKind::projectile, graph_texts::kPositionTrace, colours::kViolet, LineStyle::dotted,
+     &RunSample::position,
+     [](const GraphMappings& m) -> const ValueAxis& { return m.projectile.position; }},
 };
 
 inline constexpr std::size_t kTraceCount = std::size(kTraces);

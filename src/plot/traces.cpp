@@ -1,6 +1,7 @@
 #include "plot/traces.h"
 
 #include "plot/clipped.h"
+#include "plot/graph_texts.h"
 
 namespace tarvik {
 namespace {
@@ -9,17 +10,27 @@ std::size_t index_of(GraphKind graph) {
   return graph == GraphKind::circuit ? 0 : 1;
 }
 
+constexpr std::size_t kPositionTrace = [] {
+  std::size_t i = 0;
+  while (kTraces[i].value != &RunSample::position) ++i;
+  return i;
+}();
+
+// The ring's radius, a share of the projectile graph's width.
+constexpr double kCentreMarkRadius = 0.006;
+
 }  // namespace
 
 Traces::Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
-               double start_speed, RunSink* observer, TraceRecord* record)
+               double start_speed, double start_position, RunSink* observer, TraceRecord* record)
     : mappings_(graph_mappings(scales, circuit, projectile)),
       same_time_axes_(mappings_.circuit.time == mappings_.projectile.time),
       observer_(observer),
       record_(record),
       drawn_(circuit.keeps_lines() || projectile.keeps_lines()),
-      columns_{ColumnMerger(circuit.merge_width()), ColumnMerger(projectile.merge_width())} {
-  const RunSample start = start_sample(start_speed);
+      columns_{ColumnMerger(circuit.merge_width()), ColumnMerger(projectile.merge_width())},
+      last_position_(start_position) {
+  const RunSample start = start_sample(start_speed, start_position);
   for (std::size_t i = 0; i < kTraceCount; ++i) {
     const TraceEntry& entry = kTraces[i];
     DrawingSurface& surface = entry.graph == GraphKind::circuit ? circuit : projectile;
@@ -33,6 +44,16 @@ Traces::Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphS
                        {time.x_seconds(0), axis.y(start.*entry.value)},
                        ColumnMerger(surface.merge_width())};
   }
+}
+
+// Between two samples on either side of the coil's centre, at the later one's time.
+void Traces::mark_centre_passed(double x, double position) {
+  const bool passed = (last_position_ < 0) != (position < 0);
+  last_position_ = position;
+  Trace& trace = traces_[kPositionTrace];
+  if (!passed || !trace.shown) return;
+  trace.surface->set_colour(trace.entry->colour);
+  draw_circle(*trace.surface, x, trace.axis->y(0), kCentreMarkRadius * trace.surface->width());
 }
 
 void Traces::draw_to(Trace& trace, TracePoint point) {
@@ -63,6 +84,7 @@ void Traces::draw(const RunSample& now) {
     trace.merger.add_in(column[g], {x[g], trace.axis->y(now.*trace.entry->value)},
                         [&trace](TracePoint kept) { draw_to(trace, kept); });
   }
+  mark_centre_passed(x_projectile, now.position);
   if (record_ != nullptr) record_->add(now);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The traces of the graphs (kTraces), extended at every step of a run: current and voltage on
-// the circuit graph, speed and force on the projectile graph. Every segment runs from the
-// previous point to the present one, so consecutive segments join exactly, and is cut to its
-// graph's plot area. On a raster surface the samples that fall on one of its pixel columns are
-// merged to what the column can show (ColumnMerger), so a fine time step costs little more to
-// draw than the picture's width; a surface without a raster receives every segment. A trace
-// whose mapping is undefined (zero full scale or range, zero timescale) is left out, and so
-// are all of them when neither surface keeps lines.
+// the circuit graph, speed, force and, with the projectile on, its position on the projectile
+// graph, with a ring where the projectile's centre passes the coil's centre. Every segment
+// runs from the previous point to the present one, so consecutive segments join exactly, and
+// is cut to its graph's plot area. On a raster surface the samples that fall on one of its
+// pixel columns are merged to what the column can show (ColumnMerger), so a fine time step
+// costs little more to draw than the picture's width; a surface without a raster receives
+// every segment. A trace whose mapping is undefined (zero full scale or range, zero
+// timescale, the position without the projectile) is left out, and so are all of them when
+// neither surface keeps lines.
 
 #include <array>
 
@@ -22,12 +24,13 @@ namespace tarvik {
 class Traces final : public RunSink {
  public:
   // The surfaces' sizes are read here, once per run. The traces start at time 0 from zero
-  // current, voltage and force and from `start_speed`. `observer`, when given, receives
-  // every sample after it has been drawn (a run's block of samples after the whole block),
-  // and decides whether the run goes on after each block. `record`, when given, keeps every
-  // sample drawn.
+  // current, voltage and force and from `start_speed` and `start_position`. `observer`, when
+  // given, receives every sample after it has been drawn (a run's block of samples after the
+  // whole block), and decides whether the run goes on after each block. `record`, when given,
+  // keeps every sample drawn.
   Traces(DrawingSurface& circuit, DrawingSurface& projectile, const GraphScales& scales,
-         double start_speed, RunSink* observer = nullptr, TraceRecord* record = nullptr);
+         double start_speed, double start_position, RunSink* observer = nullptr,
+         TraceRecord* record = nullptr);
   Traces(const Traces&) = delete;
   Traces& operator=(const Traces&) = delete;
 
@@ -41,7 +44,9 @@ class Traces final : public RunSink {
   void finish();
 
   // The start of every trace, as a sample at time 0.
-  static RunSample start_sample(double start_speed) { return {.speed = start_speed}; }
+  static RunSample start_sample(double start_speed, double start_position) {
+    return {.speed = start_speed, .position = start_position};
+  }
 
  private:
   // The previous point, kept as the coordinates it was drawn at: each segment starts
@@ -57,6 +62,8 @@ class Traces final : public RunSink {
   };
   void draw(const RunSample& sample);
   static void draw_to(Trace& trace, TracePoint point);
+  // The ring on the position trace where the centre has passed the coil's centre.
+  void mark_centre_passed(double x, double position);
 
   GraphMappings mappings_;
   // The graphs' time axes map every time to the same x (the usual case: the same width and
@@ -67,6 +74,7 @@ class Traces final : public RunSink {
   bool drawn_;  // either surface keeps the lines
   // The pixel columns of the two surfaces, by graph.
   std::array<ColumnMerger, 2> columns_;
+  double last_position_;  // m, where the centre stood at the last sample
   std::array<Trace, kTraceCount> traces_;
 };
 

@@ -40,6 +40,7 @@ inline constexpr CoilCaption kCoilCaptions[] = {
     {coil_field::kVoltage, "Initial capacitor voltage", "V"},
     {coil_field::kCapacity, "Capacitor bank capacity", "uF"},
     {coil_field::kBankEnergy, "Bank energy", "J"},
+    {coil_field::kBankRating, "Voltage rating", "V"},
     {coil_field::kPeakCurrent, "Estimated Peak Current", "A"},
     {coil_field::kPeakField, "Estimated peak magnetic field", "Tesla"},
     {coil_field::kFieldEnergy, "Energy stored in magnetic field", "Joules"},

@@ -51,6 +51,7 @@ std::optional<CoilFieldRule> coil_field_rule(int number) {
     case kSupportDiameter:
     case kCopperDensity:
     case kVoltage:
+    case kBankRating:
       return CoilFieldRule::none;
     default:
       return std::nullopt;
@@ -60,6 +61,11 @@ std::optional<CoilFieldRule> coil_field_rule(int number) {
 // A replacement text is an edit of its own: its change runs the rule and a whole calculation
 // nested, before this one goes on to calculate once more.
 void DesignSession::coil_field_changed(int number) {
+  // The bank's rating is no coil input: only the run's warnings read it.
+  if (number == coil_field::kBankRating) {
+    draw_graph();
+    return;
+  }
   const std::optional<CoilFieldRule> rule = coil_field_rule(number);
   if (!rule) return;
   const auto value = [this, number] { return leading_number(coil_window().texts(number)); };

@@ -52,6 +52,7 @@ inline constexpr int kResistance = 19;
 inline constexpr int kPeakField = 20;
 inline constexpr int kFieldEnergy = 21;
 inline constexpr int kBankEnergy = 22;
+inline constexpr int kBankRating = 23;  // V, empty for none
 }  // namespace coil_field
 namespace forcing_field {
 inline constexpr int kInductance = 1;  // uH
@@ -62,11 +63,12 @@ inline constexpr int kTimestep = 1;   // us
 inline constexpr int kTimescale = 2;  // us
 }  // namespace simulation_field
 namespace arrangement_field {
-inline constexpr int kSwitch = 1;     // mV, or mOhm for the MOSFET arrangements
-inline constexpr int kDiode = 2;      // mV
-inline constexpr int kEsr = 3;        // mOhm
-inline constexpr int kSnubber = 4;    // mOhm
-inline constexpr int kSwitchOff = 5;  // us, placed by hand
+inline constexpr int kSwitch = 1;        // mV, or mOhm for the MOSFET arrangements
+inline constexpr int kDiode = 2;         // mV
+inline constexpr int kEsr = 3;           // mOhm
+inline constexpr int kSnubber = 4;       // mOhm
+inline constexpr int kSwitchOff = 5;     // us, placed by hand
+inline constexpr int kSwitchRating = 6;  // A, the switch's peak current; empty for none
 }  // namespace arrangement_field
 namespace projectile_field {
 inline constexpr int kDiameter = 1;          // mm
@@ -93,8 +95,8 @@ enum class CircuitChoice { none, damped, controlled };
 
 // The coil designer: the coil and bank inputs, every result of the coil model and its notes.
 struct CoilForm {
-  static constexpr int kFields = 22;
-  FieldTexts<kFields> texts;  // inputs 1 to 7, 14, 15; the rest results
+  static constexpr int kFields = 23;
+  FieldTexts<kFields> texts;  // inputs 1 to 7, 14, 15, 23; the rest results
   // The units the calculation chooses (from the captions' table until it has run).
   std::string wire_length_unit;
   std::string resistance_unit;
@@ -134,8 +136,8 @@ struct SimulationForm {
 // The switch arrangement: which of the five drives the coil, its loss values and the
 // switch-off time placed by hand.
 struct SwitchArrangementForm {
-  static constexpr int kFields = 5;
-  FieldTexts<kFields> texts;  // switch, diode, ESR, snubber, switch-off time
+  static constexpr int kFields = 6;
+  FieldTexts<kFields> texts;  // switch, diode, ESR, snubber, switch-off time, switch rating
   int selected = 1;           // 1 to 5; 0 when none is
   std::string switch_caption;
   std::string switch_unit;

@@ -33,6 +33,10 @@ RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* vi
   record.summary = std::move(run.summary);
   record.texts = summary_texts(record.summary, store, inputs.variant != RunVariant::screen,
                                inputs.field_table_missing, inputs.switch_off_hint);
+  for (std::string& warning :
+       rating_warnings(record.summary, inputs.ratings, setup.topology->has_switch())) {
+    record.texts.circuit.push_back({SummaryLineKind::rating_warning, std::move(warning)});
+  }
   if (view) view->redraw_finished(store, setup, record);
   return record;
 }
@@ -119,6 +123,10 @@ RunInputs DesignSession::run_inputs() {
   inputs.static_friction_text = projectile.texts(projectile_field::kFriction);
   inputs.model = projectile.selected;
   missing_field_table_.reset();
+  // The switch's rating stands in its dialog, which may not exist yet: then there is none.
+  if (arrangement_)
+    inputs.switch_rating_text = arrangement_->texts(arrangement_field::kSwitchRating);
+  if (coil_) inputs.bank_rating_text = coil_->texts(coil_field::kBankRating);
   if (inputs.model == MagnetizationModel::field_solver) {
     // Without a table that fits the design the graphs show the analytic model, and say so.
     inputs.field_force = field_table_.current(store_, projectile.analytic);

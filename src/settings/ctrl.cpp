@@ -48,6 +48,12 @@ constexpr TwipsRect kSwitchOffLabelRect{240, 2790};
 constexpr TwipsRect kSwitchOffFieldRect{1380, 2760, 600, 285};
 constexpr const char* kMicroseconds = "us";
 constexpr TwipsRect kSwitchOffUnitRect{2040, 2790};
+// The switch's rating stands with the switch's own values, between them and the diode's.
+constexpr const char* kRatingLabel = "Peak current rating";
+constexpr TwipsRect kRatingLabelRect{240, 1200};
+constexpr TwipsRect kRatingFieldRect{480, 1440, 1215, 285};
+constexpr const char* kAmperes = "A";
+constexpr TwipsRect kRatingUnitRect{1800, 1440};
 
 ControlArray<toolkit::OptionButton> make_options(QWidget* frame, toolkit::OptionGroup& group) {
   ControlArray<toolkit::OptionButton> options;
@@ -94,7 +100,10 @@ ctrl::ctrl(SimulationWindows& windows)
       Label9(Frame4, kMilliohm, kResistanceUnitRect),
       Label10(Frame2, kSwitchOffLabel, kSwitchOffLabelRect),
       Text5(Frame2, kSwitchOffFieldRect),
-      Label11(Frame2, kMicroseconds, kSwitchOffUnitRect) {
+      Label11(Frame2, kMicroseconds, kSwitchOffUnitRect),
+      Label12(Frame2, kRatingLabel, kRatingLabelRect),
+      Text6(Frame2, kRatingFieldRect),
+      Label13(Frame2, kAmperes, kRatingUnitRect) {
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -115,7 +124,7 @@ ctrl::ctrl(SimulationWindows& windows)
 }
 
 toolkit::TextField& ctrl::field(int number) {
-  toolkit::TextField* fields[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+  toolkit::TextField* fields[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
   return *fields[number - 1];
 }
 

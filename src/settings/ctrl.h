@@ -56,6 +56,9 @@ class ctrl : public SessionWindow {
   toolkit::Label Label10;               // "Switch-off at"
   toolkit::TextField Text5;             // switch-off time, us: placed as a right click does
   toolkit::Label Label11;               // "us", unit of Text5
+  toolkit::Label Label12;               // "Peak current rating"
+  toolkit::TextField Text6;             // the switch's peak current rating, A; empty for none
+  toolkit::Label Label13;               // "A", unit of Text6
 };
 
 }  // namespace tarvik

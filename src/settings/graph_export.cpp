@@ -49,8 +49,12 @@ DrawingArea& graph_area(SimulationWindows& windows, CursorGraph graph) {
 // Every sample as a CSV row into the file, as the run goes.
 class CsvSamples final : public RunSink {
  public:
-  explicit CsvSamples(QIODevice& file) : file_(file) { write(kSamplesCsvHeader); }
-  void on_sample(const RunSample& sample) override { write(samples_csv_row(sample)); }
+  CsvSamples(QIODevice& file, bool projectile_on) : file_(file), projectile_on_(projectile_on) {
+    write(kSamplesCsvHeader);
+  }
+  void on_sample(const RunSample& sample) override {
+    write(samples_csv_row(sample, projectile_on_));
+  }
   bool written() const { return written_; }
 
  private:
@@ -60,6 +64,7 @@ class CsvSamples final : public RunSink {
   }
 
   QIODevice& file_;
+  bool projectile_on_;
   bool written_ = true;
 };
 
@@ -124,7 +129,7 @@ bool write_graph_picture(SimulationWindows& windows, CursorGraph graph, PictureF
 std::string export_samples_file(SimulationWindows& windows, const std::string& path) {
   QSaveFile file(toolkit::to_qstring(path));
   if (!file.open(QIODevice::WriteOnly)) return samples_not_written(path);
-  CsvSamples samples(file);
+  CsvSamples samples(file, !windows.session().store().NoProjectile);
   const DrawingArea& circuit = *windows.grafici().Picture1;
   PictureFile unseen(PictureFormat::png, circuit.size(), circuit.logicalDpiX());
   windows.draw_again_on(CursorGraph::circuit, unseen, &samples);

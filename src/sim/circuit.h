@@ -117,6 +117,34 @@ inline void energy_recovery(RunState& s, const CircuitParameters& p, double dt, 
   s.I = next;
 }
 
+// The heat of the elements this step's current passed, from the current the step left:
+//   capacitor phase: switches D(|I|) * |I| dt, ESR I^2 Resr dt
+//   free-wheeling:   diode Vd * |I| dt, after the switch-off also the snubber I^2 Rsn dt
+//   recovery:        two diodes 2 Vd * |I| dt, ESR I^2 Resr dt
+// The print run's free-wheeling passes no snubber and its recovery no ESR. With the coil's
+// I^2 R dt these add up to what the bank gave, less the time step's energy error and what the
+// coil still holds.
+template <bool kPrintRun>
+inline void element_heat(RunState& s, const CircuitParameters& p, const TopologyRow& row,
+                         Phase phase, double dt) {
+  const double I = std::fabs(s.I);
+  const double I2dt = I * I * dt;
+  switch (phase) {
+    case Phase::capacitor:
+      s.switch_heat += switch_drop(row.drop, I, p.S) * I * dt;
+      s.esr_heat += I2dt * p.Resr;
+      return;
+    case Phase::free_wheeling:
+      s.diode_heat += p.Vd * I * dt;
+      if (!kPrintRun && s.t > s.toff) s.snubber_heat += I2dt * p.Rsn;
+      return;
+    case Phase::recovery:
+      s.diode_heat += 2 * p.Vd * I * dt;
+      if (!kPrintRun) s.esr_heat += I2dt * p.Resr;
+      return;
+  }
+}
+
 inline bool clamps(ClampRule rule, double t, double toff) {
   switch (rule) {
     case ClampRule::always:
@@ -145,7 +173,7 @@ template <int kCode, bool kPrintRun>
 
   const double Vc_at_start = s.Vc;
   const bool charged = kPrintRun || s.Vc > s.clamp;
-  [[maybe_unused]] Phase phase = Phase::capacitor;
+  Phase phase = Phase::capacitor;
   if ((charged && s.t < s.toff) || row.after_off == AfterSwitchOff::capacitor_stays) {
     capacitor_phase(s, p, dt, L);
   } else if (row.after_off == AfterSwitchOff::free_wheeling) {
@@ -168,6 +196,8 @@ template <int kCode, bool kPrintRun>
     s.clamp = -(k * p.S + p.Vd);
     if (Vc_at_start < s.clamp) s.Vc = s.clamp;
   }
+
+  element_heat<kPrintRun>(s, p, row, phase, dt);
 
   if constexpr (kPrintRun) {
     // loss += (I^2 * (R + Resr) + vdrop * |I|) * dt, vdrop the drops the step's current flowed

@@ -33,6 +33,16 @@ constexpr QuantityRow kQuantities[] = {
      [](const Run& r) { return r.energies.consumed() - r.energies.kinetic_gain(); }, 1, false},
     {Q::energy_consumption, "energy-consumption", "J",
      [](const Run& r) { return r.energies.consumed(); }, 1, false},
+    // The heat of each element, integrated over the run from its current.
+    {Q::coil_losses, "coil-losses", "J", [](const Run& r) { return r.summary.coil_heat; }, 1,
+     false},
+    {Q::switch_losses, "switch-losses", "J", [](const Run& r) { return r.summary.switch_heat; }, 1,
+     false},
+    {Q::diode_losses, "diode-losses", "J", [](const Run& r) { return r.summary.diode_heat; }, 1,
+     false},
+    {Q::esr_losses, "esr-losses", "J", [](const Run& r) { return r.summary.esr_heat; }, 1, false},
+    {Q::snubber_losses, "snubber-losses", "J", [](const Run& r) { return r.summary.snubber_heat; },
+     1, false},
 };
 
 constexpr bool rows_follow_the_enumeration() {

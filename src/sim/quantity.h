@@ -32,8 +32,13 @@ enum class Quantity {
   peak_switch_voltage,
   conduction_losses,
   energy_consumption,
+  coil_losses,
+  switch_losses,
+  diode_losses,
+  esr_losses,
+  snubber_losses,
 };
-inline constexpr std::size_t kQuantityCount = 9;
+inline constexpr std::size_t kQuantityCount = 14;
 
 // What a figure follows from.
 struct FinishedRun {

@@ -14,6 +14,7 @@ void apply_outcome(Store& store, const RunOutcome& outcome) {
     store.CursorCurrent = outcome.cursor->current;
     store.CursorForce = outcome.cursor->force;
     store.CursorSpeed = outcome.cursor->speed;
+    store.CursorPosition = outcome.cursor->position;
   }
   store.ProjPosition = outcome.proj_position;
   store.ProjSpeed = outcome.proj_speed;

@@ -15,10 +15,11 @@ struct SwitchOffValues {
 };
 
 struct CursorSamples {
-  double voltage = 0;  // V
-  double current = 0;  // A
-  double force = 0;    // N
-  double speed = 0;    // m/s
+  double voltage = 0;   // V
+  double current = 0;   // A
+  double force = 0;     // N
+  double speed = 0;     // m/s
+  double position = 0;  // m, the projectile's centre
 };
 
 struct RunOutcome {

@@ -13,6 +13,7 @@ ParsedInputs parse_inputs(const RunInputs& inputs) {
       .variant = inputs.variant,
       .field_force = inputs.field_force,
       .field_table_missing = inputs.field_table_missing,
+      .ratings = {rating_value(inputs.switch_rating_text), rating_value(inputs.bank_rating_text)},
   };
 }
 

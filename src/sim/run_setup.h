@@ -11,6 +11,7 @@
 #include "sim/axial_field.h"
 #include "sim/field_force.h"
 #include "sim/magnetization.h"
+#include "sim/ratings.h"
 
 namespace tarvik {
 
@@ -30,6 +31,8 @@ struct RunInputs {
   RunVariant variant = RunVariant::screen;
   const FieldForce* field_force = nullptr;  // the field solver's table, for that model
   bool field_table_missing = false;  // the field solver is chosen, the analytic model stands in
+  std::string switch_rating_text{};  // switch arrangement's peak current rating, A
+  std::string bank_rating_text{};    // designer's bank voltage rating, V
 };
 
 // The same inputs as numbers, each text read by its leading number.
@@ -43,6 +46,8 @@ struct ParsedInputs {
   bool field_table_missing = false;
   // The screen tells where a click places the switch-off: no run reads it, only the texts.
   bool switch_off_hint = false;
+  // What the run's warnings compare it with: no run reads them either.
+  Ratings ratings{};
 
   bool operator==(const ParsedInputs&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "sim/run_simulation.h"
 
+#include <cmath>
+
 #include "sim/axial_field.h"
 #include "sim/circuit.h"
 #include "sim/magnetization.h"
@@ -53,6 +55,7 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   s.position = setup.start_position;
   s.speed = setup.start_speed;
   s.Vc = setup.cap_voltage;
+  s.peak_bank_voltage = std::fabs(setup.cap_voltage);
   s.I = 0;
   s.t = 0;
   const double dt = inputs.timestep_us / 1000000;
@@ -108,6 +111,11 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   summary.peak_inductance = s.peak_inductance;
   summary.conduction_loss = s.conduction_loss;
   summary.coil_heat = setup.resistance * s.current_squared_time;
+  summary.switch_heat = s.switch_heat;
+  summary.diode_heat = s.diode_heat;
+  summary.esr_heat = s.esr_heat;
+  summary.snubber_heat = s.snubber_heat;
+  summary.peak_bank_voltage = s.peak_bank_voltage;
   summary.accuracy = run_accuracy(setup, s.peak_stored_energy, s.peak_current);
   if (setup.projectile_on && inputs.model == MagnetizationModel::field_solver &&
       inputs.field_force != nullptr) {

@@ -25,7 +25,7 @@ struct RunSample {
   double voltage = 0;   // V, capacitor
   double speed = 0;     // m/s, projectile
   double force = 0;     // N, net projectile force
-  double position = 0;  // m, projectile
+  double position = 0;  // m, the projectile's centre (its start with the projectile off)
 };
 
 // The end values of a run.
@@ -39,7 +39,13 @@ struct RunSummary {
   double peak_inductance = 0;      // uH
   double conduction_loss = 0;      // J, accumulated by the print runs only
   double coil_heat = 0;            // J, the integral of I^2 R with R the coil's own resistance
-  RunAccuracy accuracy;            // whether the time step followed the circuit
+  // J: the heat of the switches, the diodes, the series resistance and the snubber.
+  double switch_heat = 0;
+  double diode_heat = 0;
+  double esr_heat = 0;
+  double snubber_heat = 0;
+  double peak_bank_voltage = 0;  // V, the capacitor voltage's largest magnitude
+  RunAccuracy accuracy;          // whether the time step followed the circuit
   // uH: the field table's empty-coil inductance, where the table gives the circuit its
   // inductance; none where the coil model's does.
   std::optional<double> field_inductance;

@@ -24,6 +24,12 @@ struct RunState {
   double conduction_loss = 0;       // J, print runs only
   double current_squared_time = 0;  // A^2 s, the integral of I^2 dt over the run
   double peak_stored_energy = 0;    // J, the capacitor's and the empty coil's together
+  double peak_bank_voltage = 0;     // V, the capacitor voltage's largest magnitude
+  // J: the heat of the other elements the current passes, each integrated over the run.
+  double switch_heat = 0;
+  double diode_heat = 0;
+  double esr_heat = 0;
+  double snubber_heat = 0;
 
   // Projectile.
   double position = 0;         // m, the projectile's centre from the winding's centre
@@ -43,8 +49,8 @@ struct RunState {
 // - the force: a non-finite force makes the position non-finite in the same step;
 // - what a run of this kind never changes: the projectile's values with the projectile off,
 //   the conduction loss outside the print runs;
-// - apart from these, the coil's heating: its sum of I^2 dt can overflow while the current
-//   stays finite, but it reaches nothing else, and its line then reads not available.
+// - apart from these, the elements' heating: a sum of I^2 dt can overflow while the current
+//   stays finite, but it reaches nothing else, and its figure then reads not available.
 template <bool kProjectile, bool kPrintRun>
 inline bool is_finite(const RunState& s) {
   double probe =

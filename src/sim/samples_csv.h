@@ -10,9 +10,10 @@
 
 namespace tarvik {
 
-inline constexpr std::string_view kSamplesCsvHeader = "t_s,current_A,voltage_V,speed_m_s,force_N\n";
+inline constexpr std::string_view kSamplesCsvHeader =
+    "t_s,current_A,voltage_V,speed_m_s,force_N,position_m\n";
 
-// One row, its line end included.
-std::string samples_csv_row(const RunSample& sample);
+// One row, its line end included; a run without the projectile has no position to give.
+std::string samples_csv_row(const RunSample& sample, bool projectile_on);
 
 }  // namespace tarvik

@@ -113,13 +113,14 @@ long long step_loop(RunState& state, const StepPlan& shared_plan, long long step
     if (std::fabs(s.I) > std::fabs(s.peak_current)) s.peak_current = s.I;
     const double stored = plan.half_capacity * (s.Vc * s.Vc) + plan.half_inductance * (s.I * s.I);
     if (stored > s.peak_stored_energy) s.peak_stored_energy = stored;
+    if (std::fabs(s.Vc) > s.peak_bank_voltage) s.peak_bank_voltage = std::fabs(s.Vc);
 
     s.t = s.t + dt;
 
     // Cursor sampling: a window four steps wide around the cursor time, holding the values the
     // previous step left; the last step inside it wins.
     if (std::fabs(s.t - plan.cursor_time) < 2 * dt) {
-      outcome.cursor = CursorSamples{s.Vc, s.I, s.force, s.speed};
+      outcome.cursor = CursorSamples{s.Vc, s.I, s.force, s.speed, s.position};
       if (outcome.manual_off) outcome.switch_off = SwitchOffValues{s.Vc, s.I};
     }
 

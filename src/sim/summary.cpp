@@ -18,6 +18,19 @@ namespace {
 constexpr const char* kRunStopped = "Run stopped: ";
 constexpr const char* kFieldTableMissing = "Field solver: no table, analytic model shown";
 
+// Where the energy went, element by element: a label and its heat, floored to 0.1 J.
+constexpr const char* kElementLosses = "Heat:";
+constexpr const char* kElementLossesUnit = " J";
+struct ElementLoss {
+  const char* label;
+  Quantity quantity;
+};
+constexpr ElementLoss kElementLossItems[] = {
+    {" coil", Quantity::coil_losses},        {", switch", Quantity::switch_losses},
+    {", diodes", Quantity::diode_losses},    {", ESR", Quantity::esr_losses},
+    {", snubber", Quantity::snubber_losses},
+};
+
 using NumberForm = std::string (*)(double);
 
 constexpr double kCopperSpecificHeat = 385;  // J/(kg K)
@@ -82,6 +95,15 @@ void add_switch_off_group(std::vector<SummaryLine>& lines, const ResultFigures& 
   }
 }
 
+// "Heat: coil 41.2, switch 1.3, diodes .8, ESR 2.1, snubber 0 J"
+std::string element_losses_line(const ResultFigures& figures) {
+  std::string line = kElementLosses;
+  for (const ElementLoss& item : kElementLossItems) {
+    line += item.label + number_text_or_na(R1(figures[item.quantity]));
+  }
+  return line + kElementLossesUnit;
+}
+
 std::string efficiency_line(const ResultFigures& figures) {
   // The share in percent; with nothing consumed, or a consumption beyond the range of
   // numbers, there is no share to show.
@@ -108,9 +130,11 @@ std::array<SummaryLine, 2> projectile_data(const Store& s) {
 // A diverged run's figures mean nothing: its lines show none, only what was typed.
 RunSummary without_figures(RunSummary summary) {
   const double none = std::nan("");
-  for (double* figure : {&summary.peak_current, &summary.peak_switch_voltage,
-                         &summary.last_drive_voltage, &summary.peak_force, &summary.peak_speed,
-                         &summary.peak_inductance, &summary.conduction_loss, &summary.coil_heat}) {
+  for (double* figure :
+       {&summary.peak_current, &summary.peak_switch_voltage, &summary.last_drive_voltage,
+        &summary.peak_force, &summary.peak_speed, &summary.peak_inductance,
+        &summary.conduction_loss, &summary.coil_heat, &summary.switch_heat, &summary.diode_heat,
+        &summary.esr_heat, &summary.snubber_heat, &summary.peak_bank_voltage}) {
     *figure = none;
   }
   return summary;
@@ -163,6 +187,8 @@ TextGroup group_of(SummaryLineKind kind) {
     case K::switch_off_hint:
       return TextGroup::switch_off;
     case K::conduction_losses:
+    case K::element_losses:
+    case K::rating_warning:
     case K::run_stopped:
     case K::run_accuracy:
       return TextGroup::losses;
@@ -222,6 +248,7 @@ SummaryTexts summary_texts(const RunSummary& run, const Store& run_store, bool p
   const double loss =
       print_run ? summary.conduction_loss : R2(figures[Quantity::conduction_losses]);
   circuit.push_back({K::conduction_losses, labelled("Conduction Losses=", R1(loss), "J")});
+  circuit.push_back({K::element_losses, element_losses_line(figures)});
   if (accuracy) circuit.push_back({K::run_accuracy, *accuracy});
   if (!summary.stop_reason.empty()) {
     circuit.push_back({K::run_stopped, kRunStopped + summary.stop_reason});

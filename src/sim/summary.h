@@ -25,6 +25,8 @@ enum class SummaryLineKind {
   energy_percent,
   switch_off_hint,
   conduction_losses,
+  element_losses,  // the heat of the coil, the switch, the diodes, the ESR and the snubber
+  rating_warning,  // a run that passed the switch's or the bank's rating
   run_stopped,
   run_accuracy,  // a coarse time step's energy error, or a diverged run
   peak_force,

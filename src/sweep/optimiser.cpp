@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "sim/ratings.h"
 
 namespace tarvik {
 namespace {
@@ -228,22 +229,51 @@ Objective parse_objective(std::string_view text) {
   return {quantity_named(text.substr(0, colon)), direction == "max"};
 }
 
+Limit make_limit(Quantity quantity, bool at_most, std::string_view value) {
+  if (value == design_keys::kSwitchRating || value == design_keys::kBankRating) {
+    return {quantity, at_most, 0, std::string(value)};
+  }
+  const std::optional<double> number = exact_number(value);
+  if (!number) throw RangeError("'" + std::string(value) + "' is neither a number nor a rating");
+  return {quantity, at_most, *number, ""};
+}
+
 Limit parse_limit(std::string_view text) {
   for (const auto& [sign, at_most] : {std::pair{"<=", true}, std::pair{">=", false}}) {
     const auto at = text.find(sign);
     if (at == std::string_view::npos) continue;
-    const std::string_view number = text.substr(at + 2);
-    const std::optional<double> value = exact_number(number);
-    if (!value) throw RangeError("'" + std::string(number) + "' is not a number");
-    return {quantity_named(text.substr(0, at)), at_most, *value};
+    return make_limit(quantity_named(text.substr(0, at)), at_most, text.substr(at + 2));
   }
   throw RangeError("expected NAME<=VALUE or NAME>=VALUE");
 }
 
+std::vector<Limit> with_ratings(std::vector<Limit> limits, const Design& design) {
+  for (Limit& limit : limits) {
+    if (limit.rating.empty()) continue;
+    const std::string* text = design.value(limit.rating);
+    const std::optional<double> rating = text ? rating_value(*text) : std::nullopt;
+    if (!rating) {
+      throw RangeError("the limit takes '" + limit.rating + "', which is empty: set --" +
+                       limit.rating + " first");
+    }
+    limit.value = std::fabs(*rating);
+  }
+  return limits;
+}
+
+namespace {
+
+bool bounds_magnitude(Quantity quantity) {
+  return quantity == Quantity::peak_current || quantity == Quantity::peak_switch_voltage;
+}
+
+}  // namespace
+
 double limit_violation(const std::vector<Limit>& limits, const Quantities& quantities) {
   double violation = 0;
   for (const Limit& limit : limits) {
-    const double value = value_of(quantities, limit.quantity);
+    const double signed_value = value_of(quantities, limit.quantity);
+    const double value = bounds_magnitude(limit.quantity) ? std::fabs(signed_value) : signed_value;
     if (std::isnan(value)) return std::numeric_limits<double>::max();
     violation += std::max(0.0, limit.at_most ? value - limit.value : limit.value - value);
   }

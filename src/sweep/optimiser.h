@@ -14,6 +14,7 @@
 // nearest multiple, and a design it has evaluated is not evaluated again.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +29,27 @@ struct Objective {
   bool maximise = true;
 };
 
+// A limit on the peak current or the peak switch voltage bounds its magnitude, whichever way
+// the current flows.
 struct Limit {
   Quantity quantity = Quantity::peak_current;
   bool at_most = true;  // NAME<=VALUE; else NAME>=VALUE
   double value = 0;
+  std::string rating{};  // the rating key whose value the limit takes (with_ratings); "" for none
 };
 
 // The quantity of a name. Throws RangeError.
 Quantity quantity_named(std::string_view name);
 // "NAME:max" or "NAME:min". Throws RangeError.
 Objective parse_objective(std::string_view text);
-// "NAME<=VALUE" or "NAME>=VALUE". Throws RangeError.
+// A limit of `quantity` at the value a text gives: a number, or a rating key
+// (switch-rating-a, bank-rating-v) whose value with_ratings fills in. Throws RangeError.
+Limit make_limit(Quantity quantity, bool at_most, std::string_view value);
+// "NAME<=VALUE" or "NAME>=VALUE", VALUE as make_limit takes it. Throws RangeError.
 Limit parse_limit(std::string_view text);
+// The limits, each that names a rating given that rating's magnitude in `design`. Throws
+// RangeError for a rating that is empty.
+std::vector<Limit> with_ratings(std::vector<Limit> limits, const Design& design);
 
 inline constexpr std::size_t kMostVaried = 6;
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ constexpr auto kAnswerLook = std::chrono::milliseconds(50);
 constexpr const char* kCaption = "Sweep and optimise";
 constexpr const char* kCancelled = "Cancelled";
 constexpr int kDefaultPoints = 11;
+constexpr const char* kLimitValueHint = "a number, switch-rating-a or bank-rating-v";
 // Twips, so that the window keeps its proportions at any resolution.
 constexpr double kStartWidth = 11400;
 constexpr double kStartHeight = 12300;
@@ -181,6 +183,11 @@ QWidget* SweepWindow::make_optimiser_panel() {
   limit_sign_ = new QComboBox(panel);
   limit_sign_->addItems({"no limit", "<=", ">="});
   limit_value_ = new QLineEdit(panel);
+  // A number, or the rating of the switch or the bank as the design holds it.
+  limit_value_->setPlaceholderText(kLimitValueHint);
+  limit_value_->setCompleter(new QCompleter({toolkit::to_qstring(design_keys::kSwitchRating),
+                                             toolkit::to_qstring(design_keys::kBankRating)},
+                                            limit_value_));
   limit->addWidget(limit_quantity_, 1);
   limit->addWidget(limit_sign_);
   limit->addWidget(limit_value_, 1);
@@ -311,13 +318,15 @@ void SweepWindow::run_optimiser() {
     problem.vary.push_back(range);
   }
   if (limit_sign_->currentIndex() > 0) {
-    const std::optional<double> value = exact_number(limit_value_->text().toStdString());
-    if (!value) {
-      status_->setText("The limit needs a number.");
+    try {
+      problem.limits =
+          with_ratings({make_limit(quantity_of(limit_quantity_), limit_sign_->currentIndex() == 1,
+                                   limit_value_->text().toStdString())},
+                       app_.design());
+    } catch (const RangeError& error) {
+      status_->setText(toolkit::to_qstring("The limit: " + std::string(error.what()) + "."));
       return;
     }
-    problem.limits.push_back(
-        {quantity_of(limit_quantity_), limit_sign_->currentIndex() == 1, *value});
   }
   const std::size_t grid = grid_points(problem.vary.size());
   // The bar runs to the most evaluations the search may take and ends full when it stops.

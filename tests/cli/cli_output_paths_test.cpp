@@ -182,9 +182,9 @@ TEST(CliOutputPaths, ASuccessfulLineReplacesExistingFilesAndLeavesNothingElse) {
   write_text_file(report, "old");
   ASSERT_EQ(run({"--samples", samples, "--report", report, "--timescale-us", "2"}).status, 0);
   EXPECT_EQ(file_contents(samples),
-            "t_s,current_A,voltage_V,speed_m_s,force_N\n"
-            "1e-06,0.7061742665816325,299.9996469128667,0,0\n"
-            "2e-06,1.4112549729584711,299.9985881982469,0,0\n")
+            "t_s,current_A,voltage_V,speed_m_s,force_N,position_m\n"
+            "1e-06,0.7061742665816325,299.9996469128667,0,0,\n"
+            "2e-06,1.4112549729584711,299.9985881982469,0,0,\n")
       << file_contents(samples);
   EXPECT_TRUE(file_contents(report).find("Coil calculations report") != std::string::npos);
   EXPECT_EQ(folder.names(), (std::set<std::string>{"r.txt", "s.csv"}));

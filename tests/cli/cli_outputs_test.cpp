@@ -232,8 +232,23 @@ TEST(CliSamples, HoldOneRowPerStepOfTheLastRun) {
   ASSERT_EQ(run({"--samples", samples, "--timescale-us", "300"}).status, 0);
   const std::vector<std::string> rows = lines_of(file_contents(samples));
   ASSERT_EQ(rows.size(), 301u);
-  EXPECT_EQ(rows[0], "t_s,current_A,voltage_V,speed_m_s,force_N");
+  EXPECT_EQ(rows[0], "t_s,current_A,voltage_V,speed_m_s,force_N,position_m");
   EXPECT_TRUE(rows[1].starts_with("1e-06,")) << rows[1];
+  EXPECT_TRUE(rows[1].ends_with(",")) << "no position without the projectile: " << rows[1];
+}
+
+// The projectile's centre from the start position on, moving forward as it is pulled in.
+TEST(CliSamples, GiveThePositionWithTheProjectile) {
+  ScratchFolder folder;
+  const std::string samples = folder.file("samples.csv");
+  ASSERT_EQ(run({"--samples", samples, "--projectile", "--timescale-us", "300"}).status, 0);
+  const std::vector<std::string> rows = lines_of(file_contents(samples));
+  ASSERT_EQ(rows.size(), 301u);
+  const auto position = [](const std::string& row) {
+    return std::stod(row.substr(row.rfind(',') + 1));
+  };
+  EXPECT_NEAR(position(rows[1]), -0.03, 1e-6);
+  EXPECT_GT(position(rows[300]), position(rows[1]));
 }
 
 TEST(CliCursor, ReadsBothGraphsAtTheGivenTime) {

@@ -37,7 +37,8 @@ TEST_P(SameDesign, ExportSamplesWritesTheCommandLinesCsv) {
   desktop.app.simulation().grafici().exports.export_samples->trigger();
   const std::string csv = file_contents(from_desktop);
   EXPECT_EQ(csv, file_contents(from_cli));
-  EXPECT_TRUE(csv.starts_with("t_s,current_A,voltage_V,speed_m_s,force_N\n")) << csv.substr(0, 80);
+  EXPECT_TRUE(csv.starts_with("t_s,current_A,voltage_V,speed_m_s,force_N,position_m\n"))
+      << csv.substr(0, 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ TEST(DesignTable, HoldsEachKeyOnceAndFindsIt) {
     EXPECT_TRUE(keys.insert(field.key).second) << field.key;
     EXPECT_EQ(find_design_field(field.key), &field) << field.key;
   }
-  EXPECT_EQ(keys.size(), 39u);
+  EXPECT_EQ(keys.size(), 41u);
 }
 
 struct KeyCase {
@@ -69,7 +69,7 @@ TEST(StoreFields, NameEveryFieldOnceInDeclarationOrder) {
   for (const StoreField& field : store_fields()) {
     EXPECT_TRUE(names.insert(field.name).second) << field.name;
   }
-  EXPECT_EQ(names.size(), 50u);
+  EXPECT_EQ(names.size(), 51u);
   EXPECT_EQ(store_fields().front().name, "Turns");
   EXPECT_EQ(store_fields().back().name, "ManualOff");
 }

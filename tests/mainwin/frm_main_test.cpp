@@ -72,7 +72,8 @@ TEST(frmMain, PlacesTheControlsAtTheirDesignedTwips) {
   EXPECT_NEAR(twips(w.Frame1->x()), 360, 15);
   EXPECT_NEAR(twips(w.Frame1->y()), 120, 15);
   EXPECT_NEAR(twips(w.Frame1->width()), 7815, 15);
-  EXPECT_NEAR(twips(w.Frame6->x()), 5280, 15);
+  // The graph frame leaves the bank's frame the room for its rating.
+  EXPECT_NEAR(twips(w.Frame6->x()), 5700, 15);
   EXPECT_NEAR(twips(w.Label29.widget()->x()), 240, 15);
   EXPECT_NEAR(twips(w.Label29.widget()->y()), 4500, 15);
   EXPECT_NEAR(twips(w.Check1.widget()->x()), 240, 15);

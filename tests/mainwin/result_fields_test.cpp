@@ -52,10 +52,10 @@ TEST(ResultFields, TabFollowsTheReadingOrderOfTheInputs) {
   Program p;
   frmMain& w = p.start();
   const std::vector<QWidget*> expected = {
-      w.Text1.widget(),    w.Text2.widget(),     w.Text3.widget(),  w.Text4.widget(),
-      w.Text5.widget(),    w.Text6.widget(),     w.Text7.widget(),  w.wire_chooser.gauge,
-      w.wire_chooser.size, w.wire_chooser.grade, w.Check1.widget(), w.Text14.widget(),
-      w.Text15.widget(),   w.Option1.widget(),   w.Option2.widget()};
+      w.Text1.widget(),    w.Text2.widget(),     w.Text3.widget(),   w.Text4.widget(),
+      w.Text5.widget(),    w.Text6.widget(),     w.Text7.widget(),   w.wire_chooser.gauge,
+      w.wire_chooser.size, w.wire_chooser.grade, w.Check1.widget(),  w.Text14.widget(),
+      w.Text15.widget(),   w.Text23.widget(),    w.Option1.widget(), w.Option2.widget()};
   EXPECT_EQ(tab_stops(w.Text1.widget()), expected);
 }
 

@@ -144,16 +144,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0x6b8cf586dcf3019dULL, 0x6c64c6aa75b56984ULL},
-    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0x8e33cd17ebc6d01eULL,
-     0x04ea79503347b2caULL},
+     0xb9fe4c8883c7808dULL, 0xfae311a6968cf27bULL},
+    {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0xaa05bae54b9ca2caULL,
+     0x1dd4347157f7c930ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0xee9ec4cb8cb164b2ULL, 0x6f776d5845ad01a9ULL},
+     0x337248dffa813328ULL, 0x8f82ddbd5b94434cULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -161,13 +161,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0x0a7013a389650855ULL, 0x9eb88fa85174a63dULL},
+     0xc454c1b1176d96e3ULL, 0x885a47ee4006662cULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0xe91a22d4e56efa14ULL, 0xa376b60589824885ULL},
+     0xcb7e00314ef387a9ULL, 0xd6f1c75fc480c138ULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -175,7 +175,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0x6c30b0821757144aULL, 0xbd28941247610a3eULL},
+     0xce6dc8b8f5ca3905ULL, 0xacb8c437fbd63680ULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -184,57 +184,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x18ad7b0bd062afa6ULL, 0x1df71e953baaf3bdULL},
+     0x293140ef7dd7aaf0ULL, 0x0adb1c39d73e4128ULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0xbfc3153d15a912afULL, 0x51fafe39286f0498ULL},
+     0x8e65feb212a3d28fULL, 0xd19c2edc0c03ccc2ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xda00ddf70d0b62edULL, 0x1a15e13dc7470dbcULL},
+     0xc5c54c48a4481ecfULL, 0x019b9d88a9fb196aULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0xce73004627de20b9ULL, 0x0e5f84251587b3dbULL},
+     0xf4698f98e720bd68ULL, 0xa18789278e70b8ceULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x7d8010f93f662009ULL, 0x294ceb7933e1cb21ULL},
+     0x94d5fabae72c2b23ULL, 0x1c6eaa5a6e844317ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0xd9676badf29c52fdULL, 0x50e9e088e0a0a22fULL},
+     0xdf65c322928ad481ULL, 0x9b7b395f38f5f2cdULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0x472f99ed3b07fd1dULL, 0x3365636305514fcaULL},
+     0x0acf9e4ba8b62031ULL, 0xc6f868749c7e5847ULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x811b337ce29d1534ULL, 0x24d6b646d754e5c7ULL},
+     0x0332db395af171d2ULL, 0xd7a144b61016d840ULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0x1f91ae39672d9642ULL, 0x878b3c545e6cfc49ULL},
+     0xbc52f01eeca45fc4ULL, 0x0c6dd14ba7fe1957ULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -242,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x37ca9b61607edbadULL, 0x90fa3b8571ba53a3ULL},
+     0x6ed1f40214c3c32bULL, 0x039b6bfdeb10e80fULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};

@@ -114,7 +114,9 @@ TEST(Legend, EntriesFollowTheListOfTraces) {
   EXPECT_EQ(circuit[0].name, graph_texts::kCurrentTrace);
   EXPECT_EQ(circuit[1].name, graph_texts::kVoltageTrace);
   EXPECT_EQ(circuit[2].name, graph_texts::kPreviousRun);
-  EXPECT_EQ(legend_entries(GraphKind::projectile, false).size(), 2u);
+  const auto projectile = legend_entries(GraphKind::projectile, false);
+  ASSERT_EQ(projectile.size(), 3u);
+  EXPECT_EQ(projectile[2].name, graph_texts::kPositionTrace);
 }
 
 TEST(PageFoot, ThePrintedPageNamesTheDesignAndTheDate) {

@@ -91,15 +91,22 @@ TEST(CircuitReadout, CursorLineAndDoubleRings) {
   }
 }
 
-TEST(ProjectileReadout, ForceAndSpeed) {
+TEST(ProjectileReadout, ForceSpeedAndPosition) {
   RecordingSurface s(6000, 5000);
-  const auto lines = draw_projectile_readout(s, cursor_store(), 3000, 0.123456, 1234, 8000);
+  Store store = cursor_store();
+  store.CursorPosition = 0.015625;
+  const auto lines = draw_projectile_readout(s, store, 3000, 0.123456, 1234, 8000);
   EXPECT_EQ(lines.time, "Time= 152.3 us");
   EXPECT_EQ(lines.first, "Force= 12.34 N");
   EXPECT_EQ(lines.second, "Speed=-.5 m/s");
+  EXPECT_EQ(lines.third, "Position= 15.62 mm");
   EXPECT_EQ(s.texts()[1].colour, colours::kCyan);
   EXPECT_EQ(s.texts()[2].colour, colours::kGreen);
-  ASSERT_EQ(s.circles().size(), 4u);
+  EXPECT_EQ(s.texts()[3].colour, colours::kViolet);
+  // The position stands above the time line.
+  EXPECT_LT(s.texts()[3].y, s.texts()[0].y);
+  // Force, speed and position each get both rings.
+  ASSERT_EQ(s.circles().size(), 6u);
   // the zero line half way down the plot area
   const PlotArea area = plot_area(s, GraphKind::projectile);
   const double span = area.bottom - area.top;

@@ -45,7 +45,7 @@ std::vector<RecordedLine> in_colour(const RecordingSurface& s, Colour colour) {
 TEST(Traces, EverySegmentStartsWhereThePreviousEnded) {
   RecordingSurface circuit;
   RecordingSurface projectile(5000, 3000);
-  Traces traces(circuit, projectile, scales(), 0);
+  Traces traces(circuit, projectile, scales(), 0, 0);
   const auto samples = ringing(1000);
   for (const auto& sample : samples) traces.draw_segments(sample);
   for (auto [surface, colour] : {std::pair{&circuit, colours::kRed},
@@ -66,7 +66,7 @@ TEST(Traces, EverySegmentStartsWhereThePreviousEnded) {
 TEST(Traces, SegmentsAreCutToThePlotArea) {
   RecordingSurface circuit;
   RecordingSurface projectile(5000, 3000);
-  Traces traces(circuit, projectile, scales(), 0);
+  Traces traces(circuit, projectile, scales(), 0, 0);
   std::vector<RunSample> samples;
   for (int k = 1; k <= 1000; ++k) {
     const double wave = std::sin(k * 0.01);
@@ -126,8 +126,8 @@ std::map<long, ColumnExtent> extents(const std::vector<RecordedLine>& lines) {
 TEST(Traces, OnARasterMergeEachColumnAndKeepItsExtentAndJoins) {
   RecordingSurface every_circuit, every_projectile;
   RasterRecording raster_circuit, raster_projectile;
-  Traces every(every_circuit, every_projectile, scales(), 0);
-  Traces merged(raster_circuit, raster_projectile, scales(), 0);
+  Traces every(every_circuit, every_projectile, scales(), 0, 0);
+  Traces merged(raster_circuit, raster_projectile, scales(), 0, 0);
   // 20000 samples across the time axis: about 50 on each column.
   for (auto sample : ringing(20000)) {
     sample.time /= 20;
@@ -170,7 +170,7 @@ TEST(Traces, OnARasterMergeEachColumnAndKeepItsExtentAndJoins) {
 TEST(Traces, FirstSegmentsStartOnTheTimeAxisAndTheStartSpeed) {
   RecordingSurface circuit;
   RecordingSurface projectile;
-  Traces traces(circuit, projectile, scales(), 15);
+  Traces traces(circuit, projectile, scales(), 15, 0);
   traces.draw_segments({1e-6, 50, 300, 15, 0});
   const float w = circuit.width();
   const float h = circuit.height();
@@ -215,7 +215,7 @@ TEST(Traces, ZeroFullScalesLeaveOnlyTheirTraceOut) {
                         Case{no_time, 0, 0}}) {
     RecordingSurface circuit;
     RecordingSurface projectile;
-    Traces traces(circuit, projectile, c.scales, 0);
+    Traces traces(circuit, projectile, c.scales, 0, 0);
     traces.draw_segments({1e-6, 50, 300, 1, 2});
     EXPECT_EQ(circuit.lines().size(), c.circuit_lines);
     EXPECT_EQ(projectile.lines().size(), c.projectile_lines);
@@ -225,7 +225,7 @@ TEST(Traces, ZeroFullScalesLeaveOnlyTheirTraceOut) {
 TEST(Traces, DivergingAndBrokenValuesNeverReachTheSurface) {
   RecordingSurface circuit;
   RecordingSurface projectile;
-  Traces traces(circuit, projectile, scales(), 0);
+  Traces traces(circuit, projectile, scales(), 0, 0);
   traces.draw_segments({1e-6, 50, 300, 1, 2});
   traces.draw_segments({2e-6, 1e300, -INFINITY, NAN, 2});
   traces.draw_segments({3e-6, 1e300, 1e300, 1, 2});
@@ -252,7 +252,7 @@ TEST(Traces, ObserverSeesEverySample) {
   RecordingSurface circuit;
   RecordingSurface projectile;
   CountingSink observer;
-  Traces traces(circuit, projectile, scales(), 0, &observer);
+  Traces traces(circuit, projectile, scales(), 0, 0, &observer);
   for (const auto& sample : ringing(7)) traces.on_sample(sample);
   EXPECT_EQ(observer.samples, 7);
 }
@@ -267,7 +267,7 @@ TEST(Traces, NothingIsDrawnOnSurfacesThatKeepNoLinesAndTheObserverStillSeesAll) 
   MarklessSurface circuit;
   MarklessSurface projectile;
   CountingSink observer;
-  Traces traces(circuit, projectile, scales(), 0, &observer);
+  Traces traces(circuit, projectile, scales(), 0, 0, &observer);
   const std::vector<RunSample> samples = ringing(7);
   traces.on_samples(samples);
   for (const auto& sample : samples) traces.on_sample(sample);

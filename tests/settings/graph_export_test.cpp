@@ -177,16 +177,22 @@ TEST_F(GraphExport, CancelledDialogsWriteNothing) {
 
 class Recorded final : public RunSink {
  public:
-  void on_sample(const RunSample& sample) override { csv += samples_csv_row(sample); }
+  explicit Recorded(const Store& store) : store_(store) {}
+  void on_sample(const RunSample& sample) override {
+    csv += samples_csv_row(sample, !store_.NoProjectile);
+  }
   std::string csv{kSamplesCsvHeader};
+
+ private:
+  const Store& store_;
 };
 
 TEST_F(GraphExport, TheSamplesAreThoseOfTheLastRedrawAsCsv) {
   store_.PeakCurrent = 3 * store_.PeakCurrent;
-  Recorded last;
+  Recorded last(store_);
   windows_->set_sample_observer(&last);
   grafici().draw_graph();
-  Recorded during_export;
+  Recorded during_export(store_);
   windows_->set_sample_observer(&during_export);
   for (CursorGraph graph : {CursorGraph::circuit, CursorGraph::projectile}) {
     const std::string path = file(graph == CursorGraph::circuit ? "c.csv" : "p.csv");

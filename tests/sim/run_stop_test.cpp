@@ -89,16 +89,17 @@ TEST_P(RunThatCannotBeComputed, StopsBeforeItsFirstStepAndSaysWhy) {
   if (row.reason == nullptr) {
     EXPECT_GT(summary.steps, 0);
     EXPECT_TRUE(summary.stop_reason.empty());
-    ASSERT_EQ(losses.size(), 1u);
+    ASSERT_EQ(losses.size(), 2u);
     return;
   }
   EXPECT_EQ(summary.steps, 0);
   EXPECT_TRUE(sink.samples.empty());
   EXPECT_EQ(summary.stop_reason, row.reason);
-  ASSERT_EQ(losses.size(), 2u);
+  ASSERT_EQ(losses.size(), 3u);
   EXPECT_EQ(losses[0].kind, SummaryLineKind::conduction_losses);
-  EXPECT_EQ(losses[1].kind, SummaryLineKind::run_stopped);
-  EXPECT_EQ(losses[1].text, std::string("Run stopped: ") + row.reason);
+  EXPECT_EQ(losses[1].kind, SummaryLineKind::element_losses);
+  EXPECT_EQ(losses[2].kind, SummaryLineKind::run_stopped);
+  EXPECT_EQ(losses[2].text, std::string("Run stopped: ") + row.reason);
   EXPECT_EQ(texts.circuit.back().kind, SummaryLineKind::run_stopped);
   // The closing updates still happen.
   EXPECT_EQ(s.Inductance, s.OpenCoilInductance);

@@ -107,7 +107,7 @@ TEST(SummaryTexts, SwitchOffGroupOnlyForTheControlledSwitches) {
     const SummaryTexts t = summary_texts(start_summary(300), s);
     const SummaryLine* time_off = find(t.circuit, SummaryLineKind::time_off);
     if (code < 2) {
-      EXPECT_EQ(t.circuit.size(), 2u) << code;
+      EXPECT_EQ(t.circuit.size(), 3u) << code;
       EXPECT_EQ(time_off, nullptr);
       continue;
     }
@@ -150,7 +150,7 @@ TEST_P(EnergyRecovery, ShowsTheReturnedShareOnlyWhenPlausible) {
   if (!row.shown) return;
   EXPECT_EQ(recovery->text, "Energy recovery= .12 J/ .5 J");
   EXPECT_EQ(text_of(t, SummaryLineKind::energy_percent), "Energy percent= 25 %");
-  EXPECT_EQ(t.circuit[t.circuit.size() - 2].kind, SummaryLineKind::energy_percent);
+  EXPECT_EQ(t.circuit[t.circuit.size() - 3].kind, SummaryLineKind::energy_percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,10 +251,11 @@ TEST(SummaryTexts, StoppedRunAddsItsReasonAfterTheLosses) {
   RunSummary r = start_summary(300);
   r.stop_reason = "the projectile mass is zero";
   const SummaryTexts t = summary_texts(r, texts_store());
-  ASSERT_EQ(t.circuit.size(), 3u);
+  ASSERT_EQ(t.circuit.size(), 4u);
   EXPECT_EQ(t.circuit[1].kind, SummaryLineKind::conduction_losses);
-  EXPECT_EQ(t.circuit[2].kind, SummaryLineKind::run_stopped);
-  EXPECT_EQ(t.circuit[2].text, "Run stopped: the projectile mass is zero");
+  EXPECT_EQ(t.circuit[2].kind, SummaryLineKind::element_losses);
+  EXPECT_EQ(t.circuit[3].kind, SummaryLineKind::run_stopped);
+  EXPECT_EQ(t.circuit[3].text, "Run stopped: the projectile mass is zero");
 }
 
 struct GroupRow {

@@ -220,7 +220,34 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"peak-current<500", false, {}, false, 0},
                     LimitCase{"current<=500", false, {}, false, 0},
                     LimitCase{"peak-current<=", false, {}, false, 0},
-                    LimitCase{"peak-current<=lots", false, {}, false, 0}));
+                    LimitCase{"peak-current<=lots", false, {}, false, 0},
+                    LimitCase{"peak-current<=turns", false, {}, false, 0}));
+
+// A limit that names a rating takes the rating's magnitude from the design; an empty rating
+// is refused.
+TEST(Limit, TakesTheValueOfTheRatingItNames) {
+  const Limit limit = parse_limit("peak-current<=switch-rating-a");
+  EXPECT_EQ(limit.rating, "switch-rating-a");
+  Design design;
+  design.set("switch-rating-a", "-750");
+  const std::vector<Limit> rated = with_ratings({limit}, design);
+  EXPECT_EQ(rated.front().value, 750);
+  design.set("switch-rating-a", "");
+  EXPECT_THROW(with_ratings({limit}, design), RangeError);
+  EXPECT_THROW(with_ratings({limit}, Design{}), RangeError);
+}
+
+// The peak current and the peak switch voltage are bounded in magnitude, whichever their
+// sign; other quantities by their value.
+TEST(Limit, BoundsThePeaksInMagnitude) {
+  Quantities q = no_quantities();
+  q[static_cast<std::size_t>(Quantity::peak_current)] = -600;
+  q[static_cast<std::size_t>(Quantity::peak_switch_voltage)] = -350;
+  q[static_cast<std::size_t>(Quantity::exit_energy)] = -5;
+  EXPECT_EQ(limit_violation({parse_limit("peak-current<=500")}, q), 100);
+  EXPECT_EQ(limit_violation({parse_limit("peak-switch-voltage<=400")}, q), 0);
+  EXPECT_EQ(limit_violation({parse_limit("exit-energy>=0")}, q), 5);
+}
 
 TEST(Objective, ParsedOrRefused) {
   EXPECT_EQ(parse_objective("exit-speed:max").quantity, Quantity::exit_speed);

@@ -37,7 +37,7 @@ TEST(ShownQuantity, HasTheShownDigitsAndTheUnit) {
   all[static_cast<std::size_t>(Quantity::exit_speed)] = 9.87654;
   const std::string every = shown_quantities(all, "; ");
   EXPECT_TRUE(every.starts_with("exit-speed = 9.877 m/s; efficiency = n/a; ")) << every;
-  EXPECT_TRUE(every.ends_with("energy-consumption = n/a")) << every;
+  EXPECT_TRUE(every.ends_with(std::string(quantity_table().back().name) + " = n/a")) << every;
 }
 
 TEST(Captions, NameTheUnitWhereThereIsOne) {

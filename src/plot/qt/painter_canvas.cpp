@@ -16,8 +16,9 @@ constexpr double kPixelMargin = 1000;
 // Far more than one redraw of a graph measures.
 constexpr std::size_t kKeptTextWidths = 4096;
 
-// Dashes and gaps in pen widths: long enough to read as a dashed trace on paper.
+// Dashes, dots and gaps in pen widths: long enough to read as a dashed or dotted trace on paper.
 const QList<qreal> kDashPattern = {8, 4};
+const QList<qreal> kDotPattern = {1, 3};
 
 }  // namespace
 
@@ -103,6 +104,7 @@ void PainterCanvas::set_font_size(float points) {
 QPen PainterCanvas::pen(Colour colour, LineStyle style) const {
   QPen p(toolkit::to_qcolor(colour), pen_width_);
   if (style == LineStyle::dashed) p.setDashPattern(kDashPattern);
+  if (style == LineStyle::dotted) p.setDashPattern(kDotPattern);
   return p;
 }
 
