@@ -39,8 +39,28 @@ AnnotationLayout GraphDrawing::finish(const Store& store, const SummaryTexts& te
   return draw_annotations(circuit_, projectile_, texts, store, scales_, window_width_);
 }
 
+std::array<float, 7> ScreenGraphs::sizes_of(const ScreenSurfaces& screen) {
+  return {screen.circuit.width(),        screen.circuit.height(),
+          screen.circuit.merge_width(),  screen.projectile.width(),
+          screen.projectile.height(),    screen.projectile.merge_width(),
+          screen.simulation_window_width};
+}
+
+bool ScreenGraphs::shows_redraw(const Store& store, const RunSetup& setup) {
+  return shown_ && shown_->setup == setup && shown_->store == store &&
+         shown_->sizes == sizes_of(surfaces_());
+}
+
+// A redraw that starts inside another, or a print's, leaves a picture that no single redraw
+// drew.
 RunSink& ScreenGraphs::redraw_started(const Store& store, const RunSetup& setup) {
   const ScreenSurfaces screen = surfaces_();
+  shown_.reset();
+  if (drawings_.empty() && !printed_) {
+    drawing_ = DrawnFrom{store, setup, sizes_of(screen)};
+  } else {
+    drawing_.reset();
+  }
   DrawingSurface& circuit =
       printed_ == PrintedGraph::circuit ? static_cast<DrawingSurface&>(*paper_) : screen.circuit;
   DrawingSurface& projectile = printed_ == PrintedGraph::projectile
@@ -55,6 +75,10 @@ void ScreenGraphs::redraw_finished(const Store& store, const RunSetup&,
                                    const RedrawRecord& record) {
   AnnotationLayout drawn = drawings_.back()->finish(store, record.texts);
   drawings_.pop_back();
+  if (drawings_.empty()) {
+    if (!cancelled_by_sink(record.summary)) shown_ = std::move(drawing_);
+    drawing_.reset();
+  }
   if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(drawn.circuit);
   if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(drawn.projectile);
 }

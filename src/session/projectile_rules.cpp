@@ -142,6 +142,8 @@ void DesignSession::projectile_unload() {
 std::string DesignSession::compute_field_table() {
   if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
   const std::string failure = field_table_.compute(store_, projectile_window().analytic);
+  // A new table may take the place of the one a kept run read, at the same address.
+  kept_run_.reset();
   if (failure.empty()) draw_graph();
   return failure;
 }
@@ -161,6 +163,7 @@ void DesignSession::end_field_table_computation(const FieldTableState::Request& 
   const std::string failure =
       cancelled ? std::string{} : field_table_.adopt(request, std::move(outcome));
   computing_field_table_ = false;
+  kept_run_.reset();
   draw_graph();
   std::string& state = projectile_window().field_table_state;
   if (!failure.empty()) {

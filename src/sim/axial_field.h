@@ -19,6 +19,8 @@ struct CoilGeometry {
   double inner_radius = 0;    // r1, m
   double outer_radius = 0;    // r2, m
   double pi = 0;              // the store's Pi
+
+  bool operator==(const CoilGeometry&) const = default;
 };
 
 class AxialField {

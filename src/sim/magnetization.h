@@ -38,6 +38,8 @@ struct MaterialParameters {
   double saturation = 0;      // Js, T
   double susceptibility = 0;  // chi
   double mu0 = 0;             // the store's Mu0, H/m
+
+  bool operator==(const MaterialParameters&) const = default;
 };
 
 class Magnetization {

@@ -43,6 +43,8 @@ struct ParsedInputs {
   bool field_table_missing = false;
   // The screen tells where a click places the switch-off: no run reads it, only the texts.
   bool switch_off_hint = false;
+
+  bool operator==(const ParsedInputs&) const = default;
 };
 
 ParsedInputs parse_inputs(const RunInputs& inputs);
@@ -81,6 +83,9 @@ struct RunSetup {
   double start_speed = 0;  // m/s
   double fzi_factor = 0;
   double norm_constant = 0;
+
+  // Equal set-ups give equal runs: the run reads nothing else.
+  bool operator==(const RunSetup&) const = default;
 };
 
 RunSetup run_setup(const Store& store, const ParsedInputs& inputs);
