@@ -12,6 +12,7 @@ class QtUserDialogs final : public UserDialogs {
   std::optional<std::string> save_file(const FileQuestion& question) override;
   UnsavedAnswer ask_unsaved(std::string_view question) override;
   std::optional<PixelSize> picture_size(PixelSize suggested, int largest) override;
+  std::optional<PageSize> page_size(PageSize suggested, double largest_mm) override;
   void tell(std::string_view message) override;
   bool confirm(std::string_view question) override;
 };

@@ -82,6 +82,8 @@ struct Store {
   bool GraphClosed = false;
   bool NoProjectile = false;
   bool ManualOff = false;
+
+  bool operator==(const Store&) const = default;
 };
 
 }  // namespace tarvik

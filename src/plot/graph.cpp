@@ -81,8 +81,28 @@ void draw_page_foot(DrawingSurface& page, const PageHeader& header) {
 
 }  // namespace
 
+std::array<float, 7> ScreenGraphs::sizes_of(const ScreenSurfaces& screen) {
+  return {screen.circuit.width(),        screen.circuit.height(),
+          screen.circuit.merge_width(),  screen.projectile.width(),
+          screen.projectile.height(),    screen.projectile.merge_width(),
+          screen.simulation_window_width};
+}
+
+bool ScreenGraphs::shows_redraw(const Store& store, const RunSetup& setup) {
+  return shown_ && shown_->setup == setup && shown_->store == store &&
+         shown_->sizes == sizes_of(surfaces_());
+}
+
+// A redraw that starts inside another, or a print's, leaves a picture that no single redraw
+// drew.
 RunSink& ScreenGraphs::redraw_started(const Store& store, const RunSetup& setup) {
   const ScreenSurfaces screen = surfaces_();
+  shown_.reset();
+  if (drawings_.empty() && !printed_) {
+    drawing_ = DrawnFrom{store, setup, sizes_of(screen)};
+  } else {
+    drawing_.reset();
+  }
   DrawingSurface& circuit =
       printed_ == PrintedGraph::circuit ? static_cast<DrawingSurface&>(*paper_) : screen.circuit;
   DrawingSurface& projectile = printed_ == PrintedGraph::projectile
@@ -107,6 +127,10 @@ void ScreenGraphs::redraw_finished(const Store& store, const RunSetup&,
   if (std::optional<TraceRecord> kept = drawings_.back()->take_record())
     last_run_ = std::move(kept);
   drawings_.pop_back();
+  if (drawings_.empty()) {
+    if (!cancelled_by_sink(record.summary)) shown_ = std::move(drawing_);
+    drawing_.reset();
+  }
   if (printed_ != PrintedGraph::circuit) layout_.circuit = std::move(drawn.circuit);
   if (printed_ != PrintedGraph::projectile) layout_.projectile = std::move(drawn.projectile);
 }

@@ -5,6 +5,7 @@
 // the other on the screen from the same run. The run itself is the session's: the drawing
 // only receives its set-up, its samples and its outcome, as a RedrawView.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,12 @@ class ScreenGraphs : public RedrawView {
   RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
   void redraw_finished(const Store& store, const RunSetup& setup,
                        const RedrawRecord& record) override;
+  // The screen still shows the redraw from `store` and `setup`: the last one drawn there
+  // started from them, ran to its end on surfaces of the sizes they have now, and nothing
+  // has been drawn over it since (a print's run, a redraw inside it, drawn_over()).
+  bool shows_redraw(const Store& store, const RunSetup& setup) override;
+  // Something else was drawn on the screen's graphs, or they were made anew.
+  void drawn_over() { shown_.reset(); }
   // The page from the printing, then start_print.
   bool print_started(PrintedGraph graph, bool colour) override;
   bool print_finished() override;
@@ -134,6 +141,17 @@ class ScreenGraphs : public RedrawView {
   std::optional<PaperSurface> paper_;
   std::optional<PrintedGraph> printed_;
   std::vector<std::unique_ptr<GraphDrawing>> drawings_;  // the innermost last
+
+  // What a redraw on the screen was drawn from: the run's store and set-up, and the sizes
+  // that the layout and the traces read off the surfaces.
+  struct DrawnFrom {
+    Store store;
+    RunSetup setup;
+    std::array<float, 7> sizes;
+  };
+  static std::array<float, 7> sizes_of(const ScreenSurfaces& screen);
+  std::optional<DrawnFrom> shown_;
+  std::optional<DrawnFrom> drawing_;  // the outermost redraw under way, none once spoilt
 };
 
 }  // namespace tarvik

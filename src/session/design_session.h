@@ -23,6 +23,7 @@
 #include "session/forms.h"
 #include "session/session_view.h"
 #include "sim/run_setup.h"
+#include "sim/run_simulation.h"
 
 namespace tarvik {
 
@@ -44,6 +45,14 @@ enum class SessionControl {
 };
 
 enum class CurveColumn { h, b };
+
+// The last screen redraw's run, kept for the next redraw: one from an equal set-up takes its
+// results instead of running again (the same by construction), so that activating a window
+// does not start a long simulation anew. A cancelled run is not kept.
+struct KeptRun {
+  RunSetup setup;
+  RunResult result;
+};
 
 // How a print command ended: printed, not run for want of a page (the user cancelled), or run
 // onto a page that could not be produced.
@@ -253,6 +262,7 @@ class DesignSession {
   long redraws_ = 0;
   long calculations_ = 0;
   RedrawRecord last_redraw_;
+  std::optional<KeptRun> kept_run_;
   DetachedView view_;
 };
 

@@ -155,6 +155,8 @@ std::string DesignSession::field_failure_text(std::string failure) const {
 std::string DesignSession::compute_field_table() {
   if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
   const std::string failure = field_table_.compute(store_, projectile_window().analytic);
+  // A new table may take the place of the one a kept run read, at the same address.
+  kept_run_.reset();
   if (failure.empty()) draw_graph();
   return field_failure_text(failure);
 }
@@ -176,6 +178,7 @@ std::string DesignSession::end_field_table_computation(const FieldTableState::Re
   const std::string failure =
       cancelled ? std::string{} : field_table_.adopt(request, std::move(outcome));
   computing_field_table_ = false;
+  kept_run_.reset();
   draw_graph();
   if (failure.empty() && !cancelled) {
     std::string& state = projectile_window().field_table_state;

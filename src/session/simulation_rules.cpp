@@ -22,22 +22,42 @@ class DiscardedSamples : public RunSink {
   void on_samples(std::span<const RunSample>) override {}
 };
 
-// One complete run from `store` and the inputs, its outcome left in `store`, then the result
-// texts, which read that store; `view`, where there is one, is told of it as of a redraw.
-RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view) {
-  const RunSetup setup = run_setup(store, inputs);
+// The kept run stands in for the run where its set-up is this one's and the view, if any,
+// still shows its redraw; otherwise the run goes ahead, and is kept unless cancelled.
+RunResult run_or_reuse(const RunSetup& setup, const Store& store, RedrawView* view,
+                       std::optional<KeptRun>* kept, bool& reused) {
+  reused = kept && *kept && (*kept)->setup == setup && (!view || view->shows_redraw(store, setup));
+  if (reused) return (*kept)->result;
   DiscardedSamples nowhere;
   RunResult run = simulate(setup, view ? view->redraw_started(store, setup) : nowhere);
+  if (kept) {
+    if (cancelled_by_sink(run.summary)) {
+      kept->reset();
+    } else {
+      *kept = KeptRun{setup, run};
+    }
+  }
+  return run;
+}
+
+// One complete run from `store` and the inputs, or the kept one that equals it, its outcome
+// left in `store`, then the result texts, which read that store; `view`, where there is one,
+// is told of it as of a redraw unless it still shows it.
+RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view,
+                        std::optional<KeptRun>* kept = nullptr) {
+  const RunSetup setup = run_setup(store, inputs);
+  bool reused = false;
+  const RunResult run = run_or_reuse(setup, store, view, kept, reused);
   apply_outcome(store, run.outcome);
   RedrawRecord record;
-  record.summary = std::move(run.summary);
+  record.summary = run.summary;
   record.texts = summary_texts(record.summary, store, inputs.variant != RunVariant::screen,
                                inputs.field_table_missing, inputs.switch_off_hint);
   for (std::string& warning :
        rating_warnings(record.summary, inputs.ratings, setup.topology->has_switch())) {
     record.texts.circuit.push_back({SummaryLineKind::rating_warning, std::move(warning)});
   }
-  if (view) view->redraw_finished(store, setup, record);
+  if (view && !reused) view->redraw_finished(store, setup, record);
   return record;
 }
 
@@ -163,7 +183,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
   screen.variant = RunVariant::screen;
   screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
   store_before_redraw_ = store_;
-  RedrawRecord record = run_redraw(store_, screen, view_.view);
+  RedrawRecord record = run_redraw(store_, screen, view_.view, &kept_run_);
   const RunSummary summary = record.summary;
   show_run_inductance_note(summary);
   record_redraw(std::move(record), std::nullopt);

@@ -22,6 +22,7 @@ DrawingArea& area_of(SimulationWindows& windows, CursorGraph graph) {
 ReadoutLines draw_readout(SimulationWindows& windows, CursorGraph graph, double x, double fraction,
                           double timescale) {
   DrawingSurface& surface = area_of(windows, graph).surface();
+  windows.graphs_drawn_over();
   const auto window_width = static_cast<float>(window_of(windows, graph).outer_width());
   if (graph == CursorGraph::circuit) {
     return draw_circuit_readout(surface, windows.store(), x, fraction, timescale, window_width);

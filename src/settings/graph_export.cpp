@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QSaveFile>
+#include <cmath>
 
+#include "plot/paper.h"
 #include "plot/qt/picture_export.h"
 #include "settings/csv_files.h"
 #include "settings/dina.h"
@@ -41,9 +43,20 @@ std::string samples_not_written(const std::string& path) {
   return "The samples could not be written to " + quoted(path) + ".";
 }
 
+constexpr double kMillimetresPerInch = 25.4;
+
 DrawingArea& graph_area(SimulationWindows& windows, CursorGraph graph) {
   return graph == CursorGraph::circuit ? *windows.grafici().Picture1
                                        : *windows.projectile_window().Picture1;
+}
+
+// The screen's pixels per inch of the graph's window: more than the window's own at 150 %.
+double screen_dpi(const DrawingArea& area) {
+  return area.logicalDpiX() * area.devicePixelRatioF();
+}
+
+PrintedGraph paper_of(CursorGraph graph) {
+  return graph == CursorGraph::circuit ? PrintedGraph::circuit : PrintedGraph::projectile;
 }
 
 // Every sample as a CSV row into the file, as the run goes.
@@ -77,9 +90,17 @@ void export_graph_command(SimulationWindows& windows, CursorGraph graph) {
     dialogs->tell(ending_message(*path));
     return;
   }
-  const auto size = dialogs->picture_size(graph_size(windows, graph), PictureFile::kLargestSide);
-  if (!size) return;
-  const std::string problem = export_graph_file(windows, graph, *path, *size);
+  std::string problem;
+  if (picture_format(toolkit::to_qstring(*path)) == PictureFormat::pdf) {
+    const auto size =
+        dialogs->page_size(graph_page_size(windows, graph), PictureFile::kLargestPageMm);
+    if (!size) return;
+    problem = export_graph_page(windows, graph, *path, *size);
+  } else {
+    const auto size = dialogs->picture_size(graph_size(windows, graph), PictureFile::kLargestSide);
+    if (!size) return;
+    problem = export_graph_file(windows, graph, *path, *size);
+  }
   if (!problem.empty()) dialogs->tell(problem);
 }
 
@@ -107,23 +128,51 @@ GraphFileItems add_graph_file_items(QMenu* file, SimulationWindows& windows, Cur
 }
 
 PixelSize graph_size(SimulationWindows& windows, CursorGraph graph) {
-  const QSize size = graph_area(windows, graph).size();
-  return {size.width(), size.height()};
+  const DrawingArea& area = graph_area(windows, graph);
+  const double ratio = area.devicePixelRatioF();
+  return {static_cast<int>(std::lround(area.width() * ratio)),
+          static_cast<int>(std::lround(area.height() * ratio))};
+}
+
+PageSize graph_page_size(SimulationWindows& windows, CursorGraph graph) {
+  const DrawingArea& area = graph_area(windows, graph);
+  return {area.width() * kMillimetresPerInch / area.logicalDpiX(),
+          area.height() * kMillimetresPerInch / area.logicalDpiX()};
 }
 
 std::string export_graph_file(SimulationWindows& windows, CursorGraph graph,
                               const std::string& path, PixelSize size) {
   const std::optional<PictureFormat> format = picture_format(toolkit::to_qstring(path));
   if (!format) return ending_message(path);
+  if (*format == PictureFormat::pdf) {
+    const double dpi = screen_dpi(graph_area(windows, graph));
+    return export_graph_page(
+        windows, graph, path,
+        {size.width * kMillimetresPerInch / dpi, size.height * kMillimetresPerInch / dpi});
+  }
   return write_graph_picture(windows, graph, *format, path, size) ? "" : graph_not_written(path);
+}
+
+std::string export_graph_page(SimulationWindows& windows, CursorGraph graph,
+                              const std::string& path, PageSize size) {
+  return write_graph_page(windows, graph, path, size) ? "" : graph_not_written(path);
 }
 
 bool write_graph_picture(SimulationWindows& windows, CursorGraph graph, PictureFormat format,
                          const std::string& path, PixelSize size) {
   PictureFile picture(format, QSize(size.width, size.height),
-                      graph_area(windows, graph).logicalDpiX());
+                      screen_dpi(graph_area(windows, graph)));
   windows.draw_again_on(graph, picture);
   return picture.save(toolkit::to_qstring(path));
+}
+
+// White paper takes the colours of a colour print, black where the screen draws white.
+bool write_graph_page(SimulationWindows& windows, CursorGraph graph, const std::string& path,
+                      PageSize size) {
+  PictureFile page(QSizeF(size.width_mm, size.height_mm), screen_dpi(graph_area(windows, graph)));
+  PaperSurface paper(page, true, paper_of(graph));
+  windows.draw_again_on(graph, paper);
+  return page.save(toolkit::to_qstring(path));
 }
 
 std::string export_samples_file(SimulationWindows& windows, const std::string& path) {

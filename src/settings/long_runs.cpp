@@ -1,5 +1,7 @@
 #include "settings/long_runs.h"
 
+#include <QApplication>
+
 namespace tarvik {
 namespace {
 
@@ -19,10 +21,26 @@ LongRuns::LongRuns(bool on_screen) : on_screen_(on_screen), gate_([this] { cance
 
 void LongRuns::show_progress_in(RunProgressPanel* panel) {
   panel_ = panel;
-  gate_.let_through(panel != nullptr ? panel->cancel_button() : nullptr);
-  if (panel != nullptr) {
-    QObject::connect(panel->cancel_button(), &QPushButton::clicked, panel, [this] { cancel(); });
+  if (panel != nullptr) cancel_with(*panel);
+}
+
+void LongRuns::cancel_with(RunProgressPanel& panel) {
+  gate_.let_through(panel.cancel_button());
+  QObject::connect(panel.cancel_button(), &QPushButton::clicked, &panel, [this] { cancel(); });
+}
+
+RunProgressPanel* LongRuns::panel_in_window_being_used() {
+  QWidget* window = QApplication::activeWindow();
+  if (window == nullptr || (panel_ && panel_->window() == window)) return nullptr;
+  // A window's panel goes with the window.
+  std::erase_if(panels_over_windows_, [](const auto& panel) { return panel.isNull(); });
+  for (const QPointer<RunProgressPanel>& panel : panels_over_windows_) {
+    if (panel->parentWidget() == window) return panel;
   }
+  RunProgressPanel* panel = RunProgressPanel::over(window);
+  cancel_with(*panel);
+  panels_over_windows_.emplace_back(panel);
+  return panel;
 }
 
 void LongRuns::cancel() {
@@ -37,7 +55,9 @@ LongRun::LongRun(LongRuns& runs, RunSink* observer)
 
 LongRun::~LongRun() {
   runs_.run_ = outer_;
-  if (progress_shown_ && runs_.panel_) runs_.panel_->remove_progress();
+  if (!progress_shown_) return;
+  if (runs_.panel_) runs_.panel_->remove_progress();
+  if (used_window_panel_) used_window_panel_->remove_progress();
 }
 
 void LongRun::on_sample(const RunSample& sample) {
@@ -51,9 +71,10 @@ void LongRun::on_samples(std::span<const RunSample> samples) {
 bool LongRun::go_on(const RunProgress& progress) {
   if (runs_.closing_ > 0) return false;
   if (!time_to_take_events()) return true;
-  if (runs_.panel_) {
-    runs_.panel_->show_progress(percent_of(progress));
-    progress_shown_ = true;
+  if (!progress_shown_) used_window_panel_ = runs_.panel_in_window_being_used();
+  progress_shown_ = true;
+  for (RunProgressPanel* panel : {runs_.panel_.data(), used_window_panel_.data()}) {
+    if (panel != nullptr) panel->show_progress(percent_of(progress));
   }
   runs_.gate_.take_events();
   return !cancelled_;

@@ -1,14 +1,16 @@
 #pragma once
 // Runs that take long. A run stays on the user-interface thread; once it has taken about half
-// a second it shows how far it has come in the designer window's status bar and, at a
-// bounded rate, takes the window system's events through a RunEventGate, so that Esc or the
-// Cancel button can end it. A cancelled run ends as a stopped run, "cancelled by the user",
-// with the results of its last finished step. Without windows on screen (the command line)
-// a run never takes events, shows nothing and is never cancelled by the user.
+// a second it shows how far it has come in the designer window's status bar and in the window
+// being used, if another, with a Cancel button in each, and, at a bounded rate, takes the window
+// system's events through a RunEventGate, so that Esc or the Cancel button can end it. A cancelled
+// run ends as a stopped run, "cancelled by the user", with the results of its last finished step.
+// Without windows on screen (the command line) a run never takes events, shows nothing and is never
+// cancelled by the user.
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <chrono>
+#include <vector>
 
 #include "settings/run_event_gate.h"
 #include "settings/run_progress_panel.h"
@@ -32,6 +34,9 @@ class LongRuns {
 
   // Where long runs show their progress; its Cancel button cancels them.
   void show_progress_in(RunProgressPanel* panel);
+  // The panel laid over the active window, made on first use; none when the designer's
+  // panel is that window's, or no window is active.
+  RunProgressPanel* panel_in_window_being_used();
   // Tests make a run long sooner.
   void set_pacing(LongRunPacing pacing) { pacing_ = pacing; }
 
@@ -56,9 +61,12 @@ class LongRuns {
  private:
   friend class LongRun;
 
+  void cancel_with(RunProgressPanel& panel);
+
   bool on_screen_;
   LongRunPacing pacing_;
   QPointer<RunProgressPanel> panel_;
+  std::vector<QPointer<RunProgressPanel>> panels_over_windows_;
   RunEventGate gate_;
   LongRun* run_ = nullptr;
   int closing_ = 0;
@@ -90,6 +98,9 @@ class LongRun final : public RunSink {
   long long blocks_ = 0;
   qint64 events_taken_at_ = -1;  // ms into the run; -1: not yet
   bool progress_shown_ = false;
+  // Looked for once, when the run has become long: events do not change the active window
+  // during the run.
+  QPointer<RunProgressPanel> used_window_panel_;
   bool cancelled_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QInputEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "toolkit/window.h"
 
@@ -58,10 +59,12 @@ void RunEventGate::take_events() {
 }
 
 bool RunEventGate::meant_for_cancel_button(QObject* receiver) const {
-  const QWidget* button = cancel_button_;
-  if (button == nullptr || !receiver->isWidgetType()) return false;
+  if (!receiver->isWidgetType()) return false;
   const auto* widget = static_cast<const QWidget*>(receiver);
-  return widget == button || button->isAncestorOf(widget);
+  return std::any_of(
+      cancel_buttons_.begin(), cancel_buttons_.end(), [widget](const QPointer<QWidget>& button) {
+        return button != nullptr && (widget == button || button->isAncestorOf(widget));
+      });
 }
 
 bool RunEventGate::eventFilter(QObject* receiver, QEvent* event) {

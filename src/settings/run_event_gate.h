@@ -3,7 +3,7 @@
 //
 // The run takes events only so that the user can cancel it, and everything it delivers is
 // handled inside the run. So, while it is installed (around the run's event pump alone):
-// - Esc cancels the run, and so does the Cancel button, whose input alone goes through;
+// - Esc cancels the run, and so do the Cancel buttons, whose input alone goes through;
 // - every other input (keys, mouse, wheel, shortcuts, drops) is discarded: an edit, a click
 //   or a menu command would start another redraw inside this one, and a keystroke kept for
 //   later would start a run of its own the user did not wait for;
@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace tarvik {
 
@@ -30,8 +31,8 @@ class RunEventGate final : public QObject {
  public:
   explicit RunEventGate(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
 
-  // The Cancel button, whose input goes through.
-  void let_through(QWidget* cancel_button) { cancel_button_ = cancel_button; }
+  // One more Cancel button, whose input goes through.
+  void let_through(QWidget* cancel_button) { cancel_buttons_.emplace_back(cancel_button); }
 
   // Runs the events now pending through the gate.
   void take_events();
@@ -43,7 +44,7 @@ class RunEventGate final : public QObject {
   bool meant_for_cancel_button(QObject* receiver) const;
 
   std::function<void()> cancel_;
-  QPointer<QWidget> cancel_button_;
+  std::vector<QPointer<QWidget>> cancel_buttons_;  // those gone are null
 };
 
 }  // namespace tarvik

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kCancelCaption = "Cancel";
 constexpr const char* kCancelTip = "Ends the run in progress (Esc)";
+// Pixels between a panel laid over a window and the window's edges.
+constexpr int kOverWindowMargin = 8;
 
 }  // namespace
 
@@ -26,8 +28,24 @@ RunProgressPanel::RunProgressPanel(QWidget* parent)
   hide();
 }
 
+RunProgressPanel* RunProgressPanel::over(QWidget* window) {
+  auto* panel = new RunProgressPanel(window);
+  panel->over_window_ = true;
+  // Laid over controls, it hides what lies below it.
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+// A panel over a window is placed anew each time: the window may have been resized.
 void RunProgressPanel::show_progress(int percent) {
   bar_->setValue(percent);
+  if (over_window_) {
+    adjustSize();
+    const QWidget* window = parentWidget();
+    move(window->width() - width() - kOverWindowMargin,
+         window->height() - height() - kOverWindowMargin);
+    raise();
+  }
   show();
 }
 

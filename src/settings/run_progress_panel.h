@@ -1,6 +1,7 @@
 #pragma once
 // How far a long run has come, with the Cancel button beside it: hosted by the designer
-// window's status bar and hidden while no run takes long.
+// window's status bar, or laid over the bottom right corner of another window, and hidden
+// while no run takes long.
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,7 +11,10 @@ namespace tarvik {
 
 class RunProgressPanel final : public QWidget {
  public:
+  // In the status bar that `parent` is, or that a layout puts it in.
   explicit RunProgressPanel(QWidget* parent);
+  // Laid over `window`, above its controls.
+  static RunProgressPanel* over(QWidget* window);
 
   // Shows the panel with `percent` (0 to 100) of the run's steps done.
   void show_progress(int percent);
@@ -22,6 +26,7 @@ class RunProgressPanel final : public QWidget {
  private:
   QProgressBar* bar_;
   QPushButton* cancel_;
+  bool over_window_ = false;
 };
 
 }  // namespace tarvik

@@ -92,12 +92,16 @@ void SimulationWindows::adopt(DesignSession session) {
 }
 
 // The session's own order of creation is the windows' too. Showing a form writes widgets
-// only, so nothing here calls back into the session.
+// only, so nothing here calls back into the session. A graph window made or discarded takes
+// its picture with it.
 void SimulationWindows::mirror() {
   const std::vector<DesignWindow> existing = session_.windows();
   for (const DesignWindow kind : existing) {
     SessionWindowSlot& windows = slot(kind);
-    if (windows.make && !windows.existing()) windows.make();
+    if (windows.make && !windows.existing()) {
+      windows.make();
+      if (is_graph(kind)) screen_.drawn_over();
+    }
   }
   for (const DesignWindow kind : kAllWindows) {
     SessionWindowSlot& windows = slot(kind);
@@ -108,6 +112,7 @@ void SimulationWindows::mirror() {
       window->show_form(session_);
     } else {
       windows.discard();
+      if (is_graph(kind)) screen_.drawn_over();
     }
   }
 }
@@ -196,6 +201,11 @@ void SimulationWindows::redraw_finished(const Store& store, const RunSetup& setu
   long_runs_under_way_.pop_back();
   // A redraw around this one goes on with its own long run; none leaves no observer behind.
   screen_.set_observer(long_runs_under_way_.empty() ? nullptr : long_runs_under_way_.back().get());
+}
+
+bool SimulationWindows::shows_redraw(const Store& store, const RunSetup& setup) {
+  mirror();
+  return screen_.shows_redraw(store, setup);
 }
 
 bool SimulationWindows::print_started(PrintedGraph graph, bool colour) {

@@ -109,6 +109,9 @@ class SimulationWindows final : public SessionView {
   // they are (an exported picture, exported samples).
   void draw_again_on(CursorGraph graph, DrawingSurface& target, RunSink* samples = nullptr);
 
+  // Something was drawn over the graphs on the screen (a readout): the next redraw runs.
+  void graphs_drawn_over() { screen_.drawn_over(); }
+
   // The runs that take long: their progress, their cancel and what they let happen meanwhile.
   LongRuns& long_runs() { return long_runs_; }
   // Receives every sample of every run, as the traces do.
@@ -120,6 +123,7 @@ class SimulationWindows final : public SessionView {
   RunSink& redraw_started(const Store& store, const RunSetup& setup) override;
   void redraw_finished(const Store& store, const RunSetup& setup,
                        const RedrawRecord& record) override;
+  bool shows_redraw(const Store& store, const RunSetup& setup) override;
   bool print_started(PrintedGraph graph, bool colour) override;
   bool print_finished() override;
   void design_edited() override;

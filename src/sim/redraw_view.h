@@ -26,6 +26,12 @@ class RedrawView {
   // The run is over and its outcome is in `store`: `record` holds what the texts say.
   virtual void redraw_finished(const Store& store, const RunSetup& setup,
                                const RedrawRecord& record) = 0;
+  // A redraw would start from `setup`, `store` as it reads it, and its run is known already:
+  // the last one started from the same set-up. True when what this view shows is that very
+  // redraw still, so that both the run and its drawing are left out; neither redraw_started
+  // nor redraw_finished follows then. A view that cannot tell, or that wants every sample
+  // of every redraw, says false.
+  virtual bool shows_redraw(const Store&, const RunSetup&) { return false; }
 
   // A print of `graph` is about to run; false when there is no page to print on (nothing
   // runs then). A redraw_started and a redraw_finished follow, then print_finished, which

@@ -89,6 +89,7 @@ struct RunSetup {
   double fzi_factor = 0;
   double norm_constant = 0;
 
+  // Equal set-ups give equal runs: the run reads nothing else.
   bool operator==(const RunSetup&) const = default;
 };
 

@@ -33,6 +33,10 @@ const char* reason_of(LoopEnd end) {
 
 }  // namespace
 
+bool cancelled_by_sink(const RunSummary& summary) {
+  return summary.stop_reason == kCancelled;
+}
+
 RunResult simulate(const RunSetup& setup, RunSink& sink) {
   const ParsedInputs& inputs = setup.inputs;
   const bool print_run = inputs.variant != RunVariant::screen;

@@ -82,6 +82,9 @@ struct RunResult {
   RunOutcome outcome;
 };
 
+// Whether the sink ended the run before its last step.
+bool cancelled_by_sink(const RunSummary& summary);
+
 RunResult simulate(const RunSetup& setup, RunSink& sink);
 
 // Parses the inputs, runs, and leaves the outcome in the store.

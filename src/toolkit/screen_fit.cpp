@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <cmath>
 
 #include "core/screen_placement.h"
 #include "toolkit/twips.h"
@@ -22,7 +23,15 @@ QMargins frame_margins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
-QMargins expected_frame(const QWidget& window, const std::vector<const QWidget*>& others) {
+// At a scale such as 150 % the window system's frame, in whole screen pixels, reaches Qt
+// rounded to whole window pixels, up to one short on each side: one more keeps the frame in.
+QMargins rounded_up(QMargins frame, const QWidget& window) {
+  const double ratio = window.devicePixelRatioF();
+  if (ratio == std::floor(ratio)) return frame;
+  return frame + QMargins(1, 1, 1, 1);
+}
+
+QMargins frame_as_seen(const QWidget& window, const std::vector<const QWidget*>& others) {
   if (window.isVisible()) return frame_margins(window);
   for (const QWidget* other : others) {
     if (other->isVisible()) return frame_margins(*other);
@@ -41,7 +50,7 @@ const QScreen* screen_of(const QRect& frame, const std::vector<const QWidget*>& 
 }  // namespace
 
 void fit_on_screen(QWidget& window, const std::vector<const QWidget*>& keep_clear) {
-  const QMargins frame = expected_frame(window, keep_clear);
+  const QMargins frame = rounded_up(frame_as_seen(window, keep_clear), window);
   // A window's position is that of its frame, also before the frame is known.
   const QRect outer(window.pos(), window.size().grownBy(frame));
   const QScreen* screen = screen_of(outer, keep_clear);

@@ -25,6 +25,12 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+struct PageSize {
+  double width_mm = 0;
+  double height_mm = 0;
+  bool operator==(const PageSize&) const = default;
+};
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -35,6 +41,8 @@ class UserDialogs {
   virtual UnsavedAnswer ask_unsaved(std::string_view question) = 0;
   // Width and height within 1 and `largest`, starting from `suggested`; none when cancelled.
   virtual std::optional<PixelSize> picture_size(PixelSize suggested, int largest) = 0;
+  // A page's width and height in millimetres, within 1 and `largest_mm`, likewise.
+  virtual std::optional<PageSize> page_size(PageSize suggested, double largest_mm) = 0;
   virtual void tell(std::string_view message) = 0;
   // Yes or No, with No the default answer.
   virtual bool confirm(std::string_view question) = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -174,6 +175,35 @@ TEST(LongRun, ARedrawAskedForDuringItIsDoneAfterIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(p.redraws(), before + 2);
   EXPECT_EQ(p.last_redraw().summary.steps, kShortSteps);
+}
+
+RunProgressPanel* panel_over(QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (auto* panel = dynamic_cast<RunProgressPanel*>(child)) return panel;
+  }
+  return nullptr;
+}
+
+// The window being used shows the progress and a Cancel button as well, laid over it.
+TEST(LongRun, TheWindowBeingUsedShowsItsProgressAndCancelsIt) {
+  OnScreen p;
+  p.main().Option1.widget()->click();  // the simulation window shown and active
+  p.settle();
+  ASSERT_EQ(QApplication::activeWindow(), &p.grafici());
+  bool both_shown = false;
+  p.run_timescale(kLongTimescale, [&] {
+    RunProgressPanel* over = panel_over(p.grafici());
+    ASSERT_NE(over, nullptr);
+    both_shown = over->isVisible() && !p.panel().isHidden();
+    QTest::mouseClick(over->cancel_button(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(both_shown);
+  EXPECT_EQ(p.last_redraw().summary.stop_reason, "cancelled by the user");
+  const RunProgressPanel* over = panel_over(p.grafici());
+  ASSERT_NE(over, nullptr);
+  EXPECT_TRUE(over->isHidden());
+  EXPECT_TRUE(QRect(QPoint(), p.grafici().size()).contains(over->geometry()));
+  EXPECT_EQ(panel_over(p.main()), nullptr);
 }
 
 TEST(LongRun, WithoutWindowsOnScreenTakesNoEventsAndShowsNothing) {

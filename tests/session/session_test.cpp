@@ -246,6 +246,94 @@ TEST(Session, ACopyHasNoView) {
   EXPECT_EQ(copy.redraws(), session.redraws() + 1);
 }
 
+// Lets a redraw leave out its run where its graphs still show it.
+class ReusingView : public RecordingView {
+ public:
+  bool shows_redraw(const Store& store, const RunSetup& setup) override {
+    return screen.shows_redraw(store, setup);
+  }
+};
+
+bool same_graphs(const RecordingView& a, const RecordingView& b) {
+  const auto same = [](const RecordingSurface& x, const RecordingSurface& y) {
+    return x.lines() == y.lines() && x.circles() == y.circles() && x.texts() == y.texts();
+  };
+  return same(a.circuit, b.circuit) && same(a.projectile, b.projectile);
+}
+
+struct ReuseStep {
+  const char* name;
+  void (*act)(DesignSession&, RecordingView&);
+  bool runs;  // the reusing session runs the engine for it
+};
+
+// Two sessions take the same steps, one with a view that lets a redraw reuse the run before
+// it: after each step both are alike (store, counts, texts and the graphs drawn), and the
+// reusing one runs the engine only where the set-up or what the graphs were drawn from
+// changed.
+TEST(Session, ARedrawFromTheLastRunsSetUpReusesThatRun) {
+  const ReuseStep steps[] = {
+      {"first activation after an edit", [](DesignSession& s, RecordingView&) { s.draw_graph(); },
+       true},
+      {"the same again", [](DesignSession& s, RecordingView&) { s.draw_graph(); }, false},
+      {"another window activated",
+       [](DesignSession& s, RecordingView&) { s.activate(DesignWindow::projectile); }, false},
+      {"the simulation window again",
+       [](DesignSession& s, RecordingView&) { s.activate(DesignWindow::simulation); }, false},
+      {"a new timescale",
+       [](DesignSession& s, RecordingView&) {
+         s.edit(DesignWindow::simulation, simulation_field::kTimescale, "4000");
+       },
+       true},
+      {"a larger picture",
+       [](DesignSession& s, RecordingView& v) {
+         v.circuit.resize(8000, 6015);
+         s.resized(DesignWindow::simulation);
+       },
+       true},
+      {"unchanged after it", [](DesignSession& s, RecordingView&) { s.draw_graph(); }, false},
+      {"a print between",
+       [](DesignSession& s, RecordingView&) {
+         s.print_graph(PrintedGraph::circuit, true);
+         s.draw_graph();
+       },
+       true},
+      {"a scale from another peak current",
+       [](DesignSession& s, RecordingView&) {
+         s.store().PeakCurrent *= 2;
+         s.draw_graph();
+       },
+       true},
+  };
+  RecordingView plain;
+  ReusingView reusing;
+  DesignSession each_time;
+  DesignSession reuses;
+  each_time.set_view(&plain);
+  reuses.set_view(&reusing);
+  const Design design = design_of({{"projectile", "on"}, {"topology", "3"}, {"turns", "280"}});
+  for (DesignSession* session : {&each_time, &reuses}) {
+    session->start();
+    apply_design(*session, design);
+  }
+  for (const ReuseStep& step : steps) {
+    const int runs_before = reusing.redraws_seen;
+    step.act(each_time, plain);
+    step.act(reuses, reusing);
+    EXPECT_EQ(reusing.redraws_seen > runs_before, step.runs) << step.name;
+    EXPECT_TRUE(same_store(each_time.store(), reuses.store())) << step.name;
+    EXPECT_EQ(each_time.redraws(), reuses.redraws()) << step.name;
+    EXPECT_EQ(each_time.last_redraw().summary, reuses.last_redraw().summary) << step.name;
+    EXPECT_EQ(texts_of(each_time.last_redraw().texts.circuit),
+              texts_of(reuses.last_redraw().texts.circuit))
+        << step.name;
+    EXPECT_EQ(texts_of(each_time.last_redraw().texts.projectile),
+              texts_of(reuses.last_redraw().texts.projectile))
+        << step.name;
+    EXPECT_TRUE(same_graphs(plain, reusing)) << step.name;
+  }
+}
+
 // What is known of a redraw's length before it runs is the length it runs, a time step that
 // reads 0 replaced as the window replaces it.
 TEST(RedrawSteps, AreTheStepsTheRedrawRuns) {

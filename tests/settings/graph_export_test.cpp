@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -109,14 +110,8 @@ TEST_P(ExportedPicture, HasTheFormatOfItsEndingAndTheSizeAsked) {
       EXPECT_FALSE(bytes.contains("<image"));
       break;
     }
-    case PictureFormat::pdf: {
-      ASSERT_TRUE(bytes.startsWith("%PDF"));
-      const double points_per_pixel = 72.0 / shown.logicalDpiX();
-      const QSizeF page = pdf_page(bytes);
-      EXPECT_NEAR(page.width(), size.width * points_per_pixel, 0.5);
-      EXPECT_NEAR(page.height(), size.height * points_per_pixel, 0.5);
-      break;
-    }
+    case PictureFormat::pdf:
+      FAIL() << "a page is asked for in millimetres";
   }
 }
 
@@ -131,9 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
         PictureRow{"CircuitSvg", CursorGraph::circuit, "g.svg", std::nullopt, PictureFormat::svg},
         PictureRow{"TypedSizeSvg", CursorGraph::projectile, "g.Svg", PixelSize{320, 200},
                    PictureFormat::svg},
-        PictureRow{"CircuitPdf", CursorGraph::circuit, "g.pdf", std::nullopt, PictureFormat::pdf},
-        PictureRow{"TypedSizePdf", CursorGraph::projectile, "g.pdf", PixelSize{1200, 800},
-                   PictureFormat::pdf},
         PictureRow{"OtherEnding", CursorGraph::circuit, "g.jpg", std::nullopt, std::nullopt},
         PictureRow{"NoEnding", CursorGraph::projectile, "graph", std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<PictureRow>& row) { return std::string(row.param.name); });
@@ -155,6 +147,91 @@ TEST_F(GraphExport, APictureShowsTheLastRedrawAndChangesNothing) {
   EXPECT_EQ(store_differences(store_, before), std::vector<std::string>{});
   EXPECT_EQ(redraws(), redraws_before);
   EXPECT_EQ(grafici().Picture1->picture(), shown);
+}
+
+// The content streams of a PDF, inflated.
+QByteArray pdf_content(const QByteArray& pdf) {
+  QByteArray content;
+  static const QRegularExpression stream(R"(stream\r?\n)");
+  qsizetype from = 0;
+  for (QRegularExpressionMatch found = stream.match(QString::fromLatin1(pdf), from);
+       found.hasMatch(); found = stream.match(QString::fromLatin1(pdf), from)) {
+    const qsizetype start = found.capturedEnd();
+    const qsizetype end = pdf.indexOf("endstream", start);
+    if (end < 0) break;
+    // qUncompress reads the inflated size first, a hint that it grows beyond.
+    QByteArray deflated = QByteArray("\x00\x01\x00\x00", 4) + pdf.mid(start, end - start);
+    content += qUncompress(deflated);
+    from = end;
+  }
+  return content;
+}
+
+struct PageRow {
+  const char* name;
+  CursorGraph graph;
+  std::optional<PageSize> typed;  // none: the size on screen
+};
+
+class ExportedPage : public GraphExport, public ::testing::WithParamInterface<PageRow> {};
+
+TEST_P(ExportedPage, IsAWhiteVectorPageOfTheMillimetresAsked) {
+  const PageRow& row = GetParam();
+  const std::string path = file("g.pdf");
+  dialogs_.files.push_back(path);
+  dialogs_.page_answer = row.typed;
+  item(row.graph, &GraphFileItems::export_graph)->trigger();
+  const DrawingArea& shown = area(row.graph);
+  const double mm_per_pixel = 25.4 / shown.logicalDpiX();
+  const PageSize on_screen{shown.width() * mm_per_pixel, shown.height() * mm_per_pixel};
+  ASSERT_EQ(dialogs_.suggested_pages.size(), 1u);
+  EXPECT_NEAR(dialogs_.suggested_pages.front().width_mm, on_screen.width_mm, 1e-9);
+  EXPECT_NEAR(dialogs_.suggested_pages.front().height_mm, on_screen.height_mm, 1e-9);
+  EXPECT_TRUE(dialogs_.suggested_sizes.empty());
+  EXPECT_EQ(dialogs_.largest_page_mm, PictureFile::kLargestPageMm);
+  const PageSize size = row.typed.value_or(on_screen);
+  const QByteArray bytes = contents(path);
+  ASSERT_TRUE(bytes.startsWith("%PDF"));
+  const QSizeF page = pdf_page(bytes);
+  // The page is written in whole points.
+  EXPECT_NEAR(page.width(), size.width_mm * 72 / 25.4, 0.501);
+  EXPECT_NEAR(page.height(), size.height_mm * 72 / 25.4, 0.501);
+  EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+  const QByteArray content = pdf_content(bytes);
+  // Painted white, then lines drawn on it in black, as paper shows them.
+  const qsizetype white = content.indexOf("1 1 1 scn");
+  ASSERT_GE(white, 0);
+  EXPECT_GT(content.indexOf(" re\nf\n", white), white);
+  EXPECT_GT(content.indexOf("0 0 0 SCN", white), white);
+  EXPECT_TRUE(content.contains(" m\n") && content.contains(" l\n") && content.contains("\nS\n"));
+  EXPECT_TRUE(content.contains("Tj") || content.contains("TJ"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ExportedPage,
+    ::testing::Values(PageRow{"Circuit", CursorGraph::circuit, std::nullopt},
+                      PageRow{"Projectile", CursorGraph::projectile, std::nullopt},
+                      PageRow{"TypedSize", CursorGraph::circuit, PageSize{297, 210}}),
+    [](const ::testing::TestParamInfo<PageRow>& row) { return std::string(row.param.name); });
+
+// At 150 % the screen has one and a half pixels for each of the window's, and so has the
+// picture; ctest runs this once more with QT_SCALE_FACTOR=1.5.
+TEST_F(GraphExport, APngHasTheScreensPixels) {
+  const std::string path = file("screen.png");
+  dialogs_.files.push_back(path);
+  grafici().exports.export_graph->trigger();
+  const DrawingArea& shown = area(CursorGraph::circuit);
+  const double ratio = shown.devicePixelRatioF();
+  if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty()) {
+    EXPECT_EQ(ratio, scale.toDouble());
+  }
+  const QSize pixels(static_cast<int>(std::lround(shown.width() * ratio)),
+                     static_cast<int>(std::lround(shown.height() * ratio)));
+  EXPECT_EQ(dialogs_.suggested_sizes, (std::vector<PixelSize>{{pixels.width(), pixels.height()}}));
+  const QImage picture(QString::fromStdString(path));
+  EXPECT_EQ(picture.size(), pixels);
+  // The picture covers the graph's size on screen in inches, at the screen's resolution.
+  EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, shown.logicalDpiX() * ratio, 0.5);
 }
 
 TEST_F(GraphExport, AFileThatCannotBeWrittenIsSaid) {

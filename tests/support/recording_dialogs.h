@@ -28,6 +28,12 @@ class RecordingDialogs final : public UserDialogs {
     if (!give_size) return std::nullopt;
     return size_answer.value_or(suggested);
   }
+  std::optional<PageSize> page_size(PageSize suggested, double largest_mm) override {
+    suggested_pages.push_back(suggested);
+    largest_page_mm = largest_mm;
+    if (!give_size) return std::nullopt;
+    return page_answer.value_or(suggested);
+  }
   void tell(std::string_view message) override { messages.emplace_back(message); }
   bool confirm(std::string_view question) override {
     confirm_questions.emplace_back(question);
@@ -39,6 +45,7 @@ class RecordingDialogs final : public UserDialogs {
   UnsavedAnswer unsaved_answer = UnsavedAnswer::cancel;
   bool give_size = true;
   std::optional<PixelSize> size_answer;  // none: the suggested size
+  std::optional<PageSize> page_answer;   // none: the suggested size
 
   std::vector<FileQuestion> file_questions;
   std::vector<std::string> unsaved_questions;
@@ -46,6 +53,8 @@ class RecordingDialogs final : public UserDialogs {
   std::vector<std::string> confirm_questions;
   std::vector<PixelSize> suggested_sizes;
   int largest_size = 0;
+  std::vector<PageSize> suggested_pages;
+  double largest_page_mm = 0;
   std::vector<std::string> messages;
 
  private:

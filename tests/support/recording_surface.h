@@ -22,12 +22,14 @@ struct RecordedLine {
   Colour colour;
   std::size_t order;  // position among all elements drawn since the last clear
   LineStyle style;
+  bool operator==(const RecordedLine&) const = default;
 };
 
 struct RecordedCircle {
   float cx, cy, radius;
   Colour colour;
   std::size_t order;
+  bool operator==(const RecordedCircle&) const = default;
 };
 
 struct RecordedText {
@@ -37,6 +39,7 @@ struct RecordedText {
   std::size_t order;
   float font_size;      // points
   float width, height;  // twips, at that size
+  bool operator==(const RecordedText&) const = default;
 };
 
 template <class Surface>

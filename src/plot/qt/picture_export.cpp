@@ -36,20 +36,26 @@ QSize within_limits(QSize pixels) {
   return {side(pixels.width()), side(pixels.height())};
 }
 
-std::unique_ptr<QPaintDevice> vector_device(PictureFormat format, QSize pixels, double dpi,
-                                            QBuffer& buffer) {
-  if (format == PictureFormat::svg) {
-    auto svg = std::make_unique<QSvgGenerator>();
-    svg->setOutputDevice(&buffer);
-    svg->setSize(pixels);
-    svg->setViewBox(QRect(QPoint(0, 0), pixels));
-    svg->setResolution(static_cast<int>(std::lround(dpi)));
-    return svg;
-  }
+QSizeF page_within_limits(QSizeF millimetres) {
+  const auto side = [](double mm) { return std::clamp(mm, 1.0, PictureFile::kLargestPageMm); };
+  return {side(millimetres.width()), side(millimetres.height())};
+}
+
+std::unique_ptr<QPaintDevice> svg_device(QSize pixels, double dpi, QBuffer& buffer) {
+  auto svg = std::make_unique<QSvgGenerator>();
+  svg->setOutputDevice(&buffer);
+  svg->setSize(pixels);
+  svg->setViewBox(QRect(QPoint(0, 0), pixels));
+  svg->setResolution(static_cast<int>(std::lround(dpi)));
+  return svg;
+}
+
+// The exact size asked: a near standard size would otherwise take its place.
+std::unique_ptr<QPaintDevice> pdf_device(QSizeF millimetres, double dpi, QBuffer& buffer) {
   auto pdf = std::make_unique<QPdfWriter>(&buffer);
   pdf->setResolution(static_cast<int>(std::lround(dpi)));
   pdf->setPageLayout(
-      QPageLayout(QPageSize(QSizeF(pixels.width() / dpi, pixels.height() / dpi), QPageSize::Inch),
+      QPageLayout(QPageSize(millimetres, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF()));
   return pdf;
 }
@@ -94,9 +100,19 @@ PictureFile::PictureFile(PictureFormat format, QSize pixels, double dpi)
     image_.setDotsPerMeterY(dots_per_metre);
     canvas_.set_device(&image_);
   } else {
-    vectors_ = vector_device(format, size_, dpi, buffer_);
+    vectors_ = svg_device(size_, dpi, buffer_);
     canvas_.set_device(vectors_.get());
   }
+}
+
+PictureFile::PictureFile(QSizeF millimetres, double dpi)
+    : CanvasSurface(Qt::white, kVectorPenWidth),
+      format_(PictureFormat::pdf),
+      dpi_(dpi),
+      buffer_(&document_) {
+  buffer_.open(QIODevice::WriteOnly);
+  vectors_ = pdf_device(page_within_limits(millimetres), dpi, buffer_);
+  canvas_.set_device(vectors_.get());
 }
 
 PictureFile::~PictureFile() {

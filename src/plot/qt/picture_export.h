@@ -6,9 +6,11 @@
 // False when the ending is neither or the file cannot be written.
 //
 // PictureFile is a drawing surface that a graph is drawn on anew, at any size: PNG as pixels,
-// SVG and PDF as vectors (lines, circles and text), each at the resolution of the screen the
-// graph is shown on, so that text and lines keep the sizes they have there; a vector line is
-// one such pixel wide. save() encodes the picture and writes the file in one go.
+// SVG as vectors (lines, circles and text), both black as the screen is, and PDF as a white
+// vector page sized in millimetres, for paper colours. Each is drawn at the resolution of the
+// screen the graph is shown on, so that text and lines keep the sizes they have there; a
+// vector line is one such pixel wide. save() encodes the picture and writes the file in one
+// go.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -36,9 +38,14 @@ class PictureFile final : public CanvasSurface<DrawingSurface> {
  public:
   // The largest width or height, in pixels: beyond any screen, yet within memory.
   static constexpr int kLargestSide = 8192;
+  // The largest side of a PDF page, in millimetres: PDF's own limit is 200 inches.
+  static constexpr double kLargestPageMm = 5000;
 
-  // `pixels` is cut to 1 to kLargestSide on each side; `dpi`: the screen's pixels per inch.
+  // A PNG or SVG picture. `pixels` is cut to 1 to kLargestSide on each side; `dpi`: the
+  // screen's pixels per inch.
   PictureFile(PictureFormat format, QSize pixels, double dpi);
+  // A PDF page, each side cut to 1 to kLargestPageMm.
+  PictureFile(QSizeF millimetres, double dpi);
   ~PictureFile() override;
   PictureFile(const PictureFile&) = delete;
   PictureFile& operator=(const PictureFile&) = delete;
