@@ -27,7 +27,8 @@ endif()
 
 file(GLOB guide_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/docs/guide/*.md ${PROJECT_SOURCE_DIR}/docs/guide/*.css
-  ${PROJECT_SOURCE_DIR}/docs/guide/images/* ${PROJECT_SOURCE_DIR}/docs/guide/circuits/*
+  ${PROJECT_SOURCE_DIR}/docs/guide/images/* ${PROJECT_SOURCE_DIR}/docs/guide/images/150/*
+  ${PROJECT_SOURCE_DIR}/docs/guide/circuits/*
   ${PROJECT_SOURCE_DIR}/docs/design-files.md)
 add_custom_command(OUTPUT ${guide_output}/index.html
   COMMAND ${TARVIK_GUIDE_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/build-guide ${guide_output}
