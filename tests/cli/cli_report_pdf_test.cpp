@@ -5,21 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_fixture.h"
+#include "pdf_pages.h"
 
 namespace tarvik::cli {
 namespace {
-
-int page_count(const std::string& pdf) {
-  static const std::regex page("/Type /Page[^s]");
-  return static_cast<int>(
-      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 bool has_pdftotext() {
   return std::system("command -v pdftotext > /dev/null 2>&1") == 0;
@@ -60,7 +54,7 @@ TEST(CliReportPdf, IsAnA4DocumentOfTwoPages) {
   ASSERT_EQ(run(args).status, 0);
   const std::string bytes = file_contents(pdf);
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
-  EXPECT_EQ(page_count(bytes), 2);
+  EXPECT_EQ(testing::pdf_page_count(bytes), 2);
   EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos);
 }
 

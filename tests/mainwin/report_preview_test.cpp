@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <regex>
 #include <string>
 
 #include "mainwin/frm_main_layout.h"
+#include "pdf_pages.h"
 #include "plot/qt/report_document.h"
 #include "program.h"
 
@@ -19,10 +19,7 @@ namespace {
 int pdf_pages(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return -1;
-  const std::string pdf = file.readAll().toStdString();
-  static const std::regex page("/Type /Page[^s]");
-  return static_cast<int>(
-      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+  return pdf_page_count(file.readAll().toStdString());
 }
 
 TEST(ReportPreview, ItsMenuItemFollowsThePrintItem) {
