@@ -41,9 +41,10 @@ std::string sweep_json(const SweepTable& table) {
   json.begin_array();
   for (std::size_t row = 0; row < table.points.size(); ++row) {
     json.begin_object();
+    const Design point = table.points.point(row);
     for (const std::string& key : table.keys) {
       json.key(key);
-      json.value(leading_number(*table.points[row].value(key)));
+      json.value(leading_number(*point.value(key)));
     }
     write_quantities(json, table.quantities, table.values[row]);
     json.end_object();
@@ -53,12 +54,19 @@ std::string sweep_json(const SweepTable& table) {
   return json.text() + "\n";
 }
 
+// The tables' lines about the cache, as the base design's are written.
+void append_notices(std::vector<std::string>& lines, const std::vector<std::string>& notices) {
+  for (const std::string& notice : notices) {
+    lines.push_back(error_line(one_line(std::string(kFieldSolverOption) + notice)));
+  }
+}
+
 SweepOutput run_sweep(const SweepCommand& command) {
   const SweepOptions& sweep = command.sweep;
   SweepTable table;
   for (const SweepAxis& axis : sweep.axes) table.keys.push_back(axis.key);
   table.quantities = sweep.quantities;
-  table.points = sweep_points(sweep.axes);
+  table.points = SweepGrid(sweep.axes);
   const DesignSession base = sweep_base(command.base);
   const SessionPoints points(base, thread_count(sweep, table.points.size()));
   PointTableOptions options;
@@ -68,19 +76,18 @@ SweepOutput run_sweep(const SweepCommand& command) {
     }
     return true;
   };
-  PointTablesRun run = run_with_field_tables(points, table.points, options);
+  PointTablesRun run = run_with_field_tables(points, designs_of(table.points), options);
   if (!run.failure.empty()) throw UsageError(std::string(kFieldSolverOption) + run.failure);
   table.values = std::move(run.values);
   SweepOutput output;
   output.notice_lines = field_notice_lines(base);
-  for (const std::string& notice : run.notices) {
-    output.notice_lines.push_back(error_line(one_line(std::string(kFieldSolverOption) + notice)));
-  }
-  output.table_csv = sweep_csv(table);
+  append_notices(output.notice_lines, run.notices);
+  // The table is written once for where it goes: a huge sweep's text is its largest part.
+  if (sweep.sweep_out) output.table_csv = sweep_csv(table);
   if (command.base.json) {
     output.out = sweep_json(table);
   } else if (!sweep.sweep_out) {
-    output.out = output.table_csv;
+    output.out = sweep_csv(table);
   }
   return output;
 }
@@ -146,19 +153,32 @@ SweepOutput run_optimise(const SweepCommand& command) {
   const DesignSession base = sweep_base(command.base);
   const OptimiseProblem problem{*sweep.objective, sweep.vary, rated_limits(sweep.limits, base)};
   refuse_projectile_quantities(problem, base);
-  const SessionPoints points(base, thread_count(sweep, grid_points(problem.vary.size())));
-  const OptimiseResult best = optimise(
-      problem, [&points](const std::vector<Design>& designs) { return points.evaluate(designs); });
+  if (const std::optional<double> seconds = one_table_seconds(base); seconds && command.tell) {
+    command.tell(error_line(std::string(kFieldSolverOption) + table_per_coil_text(*seconds)));
+  }
+  // Told once above, the tables are computed without a line each.
+  TableEvaluations evaluations(
+      SessionPoints(base, thread_count(sweep, grid_points(problem.vary.size()))), {});
+  const OptimiseResult best = [&] {
+    try {
+      return optimise(problem, [&evaluations](const std::vector<Design>& designs) {
+        return evaluations(designs);
+      });
+    } catch (const FieldTableFailure& failure) {
+      throw UsageError(std::string(kFieldSolverOption) + failure.what());
+    }
+  }();
 
-  // The best design run once more on its own copy of the base, and its output written from
-  // there.
-  const DesignSession alone = points.run(best.point);
+  // The best design run once more on its own copy of the base, with its table, and its output
+  // written from there.
+  const DesignSession alone = evaluations.runs()->run(best.point);
   const Quantities quantities = session_quantities(alone);
   if (limit_violation(problem.limits, quantities) != 0) {
     throw UsageError("--limit: no design found keeps every limit");
   }
   SweepOutput output;
   output.notice_lines = field_notice_lines(base);
+  append_notices(output.notice_lines, evaluations.notices());
   output.out = optimise_output(alone, command, best, quantities);
   return output;
 }

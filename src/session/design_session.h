@@ -132,6 +132,8 @@ class DesignSession {
   std::string end_field_table_computation(const FieldTableState::Request& request,
                                           FieldOutcome outcome, bool cancelled);
   bool computing_field_table() const { return computing_field_table_; }
+  // What the table of the design as it stands takes, where the field solver is chosen.
+  std::optional<FieldTableState::Request> field_table_request() const;
   // A field table's failure, with its likely cause where the design shows one.
   std::string field_failure_text(std::string failure) const;
   // The table the last redraw wanted and did not have, with the field solver chosen: what a

@@ -152,6 +152,11 @@ std::string DesignSession::field_failure_text(std::string failure) const {
   return fall ? failure + "\n" + curve_fall_cause(*fall) : failure;
 }
 
+std::optional<FieldTableState::Request> DesignSession::field_table_request() const {
+  if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
+  return field_table_.request(store_, projectile_->analytic);
+}
+
 std::string DesignSession::compute_field_table() {
   if (!projectile_ || projectile_->selected != MagnetizationModel::field_solver) return {};
   const std::string failure = field_table_.compute(store_, projectile_window().analytic);

@@ -10,26 +10,14 @@ namespace {
 constexpr int kRounds = 3;
 constexpr const char* kDeclined = "The field tables were not computed.";
 
-struct WantedTable {
-  FieldTableState::Request request;
-  TablePlan plan;
-};
+using WantedTable = SessionPoints::WantedTable;
 
-TablePlan plan_of(const FieldTableState::Request& request) {
-  return plan_table(request.design, request.settings.grid, request.settings.mesh);
-}
-
-// The distinct tables the runs want.
-std::vector<WantedTable> wanted_tables(const std::vector<SessionPoints::PointRun>& runs) {
-  std::vector<WantedTable> wanted;
-  for (const SessionPoints::PointRun& run : runs) {
-    if (!run.missing_table) continue;
-    TablePlan plan = plan_of(*run.missing_table);
-    const bool known = std::any_of(wanted.begin(), wanted.end(),
-                                   [&](const WantedTable& table) { return table.plan == plan; });
-    if (!known) wanted.push_back({*run.missing_table, std::move(plan)});
-  }
-  return wanted;
+// "about 40 s", "about 2 min".
+std::string about_text(double seconds) {
+  const long whole = std::lround(std::ceil(seconds));
+  return "about " + (whole < 120
+                         ? std::to_string(whole) + " s"
+                         : std::to_string(std::lround(static_cast<double>(whole) / 60.0)) + " min");
 }
 
 std::size_t solves(const TablePlan& plan) {
@@ -60,12 +48,19 @@ std::string compute(std::vector<WantedTable>& tables, SessionPoints::HeldTables&
 }  // namespace
 
 std::string tables_to_compute_text(const TablesToCompute& tables) {
-  const long seconds = std::lround(std::ceil(tables.seconds));
   return std::to_string(tables.count) + (tables.count == 1 ? " field table" : " field tables") +
-         " to compute, about " +
-         (seconds < 120
-              ? std::to_string(seconds) + " s"
-              : std::to_string(std::lround(static_cast<double>(seconds) / 60.0)) + " min");
+         " to compute, " + about_text(tables.seconds);
+}
+
+std::string table_per_coil_text(double seconds) {
+  return "Each design with a new coil needs a field table, " + about_text(seconds) + " each";
+}
+
+std::optional<double> one_table_seconds(const DesignSession& base) {
+  const std::optional<FieldTableState::Request> request = base.field_table_request();
+  if (!request) return std::nullopt;
+  return table_seconds(plan_table(request->design, request->settings.grid, request->settings.mesh),
+                       request->settings.workers);
 }
 
 TableSource solver_tables() {
@@ -79,29 +74,25 @@ TableSource solver_tables() {
           }};
 }
 
-PointTablesRun run_with_field_tables(const SessionPoints& points,
-                                     const std::vector<Design>& designs,
+PointTablesRun run_with_field_tables(const SessionPoints& points, const PointDesigns& designs,
                                      const PointTableOptions& options) {
   PointTablesRun result;
-  result.values.resize(designs.size());
+  result.values.resize(designs.count);
   auto runs = std::make_shared<const SessionPoints>(points);
-  std::vector<std::size_t> waiting(designs.size());
+  std::vector<std::size_t> waiting(designs.count);
   for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i] = i;
   for (int round = 0; round < kRounds && !waiting.empty(); ++round) {
-    std::vector<Design> asked;
-    for (std::size_t i : waiting) asked.push_back(designs[i]);
-    const std::vector<SessionPoints::PointRun> ran =
+    const PointDesigns asked{
+        waiting.size(), [&designs, &waiting](std::size_t k) { return designs.design(waiting[k]); }};
+    SessionPoints::PointRuns ran =
         runs->run_points(asked, options.cancel, round == 0 ? options.progress : nullptr);
-    std::vector<std::size_t> still;
-    for (std::size_t k = 0; k < ran.size(); ++k) {
-      if (ran[k].missing_table) {
-        still.push_back(waiting[k]);
-      } else {
-        result.values[waiting[k]] = ran[k].quantities;
-      }
+    for (std::size_t k = 0; k < ran.quantities.size(); ++k) {
+      if (!ran.quantities[k].empty()) result.values[waiting[k]] = std::move(ran.quantities[k]);
     }
+    std::vector<std::size_t> still;
+    for (std::size_t k : ran.waiting) still.push_back(waiting[k]);
     waiting = std::move(still);
-    std::vector<WantedTable> wanted = wanted_tables(ran);
+    std::vector<WantedTable>& wanted = ran.wanted;
     if (wanted.empty() || (options.cancel && *options.cancel)) break;
 
     SessionPoints::HeldTables held;
@@ -111,6 +102,7 @@ PointTablesRun run_with_field_tables(const SessionPoints& points,
       FieldOutcome cached = options.source.cached(table.request);
       if (!cached.build.error.empty()) {
         result.failure = runs->base().field_failure_text(cached.build.error);
+        result.table_failed = true;
         break;
       }
       if (cached.build.table) {
@@ -129,6 +121,7 @@ PointTablesRun run_with_field_tables(const SessionPoints& points,
       }
       if (std::string failed = compute(to_compute, held, options); !failed.empty()) {
         result.failure = runs->base().field_failure_text(failed);
+        result.table_failed = true;
         break;
       }
     }
@@ -142,6 +135,20 @@ PointTablesRun run_with_field_tables(const SessionPoints& points,
   }
   result.runs = std::move(runs);
   return result;
+}
+
+TableEvaluations::TableEvaluations(const SessionPoints& points, PointTableOptions options)
+    : runs_(std::make_shared<const SessionPoints>(points)), options_(std::move(options)) {}
+
+std::vector<Quantities> TableEvaluations::operator()(const std::vector<Design>& designs) {
+  PointTablesRun run = run_with_field_tables(*runs_, designs_of(designs), options_);
+  if (run.table_failed) throw FieldTableFailure(run.failure);
+  runs_ = std::move(run.runs);
+  notices_.insert(notices_.end(), run.notices.begin(), run.notices.end());
+  for (Quantities& values : run.values) {
+    if (values.empty()) values = no_quantities();
+  }
+  return std::move(run.values);
 }
 
 }  // namespace tarvik

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ struct TablesToCompute {
 };
 // "2 field tables to compute, about 40 s".
 std::string tables_to_compute_text(const TablesToCompute& tables);
+// "Each design with a new coil needs a field table, about 13 s each".
+std::string table_per_coil_text(double seconds);
+// Where the base has the field solver chosen, about how long a table of its coil takes: the
+// optimiser's designs need one per coil as the search meets them, so it tells this first.
+std::optional<double> one_table_seconds(const DesignSession& base);
 
 // Where the tables come from: the field solver and its cache, or a test's own.
 struct TableSource {
@@ -55,10 +62,33 @@ struct PointTablesRun {
   // Why some points have no result: a table that failed, or none computed; empty otherwise.
   std::string failure;
   std::vector<std::string> notices;  // the tables' lines about the cache
+  bool table_failed = false;         // the failure is a table's that could not be made
 };
 
-PointTablesRun run_with_field_tables(const SessionPoints& points,
-                                     const std::vector<Design>& designs,
+PointTablesRun run_with_field_tables(const SessionPoints& points, const PointDesigns& designs,
                                      const PointTableOptions& options);
+
+struct FieldTableFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The optimiser's evaluations with the model chosen: each batch runs as a sweep's points do,
+// and the tables it made are held for the batches after it, so a coil the search meets again
+// is not looked up again. A design whose table was declined or not found has no quantities
+// (every one NaN); a table that fails stops the search: the call throws FieldTableFailure.
+class TableEvaluations {
+ public:
+  TableEvaluations(const SessionPoints& points, PointTableOptions options);
+
+  std::vector<Quantities> operator()(const std::vector<Design>& designs);
+  // The points' base with every table used so far.
+  const std::shared_ptr<const SessionPoints>& runs() const { return runs_; }
+  const std::vector<std::string>& notices() const { return notices_; }
+
+ private:
+  std::shared_ptr<const SessionPoints> runs_;
+  PointTableOptions options_;
+  std::vector<std::string> notices_;
+};
 
 }  // namespace tarvik

@@ -15,6 +15,7 @@
 #include "core/design.h"
 #include "session/design_session.h"
 #include "sim/quantity.h"
+#include "sweep/sweep_axis.h"
 
 namespace tarvik {
 
@@ -23,6 +24,16 @@ int machine_cores();
 
 // The quantities of the session's last run.
 Quantities session_quantities(const DesignSession& session);
+
+// The designs of points, each made from its index as its run starts, so that no more of them
+// are held at once than there are threads.
+struct PointDesigns {
+  std::size_t count = 0;
+  std::function<Design(std::size_t index)> design;
+};
+// The designs themselves, which must outlive the result.
+PointDesigns designs_of(const std::vector<Design>& designs);
+PointDesigns designs_of(const SweepGrid& grid);
 
 class SessionPoints {
  public:
@@ -34,20 +45,26 @@ class SessionPoints {
   // The base with `point`'s texts typed in, each value as one edit.
   DesignSession run(const Design& point) const;
 
-  struct PointRun {
-    Quantities quantities;  // an empty list for a point not started
-    // The field table the point's run wanted and did not have (DesignSession::
-    // missing_field_table).
-    std::optional<FieldTableState::Request> missing_table;
+  // A field table that points wanted and did not have (DesignSession::missing_field_table).
+  struct WantedTable {
+    FieldTableState::Request request;
+    TablePlan plan;
+    std::size_t first_point;  // the first point that wanted it
+  };
+  // The points' runs, by point. A point that wanted a table holds no quantities: its run is
+  // not the model chosen. Each distinct table is held once, however many points want it.
+  struct PointRuns {
+    std::vector<Quantities> quantities;  // an empty list for a point not started or waiting
+    std::vector<std::size_t> waiting;    // the points that wanted a table, in order
+    std::vector<WantedTable> wanted;     // by their first point
   };
 
-  // Every point run, in the points' order. `progress` is told after each point the number
-  // done so far, one call at a time. Once `cancel` turns true no further point starts.
+  // Every point run. `progress` is told after each point the number done so far, one call at
+  // a time. Once `cancel` turns true no further point starts.
   using Progress = std::function<void(std::size_t done)>;
-  std::vector<PointRun> run_points(const std::vector<Design>& points,
-                                   const std::atomic<bool>* cancel = nullptr,
-                                   const Progress& progress = {}) const;
-  // Their quantities alone.
+  PointRuns run_points(const PointDesigns& points, const std::atomic<bool>* cancel = nullptr,
+                       const Progress& progress = {}) const;
+  // Their quantities alone, those of a point that wanted a table included.
   std::vector<Quantities> evaluate(const std::vector<Design>& points,
                                    const std::atomic<bool>* cancel = nullptr,
                                    const Progress& progress = {}) const;
@@ -57,6 +74,12 @@ class SessionPoints {
   SessionPoints with_field_tables(HeldTables tables) const;
 
  private:
+  // Runs every point, handing each finished session to `take` with its index, on the thread
+  // that ran it.
+  template <class Take>
+  void run_each(const PointDesigns& points, const std::atomic<bool>* cancel,
+                const Progress& progress, const Take& take) const;
+
   DesignSession base_;
   std::size_t threads_;
 };

@@ -82,19 +82,30 @@ VaryRange parse_vary_range(std::string_view text) {
   return range;
 }
 
-std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes) {
-  std::vector<Design> points(1);
-  for (const SweepAxis& axis : axes) {
-    std::vector<Design> grown;
-    for (const Design& point : points) {
-      for (double value : axis_values(axis)) {
-        Design next = point;
-        next.set(axis.key, shortest_text(value));
-        grown.push_back(std::move(next));
-      }
-    }
-    points = std::move(grown);
+SweepGrid::SweepGrid(std::vector<SweepAxis> axes) : axes_(std::move(axes)), size_(1) {
+  for (const SweepAxis& axis : axes_) {
+    std::vector<std::string>& texts = texts_.emplace_back();
+    for (double value : axis_values(axis)) texts.push_back(shortest_text(value));
+    size_ *= texts.size();
   }
+}
+
+Design SweepGrid::point(std::size_t index) const {
+  Design point;
+  // The last axis turns fastest.
+  for (std::size_t axis = axes_.size(); axis-- > 0;) {
+    const std::vector<std::string>& texts = texts_[axis];
+    point.set(axes_[axis].key, texts[index % texts.size()]);
+    index /= texts.size();
+  }
+  return point;
+}
+
+std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes) {
+  const SweepGrid grid(axes);
+  std::vector<Design> points;
+  points.reserve(grid.size());
+  for (std::size_t i = 0; i < grid.size(); ++i) points.push_back(grid.point(i));
   return points;
 }
 

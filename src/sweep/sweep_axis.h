@@ -47,7 +47,26 @@ VaryRange parse_vary_range(std::string_view text);
 // Whether `key` names a design field that holds a number text.
 bool is_number_key(std::string_view key);
 
-// Every combination of the axes' values, the first axis outermost, as partial designs.
+// Every combination of the axes' values, the first axis outermost, each point a partial
+// design made from its index when it is wanted: a sweep of a million points holds the axes'
+// values, not a design per point.
+class SweepGrid {
+ public:
+  SweepGrid() = default;
+  explicit SweepGrid(std::vector<SweepAxis> axes);
+
+  const std::vector<SweepAxis>& axes() const { return axes_; }
+  std::size_t size() const { return size_; }
+  // The swept keys' texts of point `index`, below size().
+  Design point(std::size_t index) const;
+
+ private:
+  std::vector<SweepAxis> axes_;
+  std::vector<std::vector<std::string>> texts_;  // per axis, its values as field texts
+  std::size_t size_ = 0;
+};
+
+// Every point of the grid, for the few points the optimiser's grid holds.
 std::vector<Design> sweep_points(const std::vector<SweepAxis>& axes);
 
 }  // namespace tarvik

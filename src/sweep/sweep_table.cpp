@@ -6,6 +6,10 @@
 
 namespace tarvik {
 
+double point_value(const Quantities& values, Quantity quantity) {
+  return values.empty() ? NAN : value_of(values, quantity);
+}
+
 std::string sweep_csv(const SweepTable& table) {
   std::string csv;
   auto cell = [&csv](bool first, const std::string& text) {
@@ -19,13 +23,14 @@ std::string sweep_csv(const SweepTable& table) {
   csv += '\n';
   for (std::size_t row = 0; row < table.points.size(); ++row) {
     bool first = true;
+    const Design point = table.points.point(row);
     for (const std::string& key : table.keys) {
-      cell(first, *table.points[row].value(key));
+      cell(first, *point.value(key));
       first = false;
     }
     for (Quantity quantity : table.quantities) {
       // A quantity without a value (NaN) leaves its cell empty.
-      const double value = value_of(table.values[row], quantity);
+      const double value = point_value(table.values[row], quantity);
       cell(first, std::isnan(value) ? std::string() : shortest_text(value));
       first = false;
     }

@@ -1,6 +1,7 @@
 #include "sweepwin/sweep_job.h"
 
 #include "session/design_application.h"
+#include "sweep/coalesced_progress.h"
 
 namespace tarvik {
 namespace {
@@ -25,19 +26,22 @@ SweepJob::SweepJob(Design base, int threads, Work work, Callbacks callbacks) {
       const auto points =
           std::make_shared<const SessionPoints>(opened(base, result.failure), threads);
       if (result.failure.empty()) {
-        result = work(*points, cancel_, [&callbacks](std::size_t done, std::size_t total) {
-          QMetaObject::invokeMethod(
-              callbacks.window,
-              [progressed = callbacks.progressed, done, total] { progressed(done, total); },
-              Qt::QueuedConnection);
-        });
+        const CoalescedProgress progress(
+            [window = callbacks.window](std::function<void()> call) {
+              QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
+            },
+            callbacks.progressed);
+        result = work(*points, cancel_, progress);
         if (!result.runs) result.runs = points;
       }
     } catch (const std::exception& failure) {
       result.failure = failure.what();
     }
     QMetaObject::invokeMethod(
-        callbacks.window, [finished = callbacks.finished, result] { finished(result); },
+        callbacks.window,
+        [finished = callbacks.finished, result = std::move(result)]() mutable {
+          finished(std::move(result));
+        },
         Qt::QueuedConnection);
   });
 }

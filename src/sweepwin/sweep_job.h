@@ -2,7 +2,7 @@
 // A sweep or an optimisation run on a thread of its own, so that the windows stay live: the
 // design the windows held at the start opened in a session of its own, as a design file
 // opens, and the points on copies of it over threads. Its progress and its end reach the
-// window through the event loop, as calls queued on the window.
+// window through the event loop, as calls queued on the window: the progress one at a time.
 
 #include <QObject>
 #include <atomic>
@@ -19,8 +19,8 @@
 namespace tarvik {
 
 struct SweepJobResult {
-  std::vector<Design> points;
-  std::vector<Quantities> values;  // empty for a point left out by Cancel
+  std::vector<Quantities> values;  // empty for a point left out by Cancel or without a result
+  Design best;                     // the optimiser's best design, whose values are the one row
   std::string failure;             // why the job failed or stopped; empty when it did not
   // The base the points ran on, to run a chosen one again exactly as it ran; none: the job's
   // own points.
@@ -36,7 +36,7 @@ class SweepJob {
   struct Callbacks {
     QObject* window;  // the calls below run on its thread, and not once it is gone
     Progress progressed;
-    std::function<void(const SweepJobResult&)> finished;
+    std::function<void(SweepJobResult)> finished;
   };
 
   SweepJob(Design base, int threads, Work work, Callbacks callbacks);

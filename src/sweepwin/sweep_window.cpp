@@ -35,6 +35,9 @@ constexpr const char* kExportCsvCaption = "Export CSV";
 constexpr const char* kComputeTablesQuestion =
     ": each point runs with the field solver's table of its own coil. Compute them now?";
 constexpr const char* kComputingTables = "Computing the field tables...";
+constexpr const char* kComputeTablesAsMet =
+    ": the optimiser runs each design with the field solver's table of its own coil. Compute "
+    "them as the search meets them?";
 // How often the job looks whether the question has been answered or the sweep cancelled.
 constexpr auto kAnswerLook = std::chrono::milliseconds(50);
 
@@ -125,7 +128,7 @@ SweepWindow::SweepWindow(App& app) : QWidget(nullptr, Qt::Window), app_(app) {
   connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { show_table(); });
   plot_->on_select = [this](std::size_t point) {
-    Design chosen = shown_points_[point];
+    Design chosen = shown_points_.design(point);
     chosen_ = chosen;
     apply_->setEnabled(!job_);
     status_->setText(toolkit::to_qstring("Chosen: " + point_text(chosen)));
@@ -234,7 +237,7 @@ std::optional<std::vector<SweepAxis>> SweepWindow::ranges() {
 }
 
 void SweepWindow::start(SweepJob::Work work, std::size_t threads,
-                        std::function<void(const SweepJobResult&)> finished) {
+                        std::function<void(SweepJobResult)> finished) {
   base_ = app_.design();
   chosen_.reset();
   cancelled_ = false;
@@ -243,18 +246,19 @@ void SweepWindow::start(SweepJob::Work work, std::size_t threads,
   // The last result goes as the new run starts, so that no old point stays to be chosen.
   table_ = {};
   axes_.clear();
-  show_on_plot({}, {}, {});
+  show_on_plot({}, {}, nullptr);
   clock_.start();
   auto progressed = [this](std::size_t done, std::size_t total) { show_progress(done, total); };
   // The result is taken in before the buttons are set, so that they judge by it.
-  auto ended = [this, finished = std::move(finished)](const SweepJobResult& result) {
+  auto ended = [this, finished = std::move(finished)](SweepJobResult result) {
     job_.reset();
     runs_ = result.runs;
-    if (result.failure.empty()) finished(result);
+    const std::string failure = result.failure;
+    if (failure.empty()) finished(std::move(result));
     if (cancelled_) {
       status_->setText(kCancelled);
-    } else if (!result.failure.empty()) {
-      status_->setText(toolkit::to_qstring(result.failure));
+    } else if (!failure.empty()) {
+      status_->setText(toolkit::to_qstring(failure));
     }
     set_running(false);
   };
@@ -271,28 +275,31 @@ void SweepWindow::run_sweep() {
   SweepTable table;
   for (const SweepAxis& axis : *axes) table.keys.push_back(axis.key);
   table.quantities = every_quantity();
-  table.points = sweep_points(*axes);
-  const std::vector<Design> points = table.points;
-  SweepJob::Work work = [this, points](const SessionPoints& runs, const std::atomic<bool>& cancel,
-                                       const SweepJob::Progress& progress) {
+  table.points = SweepGrid(*axes);
+  SweepJob::Work work = [this, points = table.points](const SessionPoints& runs,
+                                                      const std::atomic<bool>& cancel,
+                                                      const SweepJob::Progress& progress) {
     PointTableOptions options;
     options.cancel = &cancel;
     options.progress = [&](std::size_t done) { progress(done, points.size()); };
     options.table_progress = progress;
     options.go_on = [this, &cancel](const TablesToCompute& tables) {
-      return confirm_tables(tables, cancel);
+      return ask_from_job(tables_to_compute_text(tables) + kComputeTablesQuestion, cancel, [this] {
+        status_->setText(toolkit::to_qstring(kComputingTables));
+        clock_.restart();
+      });
     };
-    PointTablesRun run = run_with_field_tables(runs, points, options);
+    PointTablesRun run = run_with_field_tables(runs, designs_of(points), options);
     SweepJobResult result;
-    result.points = points;
     result.values = std::move(run.values);
     result.failure = std::move(run.failure);
     result.runs = std::move(run.runs);
     return result;
   };
-  start(std::move(work), points.size(), [this, table, axes = *axes](const SweepJobResult& result) {
+  const std::size_t count = table.points.size();
+  start(std::move(work), count, [this, table, axes = *axes](SweepJobResult result) {
     table_ = table;
-    table_.values = result.values;
+    table_.values = std::move(result.values);
     axes_ = axes;
     show_table();
   });
@@ -341,10 +348,19 @@ void SweepWindow::run_optimiser() {
   SweepJob::Work work = [this, problem, most](const SessionPoints& runs,
                                               const std::atomic<bool>& cancel,
                                               const SweepJob::Progress& progress) {
+    // Asked once, before the search: it meets new coils one or a hundred at a time.
+    bool tables = true;
+    if (const std::optional<double> seconds = one_table_seconds(runs.base())) {
+      tables = ask_from_job(table_per_coil_text(*seconds) + kComputeTablesAsMet, cancel, {});
+    }
+    PointTableOptions options;
+    options.cancel = &cancel;
+    options.go_on = [tables](const TablesToCompute&) { return tables; };
+    TableEvaluations evaluations(runs, std::move(options));
     std::size_t evaluated = 0;
     const auto evaluate = [&](const std::vector<Design>& points) {
       if (cancel) throw std::runtime_error(kCancelled);  // the search stops and passes it on
-      std::vector<Quantities> answers = runs.evaluate(points, &cancel);
+      std::vector<Quantities> answers = evaluations(points);
       evaluated += points.size();
       progress(std::min(evaluated, most), most);
       return answers;
@@ -357,13 +373,14 @@ void SweepWindow::run_optimiser() {
     };
     const OptimiseResult best = optimise(problem, evaluate, told);
     SweepJobResult result;
-    result.points = {best.point};
+    result.best = best.point;
     result.values = {best.quantities};
     if (!best.feasible) result.failure = "No design found keeps the limit.";
+    result.runs = evaluations.runs();
     return result;
   };
-  start(std::move(work), grid, [this](const SweepJobResult& result) {
-    chosen_ = result.points.front();
+  start(std::move(work), grid, [this](SweepJobResult result) {
+    chosen_ = result.best;
     best_->setText(toolkit::to_qstring(best_text(*chosen_, result.values.front())));
     progress_->setValue(progress_->maximum());
   });
@@ -371,19 +388,16 @@ void SweepWindow::run_optimiser() {
 
 // Asked from the job's thread, answered on the window's: the job waits, and a Cancel meanwhile
 // answers no.
-bool SweepWindow::confirm_tables(const TablesToCompute& tables, const std::atomic<bool>& cancel) {
+bool SweepWindow::ask_from_job(std::string question, const std::atomic<bool>& cancel,
+                               std::function<void()> on_yes) {
   auto answer = std::make_shared<std::promise<bool>>();
   std::future<bool> answered = answer->get_future();
   QMetaObject::invokeMethod(
       this,
-      [this, answer, tables] {
+      [this, answer, question = std::move(question), on_yes = std::move(on_yes)] {
         UserDialogs* dialogs = app_.services().dialogs;
-        const bool yes =
-            dialogs && dialogs->confirm(tables_to_compute_text(tables) + kComputeTablesQuestion);
-        if (yes) {
-          status_->setText(toolkit::to_qstring(kComputingTables));
-          clock_.restart();
-        }
+        const bool yes = dialogs && dialogs->confirm(question);
+        if (yes && on_yes) on_yes();
         answer->set_value(yes);
       },
       Qt::QueuedConnection);
@@ -403,7 +417,7 @@ void SweepWindow::show_search_step(const Design& point, const Quantities& quanti
   history_.values.push_back(value_of(quantities, searched_.objective.quantity));
   history_.off_limits.push_back(limit_violation(searched_.limits, quantities) > 0);
   history_.best = static_cast<std::size_t>(best.found_at - 1);
-  show_on_plot(history_, history_points_, history_quantities_);
+  show_on_plot(history_, designs_of(history_points_), &history_quantities_);
   best_->setText(toolkit::to_qstring(best_text(best.point, best.quantities)));
 }
 
@@ -436,28 +450,28 @@ void SweepWindow::show_table() {
     shown.y_log = axes_[1].log;
   }
   const Quantity quantity = quantity_of(quantity_);
-  for (const Quantities& values : table_.values) {
-    shown.values.push_back(values.empty() ? NAN : value_of(values, quantity));
-  }
+  shown.values.reserve(table_.values.size());
+  for (const Quantities& values : table_.values)
+    shown.values.push_back(point_value(values, quantity));
   shown.quantity = quantity_caption(quantity);
-  show_on_plot(std::move(shown), table_.points, table_.values);
+  show_on_plot(std::move(shown), designs_of(table_.points), &table_.values);
 }
 
 // The plot's points, their designs and their quantities change together, so that a click
 // or a hover always finds its own.
-void SweepWindow::show_on_plot(SweepPlotData shown, std::vector<Design> points,
-                               std::vector<Quantities> quantities) {
+void SweepWindow::show_on_plot(SweepPlotData shown, PointDesigns points,
+                               const std::vector<Quantities>* quantities) {
   shown_points_ = std::move(points);
-  shown_quantities_ = std::move(quantities);
+  shown_quantities_ = quantities;
   plot_->set_data(std::move(shown));
 }
 
 // The point's design and every quantity of it, rounded; a point a Cancel left out has none.
 std::string SweepWindow::point_description(std::size_t point) const {
-  std::string text = point_text(shown_points_[point]);
+  std::string text = point_text(shown_points_.design(point));
   const std::vector<bool>& off_limits = plot_->data().off_limits;
   if (point < off_limits.size() && off_limits[point]) text += std::string("\n") + kOffLimitsText;
-  const Quantities& quantities = shown_quantities_[point];
+  const Quantities& quantities = (*shown_quantities_)[point];
   if (!quantities.empty()) text += "\n" + shown_quantities(quantities, "\n");
   return text;
 }
@@ -478,12 +492,8 @@ void SweepWindow::export_csv() {
       dialogs->save_file({kExportCsvCaption, kCsvFilters, kCsvSuffix, ""});
   if (!chosen) return;
   const QString path = toolkit::to_qstring(*chosen);
-  SweepTable table = table_;
-  for (std::size_t i = 0; i < table.values.size(); ++i) {
-    if (table.values[i].empty()) table.values[i] = no_quantities();
-  }
   std::ofstream file(*chosen);
-  file << sweep_csv(table);
+  file << sweep_csv(table_);
   if (!file) status_->setText("Cannot write " + path);
 }
 

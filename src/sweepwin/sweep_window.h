@@ -57,13 +57,15 @@ class SweepWindow : public QWidget {
                         const OptimiseResult& best);
   // Starts the job from the design the windows hold now; `finished` takes its result.
   void start(SweepJob::Work work, std::size_t threads,
-             std::function<void(const SweepJobResult&)> finished);
+             std::function<void(SweepJobResult)> finished);
   void show_progress(std::size_t done, std::size_t total);
-  bool confirm_tables(const TablesToCompute& tables, const std::atomic<bool>& cancel);
+  // A question to the user from the job's thread; `on_yes` runs on the window's.
+  bool ask_from_job(std::string question, const std::atomic<bool>& cancel,
+                    std::function<void()> on_yes);
   void set_running(bool running);
   void show_table();
-  void show_on_plot(SweepPlotData shown, std::vector<Design> points,
-                    std::vector<Quantities> quantities);
+  void show_on_plot(SweepPlotData shown, PointDesigns points,
+                    const std::vector<Quantities>* quantities);
   std::string point_description(std::size_t point) const;
   void apply_chosen();
   void export_csv();
@@ -99,8 +101,10 @@ class SweepWindow : public QWidget {
   SweepPlotData history_;               // the optimiser's evaluations, one dot each
   std::vector<Design> history_points_;  // their designs, in the same order
   std::vector<Quantities> history_quantities_;
-  std::vector<Design> shown_points_;          // the designs of the plot's points, in its order
-  std::vector<Quantities> shown_quantities_;  // their quantities; empty for one not run
+  // The designs of the plot's points, in its order, and their quantities (empty for one not
+  // run): the table's or the history's, which the window holds, not copies.
+  PointDesigns shown_points_;
+  const std::vector<Quantities>* shown_quantities_ = nullptr;
   std::optional<Design> chosen_;
 };
 

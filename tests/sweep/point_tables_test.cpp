@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "session/design_application.h"
+#include "sweep/optimiser.h"
 #include "sweep/sweep_axis.h"
 
 namespace tarvik {
@@ -70,14 +72,16 @@ class PointTables : public ::testing::Test {
     return sweep_points({parse_sweep_axis(axis)});
   }
 
-  // The point run alone, with the table of its own design and nothing else.
+  // The point run alone, with the table of its own design and nothing else. A table can move
+  // the peak current and with it the currents of the table wanted: a few rounds at most.
   Quantities alone(const Design& point) const {
     DesignSession session = base_;
     apply_design(session, point);
-    const std::optional<FieldTableState::Request> wanted = session.missing_field_table();
-    if (!wanted) return session_quantities(session);
-    session.field_table().adopt(*wanted, made_up_outcome(*wanted));
-    session.draw_graph();
+    for (int round = 0; round < 3 && session.missing_field_table(); ++round) {
+      const FieldTableState::Request wanted = *session.missing_field_table();
+      session.field_table().adopt(wanted, made_up_outcome(wanted));
+      session.draw_graph();
+    }
     EXPECT_FALSE(session.missing_field_table());
     return session_quantities(session);
   }
@@ -93,7 +97,8 @@ class PointTables : public ::testing::Test {
 
 TEST_F(PointTables, EveryPointRunsWithItsOwnCoilsTable) {
   const std::vector<Design> turns = points("turns=300:340:3");
-  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 2), turns, options_);
+  const PointTablesRun run =
+      run_with_field_tables(SessionPoints(base_, 2), designs_of(turns), options_);
   EXPECT_EQ(run.failure, "");
   ASSERT_EQ(run.values.size(), 3u);
   const Quantities analytic = SessionPoints(base_, 1).evaluate({turns[1]}).front();
@@ -114,7 +119,8 @@ TEST_F(PointTables, EveryPointRunsWithItsOwnCoilsTable) {
 // The projectile's mass changes no table: one serves every point.
 TEST_F(PointTables, PointsOfOneCoilShareOneTable) {
   const std::vector<Design> masses = points("proj-mass-g=4:8:3");
-  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 3), masses, options_);
+  const PointTablesRun run =
+      run_with_field_tables(SessionPoints(base_, 3), designs_of(masses), options_);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(computed_, 1);
   for (std::size_t i = 0; i < masses.size(); ++i) EXPECT_EQ(run.values[i], alone(masses[i]));
@@ -123,7 +129,8 @@ TEST_F(PointTables, PointsOfOneCoilShareOneTable) {
 TEST_F(PointTables, TablesInTheCacheAreNotComputedOrAsked) {
   cached_ = true;
   const std::vector<Design> turns = points("turns=300:340:3");
-  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 2), turns, options_);
+  const PointTablesRun run =
+      run_with_field_tables(SessionPoints(base_, 2), designs_of(turns), options_);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(computed_, 0);
   EXPECT_EQ(looked_up_, 3);
@@ -135,8 +142,8 @@ TEST_F(PointTables, TablesInTheCacheAreNotComputedOrAsked) {
 // model instead.
 TEST_F(PointTables, DeclinedTablesLeaveThosePointsWithoutResult) {
   go_on_ = false;
-  const PointTablesRun run =
-      run_with_field_tables(SessionPoints(base_, 2), points("turns=300:340:3"), options_);
+  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 2),
+                                                   designs_of(points("turns=300:340:3")), options_);
   EXPECT_NE(run.failure, "");
   EXPECT_EQ(computed_, 0);
   for (const Quantities& values : run.values) EXPECT_TRUE(values.empty());
@@ -148,8 +155,8 @@ TEST_F(PointTables, AFailedTableIsTheRunsFailure) {
     outcome.build.error = "GetDP failed";
     return outcome;
   };
-  const PointTablesRun run =
-      run_with_field_tables(SessionPoints(base_, 2), points("turns=300:340:3"), options_);
+  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 2),
+                                                   designs_of(points("turns=300:340:3")), options_);
   EXPECT_EQ(run.failure, "GetDP failed");
   for (const Quantities& values : run.values) EXPECT_TRUE(values.empty());
 }
@@ -160,10 +167,90 @@ TEST_F(PointTables, AnAnalyticModelWantsNoTable) {
   polynomial.set("model", "polynomial");
   apply_design(base_, polynomial);
   const std::vector<Design> turns = points("turns=300:340:3");
-  const PointTablesRun run = run_with_field_tables(SessionPoints(base_, 2), turns, options_);
+  const PointTablesRun run =
+      run_with_field_tables(SessionPoints(base_, 2), designs_of(turns), options_);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(looked_up_, 0);
   EXPECT_EQ(run.values, SessionPoints(base_, 2).evaluate(turns));
+}
+
+// The optimiser's evaluations: every design it meets runs with its own coil's table, each
+// table made once however often the search comes back to its coil.
+class OptimiserTables : public PointTables {
+ protected:
+  struct Evaluated {
+    Design point;
+    Quantities quantities;
+  };
+
+  OptimiseResult search(std::vector<Evaluated>& evaluated) {
+    TableEvaluations evaluations(SessionPoints(base_, 2), options_);
+    const OptimiseProblem problem{{Quantity::exit_speed, true}, {{"turns", 300, 340, 1}}, {}};
+    return optimise(
+        problem,
+        [&evaluations](const std::vector<Design>& designs) { return evaluations(designs); },
+        [&evaluated](const Design& point, const Quantities& quantities, const OptimiseResult&) {
+          evaluated.push_back({point, quantities});
+        });
+  }
+};
+
+TEST_F(OptimiserTables, EveryDesignRunsWithItsOwnCoilsTable) {
+  std::vector<Evaluated> evaluated;
+  const OptimiseResult best = search(evaluated);
+  ASSERT_FALSE(evaluated.empty());
+  std::vector<std::string> coils;
+  // A design whose table moved its peak current ran in two rounds, the second on a base that
+  // already held the first round's table: the same run to the last few bits.
+  for (const Evaluated& design : evaluated) {
+    const Quantities own = alone(design.point);
+    ASSERT_EQ(design.quantities.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      EXPECT_NEAR(design.quantities[i], own[i], 1e-9 * std::fabs(own[i]))
+          << *design.point.value("turns") << " " << quantity_table()[i].name;
+    }
+    coils.push_back(*design.point.value("turns"));
+  }
+  std::ranges::sort(coils);
+  const auto [repeated, end] = std::ranges::unique(coils);
+  coils.erase(repeated, end);
+  EXPECT_EQ(computed_, static_cast<int>(coils.size()));
+  EXPECT_NE(value_of(best.quantities, Quantity::exit_speed),
+            value_of(SessionPoints(base_, 1).evaluate({best.point}).front(), Quantity::exit_speed));
+}
+
+// Declined, no design with a coil of its own has a result, and none is given the analytic
+// model's.
+TEST_F(OptimiserTables, DeclinedTablesLeaveTheDesignsWithoutResult) {
+  go_on_ = false;
+  std::vector<Evaluated> evaluated;
+  search(evaluated);
+  EXPECT_EQ(computed_, 0);
+  ASSERT_FALSE(evaluated.empty());
+  for (const Evaluated& design : evaluated) {
+    EXPECT_TRUE(std::isnan(value_of(design.quantities, Quantity::exit_speed)));
+  }
+}
+
+TEST_F(OptimiserTables, AFailedTableStopsTheSearch) {
+  options_.source.computed = [](const FieldTableState::Request&) {
+    FieldOutcome outcome;
+    outcome.build.error = "GetDP failed";
+    return outcome;
+  };
+  std::vector<Evaluated> evaluated;
+  EXPECT_THROW(search(evaluated), FieldTableFailure);
+}
+
+// What the optimiser tells before it starts: only with the field solver chosen.
+TEST_F(PointTables, ATableIsEstimatedOnlyWithTheFieldSolver) {
+  const std::optional<double> seconds = one_table_seconds(base_);
+  ASSERT_TRUE(seconds);
+  EXPECT_GT(*seconds, 0);
+  Design polynomial;
+  polynomial.set("model", "polynomial");
+  apply_design(base_, polynomial);
+  EXPECT_FALSE(one_table_seconds(base_));
 }
 
 struct EstimateRow {
@@ -183,6 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EstimateRow{{3, 119.5}, "3 field tables to compute, about 2 min"},
                       EstimateRow{{3, 119}, "3 field tables to compute, about 119 s"},
                       EstimateRow{{20, 600}, "20 field tables to compute, about 10 min"}));
+
+TEST(TablePerCoilText, SaysAboutHowLongOneTakes) {
+  EXPECT_EQ(table_per_coil_text(12.2),
+            "Each design with a new coil needs a field table, about 13 s each");
+}
 
 }  // namespace
 }  // namespace tarvik

@@ -52,6 +52,27 @@ TEST(SweepPoints, EveryCombinationWithTheFirstAxisOutermost) {
   EXPECT_EQ(pairs, (std::vector<std::string>{"1/5", "1/6", "1/7", "2/5", "2/6", "2/7"}));
 }
 
+// A grid as large as the window allows makes any point from its index alone, the first axis
+// outermost.
+TEST(SweepGrid, MakesEachPointFromItsIndex) {
+  const std::vector<SweepAxis> axes = {parse_sweep_axis("turns=100:1099:1000"),
+                                       parse_sweep_axis("voltage=1:1000:1000")};
+  const SweepGrid grid(axes);
+  ASSERT_EQ(grid.size(), 1000000u);
+  struct Row {
+    std::size_t index;
+    const char* turns;
+    const char* voltage;
+  };
+  for (const Row& row : {Row{0, "100", "1"}, Row{999, "100", "1000"}, Row{1000, "101", "1"},
+                         Row{123456, "223", "457"}, Row{999999, "1099", "1000"}}) {
+    const Design point = grid.point(row.index);
+    EXPECT_EQ(*point.value("turns"), row.turns) << row.index;
+    EXPECT_EQ(*point.value("voltage"), row.voltage) << row.index;
+    EXPECT_EQ(point.values.size(), 2u);
+  }
+}
+
 struct VaryCase {
   const char* text;
   bool accepted;
