@@ -13,9 +13,6 @@
 namespace tarvik {
 namespace {
 
-// The peak speed starts far below any speed a run can reach.
-constexpr double kNoSpeedYet = -1e14;
-
 constexpr const char* kDiverged = "the run diverged";
 constexpr const char* kCancelled = "cancelled by the user";
 
@@ -43,24 +40,10 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   outcome.manual_off = setup.manual_off;
   outcome.inductance = setup.open_inductance;
 
-  RunState s;
-  s.peak_current = 0;
-  s.stopped = false;
+  RunState s = initial_state(setup);
   const double area = setup.coil.pi * (setup.proj_diameter * setup.proj_diameter) / 4;
-  s.inductance = setup.open_inductance;
-  s.peak_switch_voltage = setup.cap_voltage;
-  s.peak_inductance = setup.open_inductance;
-  s.peak_force = 0;
-  s.peak_speed = kNoSpeedYet;
-  s.position = setup.start_position;
-  s.speed = setup.start_speed;
-  s.Vc = setup.cap_voltage;
-  s.peak_bank_voltage = std::fabs(setup.cap_voltage);
-  s.I = 0;
-  s.t = 0;
   const double dt = inputs.timestep_us / 1000000;
   const double T = inputs.timescale_us / 1000000;
-  s.toff = setup.time_off / 1000000;
 
   const AxialField field(setup.coil);
   const Magnetization magnetization(inputs.model, setup.material, setup.curve_h, setup.curve_j);
@@ -77,16 +60,8 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
     reason = count.stop_reason;
   }
   const StepPlan plan{
-      .circuit = CircuitParameters{setup.resistance, setup.esr, setup.snubber_resistance,
-                                   setup.switch_drop, setup.diode_drop, setup.capacity / 1000000},
+      .stage = stage_plan(setup, dt, setup.start_position),
       .projectile = projectile,
-      .dt = dt,
-      .half_capacity = setup.capacity / 1000000 / 2,
-      .half_inductance = setup.open_inductance / 1000000 / 2,
-      .cursor_time = setup.cursor_time / 1000000,
-      .cross_point = setup.cross_point,
-      .may_cross = setup.projectile_on && topology.can_switch_off() &&
-                   setup.cross_point > setup.start_position,
       .steps = count.steps,
   };
 
