@@ -8,28 +8,10 @@
 #include "sim/projectile.h"
 #include "sim/run_checks.h"
 #include "sim/run_state.h"
+#include "sim/stage_run.h"
 #include "sim/step_loop.h"
 
 namespace tarvik {
-namespace {
-
-constexpr const char* kDiverged = "the run diverged";
-constexpr const char* kCancelled = "cancelled by the user";
-
-const char* reason_of(LoopEnd end) {
-  switch (end) {
-    case LoopEnd::diverged:
-      return kDiverged;
-    case LoopEnd::cancelled:
-      return kCancelled;
-    case LoopEnd::complete:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 RunResult simulate(const RunSetup& setup, RunSink& sink) {
   const ParsedInputs& inputs = setup.inputs;
   const bool print_run = inputs.variant != RunVariant::screen;
@@ -69,34 +51,9 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   RunSummary& summary = result.summary;
   const LoopChoice choice{topology.code, setup.projectile_on, inputs.model, print_run};
   summary.steps = run_steps(choice, s, plan, outcome, sink, end);
-  if (end != LoopEnd::complete) reason = reason_of(end);
+  if (end != LoopEnd::complete) reason = stop_reason_of(end);
 
-  // The projectile's state of the last finite step; the cursor of a switched topology starts
-  // at the switch-off time.
-  outcome.proj_position = s.position;
-  outcome.proj_speed = s.speed;
-  outcome.peak_current = s.peak_current;
-  if (topology.can_switch_off()) outcome.cursor_time = outcome.time_off.value_or(setup.time_off);
-
-  summary.peak_current = s.peak_current;
-  summary.peak_switch_voltage = s.peak_switch_voltage;
-  summary.last_drive_voltage = s.u;
-  summary.peak_force = s.peak_force;
-  summary.peak_speed = s.peak_speed;
-  summary.peak_inductance = s.peak_inductance;
-  summary.conduction_loss = s.conduction_loss;
-  summary.coil_heat = setup.resistance * s.current_squared_time;
-  summary.switch_heat = s.switch_heat;
-  summary.diode_heat = s.diode_heat;
-  summary.esr_heat = s.esr_heat;
-  summary.snubber_heat = s.snubber_heat;
-  summary.peak_bank_voltage = s.peak_bank_voltage;
-  summary.accuracy = run_accuracy(setup, s.peak_stored_energy, s.peak_current);
-  if (setup.projectile_on && inputs.model == MagnetizationModel::field_solver &&
-      inputs.field_force != nullptr) {
-    summary.field_inductance = 1000000 * inputs.field_force->empty_coil_inductance();
-  }
-  if (reason != nullptr) summary.stop_reason = reason;
+  close_run(setup, s, reason, result);
   return result;
 }
 

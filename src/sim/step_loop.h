@@ -13,10 +13,31 @@
 #include "sim/run_outcome.h"
 #include "sim/run_simulation.h"
 #include "sim/run_state.h"
-#include "sim/stage_step.h"
+#include "sim/stage_run.h"
 #include "sim/topology.h"
 
 namespace tarvik::step_loop_detail {
+
+// How the steps of a run ended.
+enum class LoopEnd {
+  complete,   // every step was taken
+  diverged,   // the next step's values turned non-finite
+  cancelled,  // the sink cancelled the run after a full block
+};
+
+// Why a run that did not complete stopped, shown after "Run stopped: "; nullptr for one that
+// completed.
+inline const char* stop_reason_of(LoopEnd end) {
+  switch (end) {
+    case LoopEnd::diverged:
+      return "the run diverged";
+    case LoopEnd::cancelled:
+      return "cancelled by the user";
+    case LoopEnd::complete:
+      break;
+  }
+  return nullptr;
+}
 
 // The samples go to the sink in blocks of this many steps.
 inline constexpr std::size_t kSampleBlock = 256;
@@ -26,13 +47,6 @@ struct StepPlan {
   StagePlan stage;
   const ProjectileStep& projectile;
   long long steps;
-};
-
-// How the steps of a run ended.
-enum class LoopEnd {
-  complete,   // every step was taken
-  diverged,   // the next step's values turned non-finite
-  cancelled,  // the sink cancelled the run after a full block
 };
 
 // The samples of consecutive steps, handed to the sink a block at a time; after each full

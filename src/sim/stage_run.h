@@ -1,14 +1,17 @@
 #pragma once
-// One step of one stage's circuit on its own clock: the automatic switch-off, the peaks, the
-// advance of the clock, the cursor sample and the circuit update. The single-stage run and
-// the gun's run both step their circuits through it, so that a stage follows the single
-// stage's rules to the bit. Inline, because it runs inside the runs' loops.
+// The run of one stage's circuit on its own clock: its state when its switch closes, the plan
+// its steps share, one step (the automatic switch-off, the peaks, the advance of the clock,
+// the cursor sample and the circuit update) and its results after the last step. The
+// single-stage run and the gun's run both run their circuits through it, so that a stage
+// follows the single stage's rules to the bit. The step is inline, because it runs inside the
+// runs' loops.
 
 #include <cmath>
 
 #include "sim/circuit.h"
 #include "sim/run_outcome.h"
 #include "sim/run_setup.h"
+#include "sim/run_simulation.h"
 #include "sim/run_state.h"
 
 namespace tarvik {
@@ -32,6 +35,10 @@ RunState initial_state(const RunSetup& setup);
 // projectile's position against the stage's coil when its switch closes (m): the automatic
 // switch-off needs a projectile that still stands before the cross-point.
 StagePlan stage_plan(const RunSetup& setup, double dt, double closing_position);
+
+// Fills `result` from the state `s` the stage's last finite step left: its summary but for the
+// step count, and the outcome's closing values; `reason`, when not nullptr, why the run stopped.
+void close_run(const RunSetup& setup, const RunState& s, const char* reason, RunResult& result);
 
 // `s.position` is the projectile's against the stage's
 // coil; `s.force` and `s.speed` are the projectile's, as the previous step left them.
