@@ -65,18 +65,24 @@ template <bool kPrintRun>
 inline constexpr auto kStageSteps =
     step_table<kPrintRun>(std::make_index_sequence<kTopologyTable.size()>());
 
-// Closes the stages whose trigger the step starting at `t` meets, the projectile at `x`.
-inline void close_triggered(std::vector<StageRun>& stages, double t, double x, double dt) {
+// Closes the stages whose trigger the step starting at `t` meets, the projectile at `x`;
+// returns how many stay open.
+inline std::size_t close_triggered(std::vector<StageRun>& stages, double t, double x, double dt) {
+  std::size_t open = 0;
   for (StageRun& stage : stages) {
     if (stage.closed()) continue;
     if (stage.close_at == kNever && x >= stage.trigger_position) {
       stage.close_at = t + stage.delay;
     }
-    if (!(t >= stage.close_at)) continue;
+    if (!(t >= stage.close_at)) {
+      ++open;
+      continue;
+    }
     stage.fired = t;
     stage.plan = stage_plan(*stage.setup, dt, x - stage.position);
     stage.plan.cursor_time = stage.plan.cursor_time - t;
   }
+  return open;
 }
 
 // The share of the net force and power of each coil, from the coils' magnetic forces `Fm`
@@ -88,26 +94,31 @@ inline double share_of(double Fm, double magnitudes, double friction, double sha
   return magnitudes > 0 ? std::fabs(Fm) / magnitudes : 0;
 }
 
-// The projectile step over every coil, after the circuits' step.
+// The projectile step over every coil, after the circuits' step; false when the projectile's
+// state or a closed stage's inductance turned non-finite.
 template <MagnetizationModel M>
-void advance(Motion& motion, std::vector<StageRun>& stages, const ProjectileStep& shared,
+bool advance(Motion& motion, std::vector<StageRun>& stages, const ProjectileStep& shared,
              double dt) {
-  std::array<double, kMaxStages> forces{};
+  const std::size_t n = stages.size();
+  std::array<double, kMaxStages> forces;
   const double x = motion.position;
   if constexpr (M == MagnetizationModel::field_solver) {
-    for (std::size_t k = 0; k < stages.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
       const StageRun& stage = stages[k];
-      if (stage.s.I == 0) continue;
-      forces[k] = stage.coil->template magnetic_force<M>(x - stage.position, stage.s.I);
+      forces[k] = stage.s.I == 0
+                      ? 0
+                      : stage.coil->template magnetic_force<M>(x - stage.position, stage.s.I);
     }
   } else {
-    std::array<double, kMaxStages> front{};
-    std::array<double, kMaxStages> rear{};
+    std::array<double, kMaxStages> front;
+    std::array<double, kMaxStages> rear;
     double B1 = 0;
     double B2 = 0;
     const double h = shared.half_length();
-    for (std::size_t k = 0; k < stages.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
       const StageRun& stage = stages[k];
+      front[k] = 0;
+      rear[k] = 0;
       if (stage.s.I == 0) continue;
       front[k] = stage.coil->field(x - stage.position + h, stage.s.I);
       rear[k] = stage.coil->field(x - stage.position - h, stage.s.I);
@@ -116,15 +127,14 @@ void advance(Motion& motion, std::vector<StageRun>& stages, const ProjectileStep
     }
     const double pole1 = shared.pole_strength<M>(B1);
     const double pole2 = shared.pole_strength<M>(B2);
-    for (std::size_t k = 0; k < stages.size(); ++k) {
-      if (stages[k].s.I == 0) continue;
-      forces[k] = shared.norm() * (front[k] * pole1 - rear[k] * pole2);
+    for (std::size_t k = 0; k < n; ++k) {
+      forces[k] = stages[k].s.I == 0 ? 0 : shared.norm() * (front[k] * pole1 - rear[k] * pole2);
     }
   }
 
   double Fm = 0;
   double magnitudes = 0;
-  for (std::size_t k = 0; k < stages.size(); ++k) {
+  for (std::size_t k = 0; k < n; ++k) {
     Fm += forces[k];
     magnitudes += std::fabs(forces[k]);
   }
@@ -132,11 +142,12 @@ void advance(Motion& motion, std::vector<StageRun>& stages, const ProjectileStep
   const double P = dK / dt;
   const double friction = Fm - motion.force;
   double shares_sum = 0;
-  for (std::size_t k = 0; k < stages.size(); ++k) {
+  for (std::size_t k = 0; k < n; ++k) {
     if (forces[k] != 0) shares_sum += forces[k] - friction * (std::fabs(forces[k]) / magnitudes);
   }
 
-  for (std::size_t k = 0; k < stages.size(); ++k) {
+  double probe = (motion.position - motion.position) + (motion.speed - motion.speed);
+  for (std::size_t k = 0; k < n; ++k) {
     StageRun& stage = stages[k];
     if (!stage.closed()) continue;
     const double share = share_of(forces[k], magnitudes, friction, shares_sum);
@@ -144,16 +155,19 @@ void advance(Motion& motion, std::vector<StageRun>& stages, const ProjectileStep
     stage.s.position = motion.position - stage.position;
     stage.s.speed = motion.speed;
     stage.coil->template feed_back<M>(stage.s, stage.s.I, P * share, dt);
-  }
-}
-
-template <bool kProjectile, bool kPrintRun>
-bool all_finite_after_step(const Motion& motion, const std::vector<StageRun>& stages) {
-  double probe = (motion.position - motion.position) + (motion.speed - motion.speed);
-  for (const StageRun& stage : stages) {
-    if (stage.closed() && !is_finite<kProjectile, kPrintRun>(stage.s)) return false;
+    probe += stage.s.inductance - stage.s.inductance;
   }
   return probe == 0;
+}
+
+// 0 while the circuit values of a step that can reach a sample, the store or the summary are
+// finite, as in the single stage's test of its state.
+template <bool kPrintRun>
+double circuit_probe(const RunState& s) {
+  double probe =
+      (s.I - s.I) + (s.Vc - s.Vc) + (s.u - s.u) + (s.peak_switch_voltage - s.peak_switch_voltage);
+  if constexpr (kPrintRun) probe += s.conduction_loss - s.conduction_loss;
+  return probe;
 }
 
 // Runs at most `steps` steps and returns how many completed, `end` as the single stage's.
@@ -164,26 +178,32 @@ long long gun_loop(Motion& motion, std::vector<StageRun>& stages, const Projecti
   const std::span<const StageSample> sampled(samples.data(), stages.size());
   double t = 0;
   long long done = 0;
+  std::size_t open = stages.size();
   for (long long k = 1; k <= steps; ++k) {
-    close_triggered(stages, t, motion.position, dt);
-    for (StageRun& stage : stages) {
-      if (!stage.closed()) continue;
-      stage.s.position = motion.position - stage.position;
-      stage.s.speed = motion.speed;
-      stage.s.force = motion.force;
-      stage.step(stage.s, stage.plan, stage.outcome);
+    if (open > 0) open = close_triggered(stages, t, motion.position, dt);
+    double probe = 0;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      StageRun& stage = stages[i];
+      if (stage.closed()) {
+        if constexpr (kProjectile) {
+          stage.s.position = motion.position - stage.position;
+          stage.s.speed = motion.speed;
+          stage.s.force = motion.force;
+        }
+        stage.step(stage.s, stage.plan, stage.outcome);
+        probe += circuit_probe<kPrintRun>(stage.s);
+      }
+      samples[i] = StageSample{stage.s.I, stage.s.Vc};
     }
     t = t + dt;
-    if constexpr (kProjectile) advance<M>(motion, stages, shared, dt);
+    bool finite = probe == 0;
+    if constexpr (kProjectile) finite = advance<M>(motion, stages, shared, dt) && finite;
 
-    if (!all_finite_after_step<kProjectile, kPrintRun>(motion, stages)) {
+    if (!finite) {
       end = LoopEnd::diverged;
       break;
     }
     ++done;
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-      samples[i] = StageSample{stages[i].s.I, stages[i].s.Vc};
-    }
     sink.on_sample(GunSample{t, motion.speed, motion.force, motion.position, sampled});
     if (done % static_cast<long long>(step_loop_detail::kSampleBlock) == 0 &&
         !sink.go_on({done, steps})) {

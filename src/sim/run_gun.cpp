@@ -87,6 +87,7 @@ StageRun stage_run(const StageParts& parts, double position, const StageTrigger&
   stage.setup = &parts.setup;
   stage.coil = &parts.coil;
   stage.position = position;
+  stage.s.position = parts.setup.start_position - position;
   const bool by_position = trigger.kind == StageTrigger::Kind::position;
   stage.trigger_position = by_position ? trigger.at / 1000 : kNever;
   stage.delay = trigger.delay / 1000000;
