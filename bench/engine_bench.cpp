@@ -8,7 +8,10 @@
 //                        AxialField and two Magnetization evaluations per step, with the
 //                        inputs the run's steps used, in a loop of the same length;
 // - chained_floor/<model>: the same, each step waiting for the one before, as in a run;
-// - run/million_steps:   the projectile-off run with 0.005 us steps, 1,000,000 of them.
+// - run/million_steps:   the projectile-off run with 0.005 us steps, 1,000,000 of them;
+// - gun/<K>:             the default run with the projectile on as a gun of K copies of its
+//                        stage, all closing at the start, so that every coil conducts in
+//                        every step: to compare with K times run/polynomial per step.
 // Each case counts its steps as items, so items_per_second compares the per-step cost, and
 // counts the heap allocations of one run, which must not grow with the number of steps.
 
@@ -19,6 +22,7 @@
 #include <new>
 
 #include "default_store.h"
+#include "sim/gun.h"
 #include "sim/run_simulation.h"
 #include "step_floor.h"
 
@@ -90,6 +94,33 @@ void run_case(benchmark::State& state, bool projectile_on, MagnetizationModel mo
   state.counters["allocations_per_run"] = static_cast<double>(allocations);
 }
 
+class LastGunSampleSink : public GunSink {
+ public:
+  void on_sample(const GunSample& sample) override {
+    speed_ = sample.speed;
+    benchmark::DoNotOptimize(speed_);
+  }
+
+ private:
+  double speed_ = 0;
+};
+
+void BM_gun(benchmark::State& state) {
+  const RunSetup stage = run_setup(bench_store(true), parse_inputs(RunInputs{}));
+  GunSetup gun{stage, {}};
+  for (long long k = 1; k < state.range(0); ++k) {
+    gun.later.push_back(GunStage{stage, 0, StageTrigger{StageTrigger::Kind::time, 0, 0}});
+  }
+  LastGunSampleSink sink;
+  long long steps = 0;
+  for (auto _ : state) {
+    const GunResult result = simulate_gun(gun, sink);
+    benchmark::DoNotOptimize(result.exit_speed);
+    steps += result.steps;
+  }
+  state.SetItemsProcessed(steps);
+}
+
 void floor_case(benchmark::State& state, MagnetizationModel model, bool chained) {
   Store store = bench_store(true);
   RunInputs inputs;
@@ -148,6 +179,7 @@ BENCHMARK(BM_chained_floor_tanh)->Name("chained_floor/tanh")->Unit(benchmark::kM
 BENCHMARK(BM_run_custom)->Name("run/custom")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_floor_custom)->Name("floor/custom")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_chained_floor_custom)->Name("chained_floor/custom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_gun)->Name("gun")->Arg(1)->Arg(2)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_run_million_steps)->Name("run/million_steps")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,13 @@
 // One engine run from the start-up store, for counting its instructions:
 //
-//   tarvik-engine-run --model polynomial|tanh|custom|off --steps N [--floor]
+//   tarvik-engine-run --model polynomial|tanh|custom|off --steps N [--floor] [--stages K]
 //
 // runs N steps at the default time step of 1 us (a timescale of N us), with the projectile on
 // and the chosen magnetization model ("off": the projectile off), and prints the last sample.
 // With --floor it instead records the inputs of that run's projectile steps and then runs
 // only their irreducible work (StepFloor) inside measured_floor, which callgrind can be told
-// to count alone.
+// to count alone. With --stages K it runs a gun of K copies of that stage, all closing at the
+// start, so that every coil conducts in every step: the dearest steps a gun can have.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "default_store.h"
+#include "sim/gun.h"
 #include "sim/run_simulation.h"
 #include "step_floor.h"
 
@@ -23,13 +25,15 @@ namespace tarvik {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tarvik-engine-run --model polynomial|tanh|custom|off --steps N [--floor]\n";
+    "usage: tarvik-engine-run --model polynomial|tanh|custom|off --steps N [--floor] "
+    "[--stages K]\n";
 
 struct Options {
   MagnetizationModel model = MagnetizationModel::polynomial;
   bool projectile_on = true;
   long long steps = 0;
   bool floor = false;
+  long long stages = 1;
 };
 
 struct ModelName {
@@ -61,6 +65,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
         known = true;
       }
       if (!known) return std::nullopt;
+    } else if (argument == "--stages" && i + 1 < argc) {
+      char* end = nullptr;
+      options.stages = std::strtoll(argv[++i], &end, 10);
+      if (*end != '\0' || options.stages < 1 || options.stages > 16) return std::nullopt;
     } else if (argument == "--steps" && i + 1 < argc) {
       char* end = nullptr;
       options.steps = std::strtoll(argv[++i], &end, 10);
@@ -69,7 +77,9 @@ std::optional<Options> parse_options(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (options.steps == 0 || (options.floor && !options.projectile_on)) return std::nullopt;
+  if (options.steps == 0 || (options.floor && (!options.projectile_on || options.stages > 1))) {
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -78,6 +88,16 @@ class LastSampleSink : public RunSink {
   void on_sample(const RunSample& sample) override { last = sample; }
   void on_samples(std::span<const RunSample> samples) override { last = samples.back(); }
   RunSample last;
+};
+
+class LastGunSampleSink : public GunSink {
+ public:
+  void on_sample(const GunSample& sample) override {
+    speed = sample.speed;
+    current = sample.stages.back().current;
+  }
+  double speed = 0;
+  double current = 0;
 };
 
 [[gnu::noinline]] void measured_floor(const bench::StepFloor& floor,
@@ -106,6 +126,18 @@ int main(int argc, char** argv) {
     run_simulation(store, inputs, recorder);
     measured_floor(bench::StepFloor(store, options->model), recorder.inputs());
     std::printf("%zu floor steps\n", recorder.inputs().size());
+    return 0;
+  }
+  if (options->stages > 1) {
+    const RunSetup stage = run_setup(store, parse_inputs(inputs));
+    GunSetup gun{stage, {}};
+    for (long long k = 1; k < options->stages; ++k) {
+      gun.later.push_back(GunStage{stage, 0, StageTrigger{StageTrigger::Kind::time, 0, 0}});
+    }
+    LastGunSampleSink sink;
+    const GunResult result = simulate_gun(gun, sink);
+    std::printf("%lld steps of %lld stages; last: v=%.17g I=%.17g\n", result.steps, options->stages,
+                sink.speed, sink.current);
     return 0;
   }
   LastSampleSink sink;

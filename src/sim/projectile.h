@@ -61,6 +61,26 @@ class ProjectileStep {
   template <MagnetizationModel M>
   [[gnu::always_inline]] inline void advance(RunState& s, double dt) const;
 
+  // The parts of a step, which a gun of several coils puts together: the magnetic force of
+  // this coil alone with the projectile at `position` against it; the field of this coil;
+  // the pole strength of a face in the field B; the motion under the magnetic force Fm,
+  // which returns the kinetic energy dK gained (with the new speed's sign); and the feedback
+  // of the mechanical power P to this coil's circuit, which carried the current I.
+  template <MagnetizationModel M>
+  [[gnu::always_inline]] inline double magnetic_force(double position, double I) const;
+  double field(double z, double I) const { return field_(z, I); }
+  template <MagnetizationModel M>
+  [[gnu::always_inline]] inline double pole_strength(double B) const {
+    return p_.area * magnetization_.of<M>(B);
+  }
+  template <class Motion>
+  [[gnu::always_inline]] inline double move(Motion& s, double Fm, double dt) const;
+  template <MagnetizationModel M>
+  [[gnu::always_inline]] inline void feed_back(RunState& s, double I, double P, double dt) const;
+
+  double half_length() const { return p_.length / 2; }
+  double norm() const { return p_.norm; }
+
  private:
   void print_inductance(RunState& s) const;
   void table_circuit(RunState& s) const;
@@ -76,19 +96,26 @@ class ProjectileStep {
 template <MagnetizationModel M>
 void ProjectileStep::advance(RunState& s, double dt) const {
   const double I = s.I;
+  const double dK = move(s, magnetic_force<M>(s.position, I), dt);
+  feed_back<M>(s, I, dK / dt, dt);
+}
 
-  double Fm = 0;
+template <MagnetizationModel M>
+double ProjectileStep::magnetic_force(double position, double I) const {
   if constexpr (M == MagnetizationModel::field_solver) {
-    Fm = p_.norm * field_force_->force(s.position, I);
+    return p_.norm * field_force_->force(position, I);
   } else {
     // Pole strengths at the front and rear faces, then the magnetic force.
-    const double B1 = field_(s.position + p_.length / 2, I);
-    const double P1 = B1 * (p_.area * magnetization_.of<M>(B1));
-    const double B2 = field_(s.position - p_.length / 2, I);
-    const double P2 = B2 * (p_.area * magnetization_.of<M>(B2));
-    Fm = p_.norm * (P1 - P2);
+    const double B1 = field_(position + p_.length / 2, I);
+    const double P1 = B1 * pole_strength<M>(B1);
+    const double B2 = field_(position - p_.length / 2, I);
+    const double P2 = B2 * pole_strength<M>(B2);
+    return p_.norm * (P1 - P2);
   }
+}
 
+template <class Motion>
+double ProjectileStep::move(Motion& s, double Fm, double dt) const {
   s.force = std::fabs(Fm) < friction_force_ ? 0 : Fm - sgn(Fm) * friction_force_;
   if (s.force > s.peak_force) s.peak_force = s.force;
 
@@ -101,9 +128,11 @@ void ProjectileStep::advance(RunState& s, double dt) const {
 
   // dK = m * 0.5 * (s * v^2 - s * v_old^2), s = Sgn(v): both terms take the new speed's sign.
   const double sign = sgn(s.speed);
-  const double dK = half_mass_ * (sign * (s.speed * s.speed) - sign * (v_old * v_old));
-  const double P = dK / dt;
+  return half_mass_ * (sign * (s.speed * s.speed) - sign * (v_old * v_old));
+}
 
+template <MagnetizationModel M>
+void ProjectileStep::feed_back(RunState& s, double I, double P, double dt) const {
   // With no current there is no field to take the power from: EMF and inductance stay.
   if constexpr (M == MagnetizationModel::field_solver) {
     table_circuit(s);

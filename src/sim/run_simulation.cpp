@@ -8,33 +8,12 @@
 #include "sim/projectile.h"
 #include "sim/run_checks.h"
 #include "sim/run_state.h"
+#include "sim/stage_run.h"
 #include "sim/step_loop.h"
 
 namespace tarvik {
-namespace {
-
-// The peak speed starts far below any speed a run can reach.
-constexpr double kNoSpeedYet = -1e14;
-
-constexpr const char* kDiverged = "the run diverged";
-constexpr const char* kCancelled = "cancelled by the user";
-
-const char* reason_of(LoopEnd end) {
-  switch (end) {
-    case LoopEnd::diverged:
-      return kDiverged;
-    case LoopEnd::cancelled:
-      return kCancelled;
-    case LoopEnd::complete:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 bool cancelled_by_sink(const RunSummary& summary) {
-  return summary.stop_reason == kCancelled;
+  return summary.stop_reason == stop_reason_of(LoopEnd::cancelled);
 }
 
 RunResult simulate(const RunSetup& setup, RunSink& sink) {
@@ -47,24 +26,10 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   outcome.manual_off = setup.manual_off;
   outcome.inductance = setup.open_inductance;
 
-  RunState s;
-  s.peak_current = 0;
-  s.stopped = false;
+  RunState s = initial_state(setup);
   const double area = setup.coil.pi * (setup.proj_diameter * setup.proj_diameter) / 4;
-  s.inductance = setup.open_inductance;
-  s.peak_switch_voltage = setup.cap_voltage;
-  s.peak_inductance = setup.open_inductance;
-  s.peak_force = 0;
-  s.peak_speed = kNoSpeedYet;
-  s.position = setup.start_position;
-  s.speed = setup.start_speed;
-  s.Vc = setup.cap_voltage;
-  s.peak_bank_voltage = std::fabs(setup.cap_voltage);
-  s.I = 0;
-  s.t = 0;
   const double dt = inputs.timestep_us / 1000000;
   const double T = inputs.timescale_us / 1000000;
-  s.toff = setup.time_off / 1000000;
 
   const AxialField field(setup.coil);
   const Magnetization magnetization(inputs.model, setup.material, setup.curve_h, setup.curve_j);
@@ -81,16 +46,8 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
     reason = count.stop_reason;
   }
   const StepPlan plan{
-      .circuit = CircuitParameters{setup.resistance, setup.esr, setup.snubber_resistance,
-                                   setup.switch_drop, setup.diode_drop, setup.capacity / 1000000},
+      .stage = stage_plan(setup, dt, setup.start_position),
       .projectile = projectile,
-      .dt = dt,
-      .half_capacity = setup.capacity / 1000000 / 2,
-      .half_inductance = setup.open_inductance / 1000000 / 2,
-      .cursor_time = setup.cursor_time / 1000000,
-      .cross_point = setup.cross_point,
-      .may_cross = setup.projectile_on && topology.can_switch_off() &&
-                   setup.cross_point > setup.start_position,
       .steps = count.steps,
   };
 
@@ -98,34 +55,9 @@ RunResult simulate(const RunSetup& setup, RunSink& sink) {
   RunSummary& summary = result.summary;
   const LoopChoice choice{topology.code, setup.projectile_on, inputs.model, print_run};
   summary.steps = run_steps(choice, s, plan, outcome, sink, end);
-  if (end != LoopEnd::complete) reason = reason_of(end);
+  if (end != LoopEnd::complete) reason = stop_reason_of(end);
 
-  // The projectile's state of the last finite step; the cursor of a switched topology starts
-  // at the switch-off time.
-  outcome.proj_position = s.position;
-  outcome.proj_speed = s.speed;
-  outcome.peak_current = s.peak_current;
-  if (topology.can_switch_off()) outcome.cursor_time = outcome.time_off.value_or(setup.time_off);
-
-  summary.peak_current = s.peak_current;
-  summary.peak_switch_voltage = s.peak_switch_voltage;
-  summary.last_drive_voltage = s.u;
-  summary.peak_force = s.peak_force;
-  summary.peak_speed = s.peak_speed;
-  summary.peak_inductance = s.peak_inductance;
-  summary.conduction_loss = s.conduction_loss;
-  summary.coil_heat = setup.resistance * s.current_squared_time;
-  summary.switch_heat = s.switch_heat;
-  summary.diode_heat = s.diode_heat;
-  summary.esr_heat = s.esr_heat;
-  summary.snubber_heat = s.snubber_heat;
-  summary.peak_bank_voltage = s.peak_bank_voltage;
-  summary.accuracy = run_accuracy(setup, s.peak_stored_energy, s.peak_current);
-  if (setup.projectile_on && inputs.model == MagnetizationModel::field_solver &&
-      inputs.field_force != nullptr) {
-    summary.field_inductance = 1000000 * inputs.field_force->empty_coil_inductance();
-  }
-  if (reason != nullptr) summary.stop_reason = reason;
+  close_run(setup, s, reason, result);
   return result;
 }
 

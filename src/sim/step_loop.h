@@ -4,43 +4,49 @@
 // run alone.
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <span>
 #include <utility>
 
-#include "sim/circuit.h"
 #include "sim/magnetization.h"
 #include "sim/projectile.h"
 #include "sim/run_outcome.h"
 #include "sim/run_simulation.h"
 #include "sim/run_state.h"
+#include "sim/stage_run.h"
 #include "sim/topology.h"
 
 namespace tarvik::step_loop_detail {
-
-// The samples go to the sink in blocks of this many steps.
-inline constexpr std::size_t kSampleBlock = 256;
-
-// What every step of one run shares.
-struct StepPlan {
-  CircuitParameters circuit;
-  const ProjectileStep& projectile;
-  double dt;  // s
-  // C / 2 in F and the empty coil's L / 2 in H, for the energy the circuit holds.
-  double half_capacity;
-  double half_inductance;
-  double cursor_time;  // s
-  double cross_point;  // m
-  bool may_cross;      // the automatic switch-off can fire
-  long long steps;
-};
 
 // How the steps of a run ended.
 enum class LoopEnd {
   complete,   // every step was taken
   diverged,   // the next step's values turned non-finite
   cancelled,  // the sink cancelled the run after a full block
+};
+
+// Why a run that did not complete stopped, shown after "Run stopped: "; nullptr for one that
+// completed.
+inline const char* stop_reason_of(LoopEnd end) {
+  switch (end) {
+    case LoopEnd::diverged:
+      return "the run diverged";
+    case LoopEnd::cancelled:
+      return "cancelled by the user";
+    case LoopEnd::complete:
+      break;
+  }
+  return nullptr;
+}
+
+// The samples go to the sink in blocks of this many steps.
+inline constexpr std::size_t kSampleBlock = 256;
+
+// What every step of one run shares.
+struct StepPlan {
+  StagePlan stage;
+  const ProjectileStep& projectile;
+  long long steps;
 };
 
 // The samples of consecutive steps, handed to the sink a block at a time; after each full
@@ -95,38 +101,12 @@ template <int kCode, bool kProjectile, MagnetizationModel M, bool kPrintRun>
 long long step_loop(RunState& state, const StepPlan& shared_plan, long long steps,
                     RunOutcome& outcome, RunSink& sink, LoopEnd& end) {
   const StepPlan plan = shared_plan;
-  const double dt = plan.dt;
+  const double dt = plan.stage.dt;
   RunState s = state;
   SampleBlock block(sink, steps);
   long long done = 0;
   for (long long k = 1; k <= steps; ++k) {
-    // Automatic switch-off when the projectile has passed the cross-point; afterwards
-    // t >= toff, so it fires at most once.
-    if (plan.may_cross && s.t < s.toff && s.position > plan.cross_point) {
-      s.toff = s.t;
-      outcome.time_off = s.t * 1000000;
-      outcome.switch_off = SwitchOffValues{s.Vc, s.I};
-      outcome.manual_off = false;
-    }
-
-    // The peak is taken at the start of the step: the last step's current is never compared.
-    if (std::fabs(s.I) > std::fabs(s.peak_current)) s.peak_current = s.I;
-    const double stored = plan.half_capacity * (s.Vc * s.Vc) + plan.half_inductance * (s.I * s.I);
-    if (stored > s.peak_stored_energy) s.peak_stored_energy = stored;
-    if (std::fabs(s.Vc) > s.peak_bank_voltage) s.peak_bank_voltage = std::fabs(s.Vc);
-
-    s.t = s.t + dt;
-
-    // Cursor sampling: a window four steps wide around the cursor time, holding the values the
-    // previous step left; the last step inside it wins.
-    if (std::fabs(s.t - plan.cursor_time) < 2 * dt) {
-      outcome.cursor = CursorSamples{s.Vc, s.I, s.force, s.speed, s.position};
-      if (outcome.manual_off) outcome.switch_off = SwitchOffValues{s.Vc, s.I};
-    }
-
-    circuit_update<kCode, kPrintRun>(s, plan.circuit, dt);
-    // The coil's heating, I^2 R integrated over the run: R is constant, so only I^2 dt adds up.
-    s.current_squared_time += s.I * s.I * dt;
+    stage_step<kCode, kPrintRun>(s, plan.stage, outcome);
     if constexpr (kProjectile) plan.projectile.advance<M>(s, dt);
 
     if (!is_finite<kProjectile, kPrintRun>(s)) {
