@@ -25,8 +25,8 @@ Placement at(double x, double y, Colour colour) {
 Placement below(double x, Colour colour) {
   return {x, std::nullopt, colour, false};
 }
-Placement centred_at_top() {
-  return {0, 0, colours::kWhite, true};
+Placement centred_at_top(Colour colour = colours::kWhite) {
+  return {0, 0, colour, true};
 }
 
 Placement placement_of(SummaryLineKind kind) {
@@ -54,9 +54,9 @@ Placement placement_of(SummaryLineKind kind) {
       return at(0.55, 0.8, c::kLightGreen);
     case K::run_stopped:
       return below(0.55, c::kLightGreen);
-    // Long enough to need the room from the left axis on.
+    // Too long for the results' column, and in the band at the top clear of the traces.
     case K::element_losses:
-      return below(0.1, c::kLightGreen);
+      return centred_at_top(c::kLightGreen);
     case K::rating_warning:
       return below(0.1, c::kRed);
     case K::peak_force:

@@ -8,9 +8,10 @@ constexpr double kBandGap = 0.01;
 
 }  // namespace
 
-int centred_lines(GraphKind graph) {
-  // The circuit graph's header; the projectile's dimensions and its start.
-  return graph == GraphKind::circuit ? 1 : 2;
+int centred_lines(GraphKind) {
+  // The circuit graph's header and the heat by element; the projectile's dimensions and its
+  // start.
+  return 2;
 }
 
 PlotArea plot_area(const DrawingSurface& s, GraphKind graph) {

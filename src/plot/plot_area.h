@@ -1,8 +1,8 @@
 #pragma once
 // The plot area of a graph: the rectangle between its two value axes (0.1 W and 0.9 W) and
 // above its time axis (0.9 H), below the band at the top that holds the graph's centred lines
-// (the circuit graph's header, the projectile graph's two data lines). The traces, the
-// switch-off line and the cursor line are cut to it, so that they run neither through the
+// (the circuit graph's header and heat line, the projectile graph's two data lines). The traces,
+// the switch-off line and the cursor line are cut to it, so that they run neither through the
 // centred lines nor through the time axis's labels.
 //
 // The frame places its vertical elements at fractions f of H between 0 and 0.9; below the band

@@ -166,6 +166,21 @@ TEST(Annotations, RunStoppedFollowsTheLossesInTheirColour) {
   EXPECT_EQ(stopped->colour, colours::kLightGreen);
 }
 
+// Too long for the results' column, the heat line stands centred under the header, in the
+// band above the plot area that the traces are cut to.
+TEST(Annotations, TheHeatLineStandsInTheBandAboveThePlotArea) {
+  auto lines = kHeaderAndLosses;
+  lines.push_back({K::element_losses, "Heat: coil 43.6, switch .5, diodes 0, ESR .6, snubber 0 J"});
+  const Drawn d = draw(store_for(0), texts_with(lines));
+  const auto* header = d.circuit.find_text("V= 300 V");
+  const auto* heat = d.circuit.find_text("Heat:");
+  ASSERT_NE(heat, nullptr);
+  EXPECT_EQ(heat->colour, colours::kLightGreen);
+  EXPECT_GE(heat->y, header->y + header->height);
+  EXPECT_LE(heat->y + heat->height, plot_area(d.circuit, GraphKind::circuit).top);
+  EXPECT_NEAR(heat->x + heat->width / 2, 7095.0 / 2, 1);
+}
+
 TEST(Annotations, ProjectileResultsInTheirColours) {
   // a graph with room for the seven lines at their places, between the axes and above the
   // time axis

@@ -144,16 +144,16 @@ using M = MagnetizationModel;
 
 const GoldenCase kCases[] = {
     {"off_damped", Redraw::screen, [](Store& s, RunInputs&) { s.NoProjectile = true; },
-     0xb9fe4c8883c7808dULL, 0xfae311a6968cf27bULL},
+     0xb9fe4c8883c7808dULL, 0x986b05ae7bb2779fULL},
     {"polynomial_damped", Redraw::screen, [](Store&, RunInputs&) {}, 0xaa05bae54b9ca2caULL,
-     0x1dd4347157f7c930ULL},
+     0x2d654055cda0d493ULL},
     {"tanh_mosfet_crossing", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 2);
        s.CrossPoint = 0;
        in.model = M::hyperbolic_tangent;
      },
-     0x337248dffa813328ULL, 0x8f82ddbd5b94434cULL},
+     0x337248dffa813328ULL, 0xfad3a92539b081edULL},
     {"custom_half_bridge_cursor", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -161,13 +161,13 @@ const GoldenCase kCases[] = {
        s.CursorTime = 300;
        in.model = M::custom_curve;
      },
-     0xc454c1b1176d96e3ULL, 0x885a47ee4006662cULL},
+     0xc454c1b1176d96e3ULL, 0xa6057b596e8662adULL},
     {"none_scr", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 1);
        in.model = M::none;
      },
-     0xcb7e00314ef387a9ULL, 0xd6f1c75fc480c138ULL},
+     0xcb7e00314ef387a9ULL, 0xb5ac26a8375c96bdULL},
     {"polynomial_igbt_manual_off", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 3);
@@ -175,7 +175,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 250;
        s.ManualOff = true;
      },
-     0xce6dc8b8f5ca3905ULL, 0xacb8c437fbd63680ULL},
+     0xce6dc8b8f5ca3905ULL, 0x392760b77e76efb4ULL},
     {"off_igbt_half_bridge_fine_step", Redraw::screen,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
@@ -184,57 +184,57 @@ const GoldenCase kCases[] = {
        in.timestep_text = "0.1";
        in.timescale_text = "700";
      },
-     0x293140ef7dd7aaf0ULL, 0x0adb1c39d73e4128ULL},
+     0x293140ef7dd7aaf0ULL, 0x601ccf04d1f774bcULL},
     {"polynomial_igbt_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.TimeOff = 300;
      },
-     0x8e65feb212a3d28fULL, 0xd19c2edc0c03ccc2ULL},
+     0x8e65feb212a3d28fULL, 0xede65fdc4491a1e6ULL},
     {"tanh_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 5);
        s.TimeOff = 300;
        in.model = M::hyperbolic_tangent;
      },
-     0xc5c54c48a4481ecfULL, 0x019b9d88a9fb196aULL},
+     0xc5c54c48a4481ecfULL, 0xa6ebd23b3a9dd5b5ULL},
     {"off_mosfet_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.NoProjectile = true;
        s.TimeOff = 200;
      },
-     0xf4698f98e720bd68ULL, 0xa18789278e70b8ceULL},
+     0xf4698f98e720bd68ULL, 0x78d7d6f2e0721107ULL},
     {"custom_mosfet_half_bridge_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
        s.TimeOff = 350;
        in.model = M::custom_curve;
      },
-     0x94d5fabae72c2b23ULL, 0x1c6eaa5a6e844317ULL},
+     0x94d5fabae72c2b23ULL, 0xb66b6d8690de4ea4ULL},
     // Runs that stop: no step at all, and a state that overflows.
     {"zero_timestep", Redraw::screen, [](Store&, RunInputs& in) { in.timestep_text = "0"; },
-     0xdf65c322928ad481ULL, 0x9b7b395f38f5f2cdULL},
+     0xdf65c322928ad481ULL, 0xe2d3752c53930809ULL},
     {"diverging", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.CapVoltage = 1e300;
      },
-     0x0acf9e4ba8b62031ULL, 0xc6f868749c7e5847ULL},
+     0x0acf9e4ba8b62031ULL, 0xc113d4077732d173ULL},
     // A current that grows without bound until it overflows, thousands of steps in.
     {"diverging_mid_run", Redraw::screen,
      [](Store& s, RunInputs&) {
        topology(s, 2);
        s.Resistance = -100;
      },
-     0x0332db395af171d2ULL, 0xd7a144b61016d840ULL},
+     0x0332db395af171d2ULL, 0xdaa2e55e7d8aea9eULL},
     {"off_diverging_mid_run_circuit_page", Redraw::circuit_page,
      [](Store& s, RunInputs&) {
        topology(s, 3);
        s.NoProjectile = true;
        s.Resistance = -100;
      },
-     0xbc52f01eeca45fc4ULL, 0x0c6dd14ba7fe1957ULL},
+     0xbc52f01eeca45fc4ULL, 0x4ee4c6df1db22e6cULL},
     {"tanh_diverging_mid_run_projectile_page", Redraw::projectile_page,
      [](Store& s, RunInputs& in) {
        topology(s, 4);
@@ -242,7 +242,7 @@ const GoldenCase kCases[] = {
        s.CursorTime = 3000;
        in.model = M::hyperbolic_tangent;
      },
-     0x6ed1f40214c3c32bULL, 0x039b6bfdeb10e80fULL},
+     0x6ed1f40214c3c32bULL, 0xaa914a803be67c7bULL},
 };
 
 class GoldenRedraw : public ::testing::TestWithParam<GoldenCase> {};
