@@ -4,10 +4,12 @@
 
 #include "core/store.h"
 #include "json_writer.h"
+#include "sim/quantity.h"
 #include "sim/run_simulation.h"
 
 namespace tarvik::cli {
 
 void write_run_quantities(JsonWriter& json, const RunSummary& summary, const Store& store);
+void write_run_quantities(JsonWriter& json, const ResultFigures& figures);
 
 }  // namespace tarvik::cli

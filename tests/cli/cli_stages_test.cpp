@@ -70,6 +70,27 @@ TEST(CliStages, EachStagesPartIsTheEnginesForTheSameGun) {
   }
 }
 
+// The gun's quantities count every bank and every circuit, not the first stage's alone.
+TEST(CliStages, TheQuantitiesAreTheWholeGuns) {
+  const CliResult result = run({"--stages", "3", "--projectile", "--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const QJsonObject json = result.json();
+  const QJsonObject quantities = json.value("quantities").toObject();
+  double used = 0;
+  double to_projectile = 0;
+  for (const QJsonValue stage : json.value("stages").toArray()) {
+    used += stage.toObject().value("bank-energy-used").toDouble();
+    to_projectile += stage.toObject().value("energy-to-projectile").toDouble();
+  }
+  EXPECT_DOUBLE_EQ(quantities.value("energy-consumption").toDouble(), used);
+  const double gain = used - quantities.value("conduction-losses").toDouble();
+  EXPECT_NEAR(gain, to_projectile, 0.01 * std::abs(to_projectile));
+  EXPECT_NEAR(quantities.value("efficiency").toDouble(), 100 * gain / used, 1e-9);
+  const QJsonObject single = run({"--projectile", "--json"}).json().value("quantities").toObject();
+  EXPECT_GT(quantities.value("energy-consumption").toDouble(),
+            2 * single.value("energy-consumption").toDouble());
+}
+
 TEST(CliStages, AStageNeverFiredHasNoFiringTime) {
   const CliResult result =
       run({"--stages", "2", "--projectile", "--stage2-trigger", "position:5000", "--json"});
