@@ -64,7 +64,7 @@ const char* print_failure_text(PrintedGraph graph);
 
 class DesignSession {
  public:
-  void set_view(SessionView* view) { view_.view = view; }
+  void set_view(SessionView* view) { view_.to = view; }
   // Only a screen that someone looks at says where a click places a switch-off.
   void set_switch_off_hint(bool shown) { switch_off_hint_ = shown; }
 
@@ -139,7 +139,7 @@ class DesignSession {
   // The last lasting redraw's gun, with 2 or more stages.
   const std::optional<GunResult>& last_gun() const { return last_gun_; }
   // Receives every stage's samples of the lasting redraws with 2 or more stages.
-  void set_gun_observer(GunSink* observer) { gun_observer_.sink = observer; }
+  void set_gun_observer(GunSink* observer) { gun_observer_.to = observer; }
 
   // --- The field solver's table.
   FieldTableState& field_table() { return field_table_; }
@@ -263,12 +263,13 @@ class DesignSession {
   // The curve editor.
   void ConvertCurve();
 
-  // The view is the one thing a copy does not take: a copy runs without one.
-  struct DetachedView {
-    SessionView* view = nullptr;
-    DetachedView() = default;
-    DetachedView(const DetachedView&) {}
-    DetachedView& operator=(const DetachedView&) { return *this; }
+  // The watchers are the one thing a copy does not take: a copy runs without them.
+  template <class Watcher>
+  struct Detached {
+    Watcher* to = nullptr;
+    Detached() = default;
+    Detached(const Detached&) {}
+    Detached& operator=(const Detached&) { return *this; }
   };
 
   Store store_;
@@ -294,17 +295,11 @@ class DesignSession {
   long calculations_ = 0;
   RedrawRecord last_redraw_;
   std::optional<KeptRun> kept_run_;
-  DetachedView view_;
+  Detached<SessionView> view_;
   std::vector<LaterStage> later_;
   std::size_t shown_stage_ = 1;
   std::optional<GunResult> last_gun_;
-  struct DetachedGunObserver {
-    GunSink* sink = nullptr;
-    DetachedGunObserver() = default;
-    DetachedGunObserver(const DetachedGunObserver&) {}
-    DetachedGunObserver& operator=(const DetachedGunObserver&) { return *this; }
-  };
-  DetachedGunObserver gun_observer_;
+  Detached<GunSink> gun_observer_;
 };
 
 }  // namespace tarvik

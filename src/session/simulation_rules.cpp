@@ -181,7 +181,7 @@ void DesignSession::draw_graph() {
 // A view may leave out a run too long to end in reasonable time; nothing else decides so.
 bool DesignSession::run_wanted(const ParsedInputs& inputs) {
   const double steps = planned_steps(inputs.timestep_us / 1000000, inputs.timescale_us / 1000000);
-  return steps <= kMostReasonableSteps || !view_.view || view_.view->long_run_wanted(steps);
+  return steps <= kMostReasonableSteps || !view_.to || view_.to->long_run_wanted(steps);
 }
 
 void DesignSession::draw_graph(const ParsedInputs& inputs) {
@@ -191,7 +191,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
   screen.variant = RunVariant::screen;
   screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
   store_before_redraw_ = store_;
-  RedrawRecord record = run_redraw(store_, screen, view_.view, &kept_run_, true);
+  RedrawRecord record = run_redraw(store_, screen, view_.to, &kept_run_, true);
   const RunSummary summary = record.summary;
   show_run_inductance_note(summary);
   record_redraw(std::move(record), std::nullopt);
@@ -223,11 +223,11 @@ void DesignSession::record_redraw(RedrawRecord record, std::optional<PrintedGrap
 PrintOutcome DesignSession::print_graph(PrintedGraph graph, bool colour) {
   RunInputs inputs = run_inputs();
   if (!run_wanted(parse_inputs(inputs))) return PrintOutcome::no_page;
-  if (!view_.view || !view_.view->print_started(graph, colour)) return PrintOutcome::no_page;
+  if (!view_.to || !view_.to->print_started(graph, colour)) return PrintOutcome::no_page;
   inputs.variant =
       graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;
-  RedrawRecord record = run_redraw(store_, parse_inputs(inputs), view_.view, nullptr, true);
-  const bool printed = view_.view->print_finished();
+  RedrawRecord record = run_redraw(store_, parse_inputs(inputs), view_.to, nullptr, true);
+  const bool printed = view_.to->print_finished();
   record_redraw(std::move(record), graph);
   return printed ? PrintOutcome::printed : PrintOutcome::failed;
 }

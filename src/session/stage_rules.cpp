@@ -134,7 +134,7 @@ RedrawRecord DesignSession::gun_redraw(Store& store, const ParsedInputs& inputs,
   Store& shown_store = shown_stage_ == 1 ? store : stores[shown_stage_ - 2];
   const RunSetup& shown_setup = shown_stage_ == 1 ? gun.first : gun.later[shown_stage_ - 2].setup;
   ShownStageSink sink(view ? &view->redraw_started(shown_store, shown_setup) : nullptr,
-                      shown_stage_, lasting ? gun_observer_.sink : nullptr);
+                      shown_stage_, lasting ? gun_observer_.to : nullptr);
   const GunResult result = simulate_gun(gun, sink);
   RedrawRecord record = redraw_record(result.stages[0].run, gun.first, store, inputs);
   for (std::size_t stage = 2; stage <= stage_count(); ++stage) {
