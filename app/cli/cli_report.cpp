@@ -8,7 +8,7 @@
 #include "run_quantities_json.h"
 #include "session/coil_captions.h"
 #include "session/design_application.h"
-#include "sim/gun_figures.h"
+#include "session/session_figures.h"
 #include "store_json.h"
 
 namespace tarvik::cli {
@@ -200,11 +200,7 @@ std::string json_document(const DesignSession& session, const AnnotationLayout& 
   json.key("run");
   write_run(json, last.summary);
   json.key("quantities");
-  if (session.stage_count() > 1 && session.last_gun()) {
-    write_run_quantities(json, gun_figures(*session.last_gun(), session.store()));
-  } else {
-    write_run_quantities(json, last.summary, session.store());
-  }
+  write_run_quantities(json, session_figures(session));
   if (session.stage_count() > 1 && session.last_gun()) {
     json.key("stages");
     write_stages(json, *session.last_gun());

@@ -6,10 +6,6 @@
 
 namespace tarvik::cli {
 
-void write_run_quantities(JsonWriter& json, const RunSummary& summary, const Store& store) {
-  write_run_quantities(json, result_figures(summary, store));
-}
-
 void write_run_quantities(JsonWriter& json, const ResultFigures& figures) {
   json.begin_object();
   for (const QuantityRow& row : quantity_table()) {

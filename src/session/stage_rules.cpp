@@ -7,6 +7,8 @@
 #include "session/design_application.h"
 #include "session/design_session.h"
 #include "session/redraw_record.h"
+#include "session/session_figures.h"
+#include "sim/gun_figures.h"
 
 namespace tarvik {
 namespace {
@@ -154,6 +156,13 @@ RedrawRecord DesignSession::gun_redraw(Store& store, const ParsedInputs& inputs,
   }
   if (view) view->redraw_finished(shown_store, shown_setup, record);
   return record;
+}
+
+ResultFigures session_figures(const DesignSession& session) {
+  if (session.stage_count() > 1 && session.last_gun()) {
+    return gun_figures(*session.last_gun(), session.store());
+  }
+  return result_figures(session.last_redraw().summary, session.store());
 }
 
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 
 #include "cli_fixture.h"
 #include "core/design.h"
+#include "json_writer.h"
 #include "session/design_application.h"
 #include "session/design_session.h"
 #include "sim/gun.h"
@@ -89,6 +90,17 @@ TEST(CliStages, TheQuantitiesAreTheWholeGuns) {
   const QJsonObject single = run({"--projectile", "--json"}).json().value("quantities").toObject();
   EXPECT_GT(quantities.value("energy-consumption").toDouble(),
             2 * single.value("energy-consumption").toDouble());
+}
+
+// A sweep's point reports the gun's quantities as the run's own JSON does.
+TEST(CliStages, ASweepPointReportsTheWholeGunsQuantities) {
+  const CliResult sweep = run({"--stages", "2", "--projectile", "--sweep", "voltage=300:300:1",
+                               "--quantity", "energy-consumption"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const CliResult json = run({"--stages", "2", "--projectile", "--json"});
+  const double consumed =
+      json.json().value("quantities").toObject().value("energy-consumption").toDouble();
+  EXPECT_EQ(lines_of(sweep.out).at(1), "300," + shortest_number(consumed));
 }
 
 TEST(CliStages, AStageNeverFiredHasNoFiringTime) {
