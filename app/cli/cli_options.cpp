@@ -8,8 +8,11 @@
 #include "core/design_file.h"
 #include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/stage_keys.h"
 #include "core/switch_topology.h"
 #include "curve_file.h"
+#include "sim/gun.h"
+#include "sim/stage_trigger.h"
 
 namespace tarvik::cli {
 namespace {
@@ -128,6 +131,15 @@ void read_design_file_into(CliOptions& options) {
   const std::string& path = *options.design_file;
   DesignRead read = read_design_file(path);
   if (!read.design) fail(kDesignOption, "'" + path + "': " + read.error);
+  // A trigger is checked as it is set: one that does not parse refuses the file.
+  const std::vector<DesignValues>& later = read.design->later_stages;
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    const auto trigger = later[i].find(stage_keys::kTrigger);
+    if (trigger != later[i].end() && !trigger->second.empty() && !parse_trigger(trigger->second)) {
+      fail(kDesignOption, "'" + path + "': stage " + std::to_string(i + 2) + "'s trigger '" +
+                              trigger->second + "' is not a trigger");
+    }
+  }
   options.file_design = std::move(*read.design);
   options.ignored_keys = std::move(read.unknown_keys);
 }
@@ -156,7 +168,7 @@ void check_dependencies(const CliOptions& options) {
 }
 
 // A design value given on the command line; the curve file is read once all is checked.
-void set_design_value(CliOptions& options, const DesignField& field, std::string_view name,
+void set_design_value(DesignValues& values, const DesignField& field, std::string_view name,
                       const std::string& value, std::optional<std::string>& curve_file) {
   switch (field.kind) {
     case DesignKind::topology:
@@ -178,7 +190,85 @@ void set_design_value(CliOptions& options, const DesignField& field, std::string
     case DesignKind::graph:
       break;
   }
-  options.design.set(field.key, value);
+  values.insert_or_assign(std::string(field.key), value);
+}
+
+constexpr std::string_view kStagesOption = "--stages";
+constexpr std::string_view kShowStageOption = "--show-stage";
+constexpr std::string_view kStagePrefix = "--stage";
+
+// A stage number from 1 to the most a gun has.
+std::size_t stage_number(std::string_view option, const std::string& text) {
+  const std::optional<double> number = exact_number(text);
+  if (!number || *number < 1 || *number > static_cast<double>(kMaxStages) ||
+      *number != static_cast<double>(static_cast<std::size_t>(*number))) {
+    fail(option, "'" + text + "' is not a stage count from 1 to " + std::to_string(kMaxStages));
+  }
+  return static_cast<std::size_t>(*number);
+}
+
+// --stageK-KEY: the stage and the key; none for a name of another form.
+struct StageOption {
+  std::size_t stage;
+  std::string key;
+};
+std::optional<StageOption> stage_option(std::string_view name) {
+  if (!name.starts_with(kStagePrefix)) return std::nullopt;
+  std::string_view rest = name.substr(kStagePrefix.size());
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 2 || digits >= rest.size() || rest[digits] != '-') {
+    return std::nullopt;
+  }
+  const std::string key(rest.substr(digits + 1));
+  if (!is_stage_key(key)) return std::nullopt;
+  const std::size_t stage = std::stoul(std::string(rest.substr(0, digits)));
+  if (stage < 1 || stage > kMaxStages) return std::nullopt;
+  return StageOption{stage, key};
+}
+
+// A stage's value for stage 2 or later, checked as its field's option checks it.
+void set_stage_value(CliOptions& options, const StageOption& stage, std::string_view name,
+                     const std::string& value) {
+  std::vector<DesignValues>& later = options.design.later_stages;
+  if (later.size() < stage.stage - 1) later.resize(stage.stage - 1);
+  DesignValues& values = later[stage.stage - 2];
+  if (stage.key == stage_keys::kTrigger) {
+    if (!parse_trigger(value)) fail(name, "'" + value + "' is not a trigger");
+    values.insert_or_assign(stage.key, value);
+  } else if (stage.key == stage_keys::kPosition) {
+    values.insert_or_assign(stage.key, value);
+  } else {
+    std::optional<std::string> no_curve;
+    set_design_value(values, *find_design_field(stage.key), name, value, no_curve);
+  }
+}
+
+// The stages the design has once the file and --stages are applied.
+std::size_t stage_count(const CliOptions& options) {
+  if (options.design.stages) return *options.design.stages;
+  return options.file_design.stages.value_or(1);
+}
+
+void check_stages(const CliOptions& options) {
+  const std::size_t count = stage_count(options);
+  const std::vector<DesignValues>& later = options.design.later_stages;
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    if (i + 2 <= count || later[i].empty()) continue;
+    fail(std::string(kStagePrefix) + std::to_string(i + 2) + "-" + later[i].begin()->first,
+         "stage " + std::to_string(i + 2) + " is above the stage count " + std::to_string(count));
+  }
+  if (options.design.shown_stage && *options.design.shown_stage > count) {
+    fail(kShowStageOption, "stage " + std::to_string(*options.design.shown_stage) +
+                               " is above the stage count " + std::to_string(count));
+  }
+}
+
+std::string stage_usage_text() {
+  return usage_line(kStagesOption, "N",
+                    "the gun's stage count, 1 to 16, applied first; --stageK-KEY TEXT then "
+                    "sets stage K's KEY after --bh-curve") +
+         usage_line(kShowStageOption, "K", "the stage the designer and the circuit graph show");
 }
 
 }  // namespace
@@ -187,7 +277,27 @@ CliOptions parse_options(const std::vector<std::string>& args) {
   CliOptions options;
   std::optional<std::string> curve_file;
   for (size_t i = 0; i < args.size(); ++i) {
-    const OptionArgument argument = split_argument(args[i]);
+    OptionArgument argument = split_argument(args[i]);
+    if (argument.name == kStagesOption || argument.name == kShowStageOption) {
+      const std::size_t stage = stage_number(argument.name, take_value(args, i, argument));
+      (argument.name == kStagesOption ? options.design.stages : options.design.shown_stage) = stage;
+      continue;
+    }
+    if (const std::optional<StageOption> stage = stage_option(argument.name)) {
+      if (stage->stage == 1) {
+        if (stage->key == stage_keys::kPosition || stage->key == stage_keys::kTrigger) {
+          fail(argument.name, "stage 1 stands at 0 and closes at the start");
+        }
+        if (find_option("--" + stage->key) == nullptr) {
+          options.design.set(stage->key, take_value(args, i, argument));
+          continue;
+        }
+        argument.name = "--" + stage->key;
+      } else {
+        set_stage_value(options, *stage, argument.name, take_value(args, i, argument));
+        continue;
+      }
+    }
     const std::string& name = argument.name;
     const OptionRow* found = find_option(name);
     if (found == nullptr) fail(name, "unknown option");
@@ -204,7 +314,7 @@ CliOptions parse_options(const std::vector<std::string>& args) {
     }
     const std::string value = take_value(args, i, argument);
     if (field) {
-      set_design_value(options, **field, name, value, curve_file);
+      set_design_value(options.design.values, **field, name, value, curve_file);
     } else if (const Text* text = std::get_if<Text>(&found->target)) {
       options.*(*text) = value;
     } else {
@@ -219,6 +329,7 @@ CliOptions parse_options(const std::vector<std::string>& args) {
     design.set(design_keys::kMeasuredValues, design_words::kOn);
   }
   check_dependencies(options);
+  check_stages(options);
   if (curve_file) design.bh_curve = read_curve_file(*curve_file);
   for (const auto* plot : {&options.plot_circuit, &options.plot_projectile}) {
     if (*plot && !plot->value().ends_with(".png") && !plot->value().ends_with(".pdf") &&
@@ -254,7 +365,10 @@ std::string usage_text() {
       "Runs the coil designer and the simulation without windows on screen: each option is\n"
       "one edit or click, applied in the order below whatever the order given; the outputs\n"
       "show the state afterwards. A TEXT goes into its field as typed.\n\n";
-  for (const OptionRow& row : option_table()) text += usage_line(row.name, row.value, row.help);
+  for (const OptionRow& row : option_table()) {
+    text += usage_line(row.name, row.value, row.help);
+    if (row.name == kDesignOption) text += stage_usage_text();
+  }
   return text;
 }
 

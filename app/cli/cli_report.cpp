@@ -8,6 +8,7 @@
 #include "run_quantities_json.h"
 #include "session/coil_captions.h"
 #include "session/design_application.h"
+#include "session/session_figures.h"
 #include "store_json.h"
 
 namespace tarvik::cli {
@@ -146,30 +147,64 @@ void write_cursor(JsonWriter& json, const CursorReadout& cursor) {
   json.end_object();
 }
 
+// Each stage's part in the gun's run, stage 1 first.
+void write_stages(JsonWriter& json, const GunResult& gun) {
+  json.begin_array();
+  for (std::size_t i = 0; i < gun.stages.size(); ++i) {
+    const StageResult& stage = gun.stages[i];
+    json.begin_object();
+    json.key("stage");
+    json.value(static_cast<long long>(i + 1));
+    json.key("fired-us");
+    if (stage.fired_us) {
+      json.value(*stage.fired_us);
+    } else {
+      json.null_value();
+    }
+    json.key("peak-current");
+    json.value(stage.run.summary.peak_current);
+    json.key("bank-energy-used");
+    json.value(stage.bank_energy_used);
+    json.key("energy-to-projectile");
+    json.value(stage.energy_to_projectile);
+    json.key("conduction-losses");
+    json.value(stage.conduction_losses);
+    json.key("peak-switch-voltage");
+    json.value(stage.run.summary.peak_switch_voltage);
+    json.end_object();
+  }
+  json.end_array();
+}
+
 }  // namespace
 
 std::string json_document(const DesignSession& session, const AnnotationLayout& layout,
                           const std::optional<CursorReadout>& cursor) {
   const RedrawRecord& last = session.last_redraw();
+  const DesignSession& shown = session.shown_session();
   JsonWriter json;
   json.begin_object();
   json.key("store");
-  write_store(json, session.store());
+  write_store(json, shown.store());
   json.key("coil");
-  write_coil(json, *session.coil());
+  write_coil(json, *shown.coil());
   json.key("forcing");
   json.begin_object();
   json.key("Inductance");
-  json.value(session.forcing()->texts(1));
+  json.value(shown.forcing()->texts(1));
   json.key("Resistance");
-  json.value(session.forcing()->texts(2));
+  json.value(shown.forcing()->texts(2));
   json.end_object();
   json.key("design");
   write_design(json, read_design(session));
   json.key("run");
   write_run(json, last.summary);
   json.key("quantities");
-  write_run_quantities(json, last.summary, session.store());
+  write_run_quantities(json, session_figures(session));
+  if (session.stage_count() > 1 && session.last_gun()) {
+    json.key("stages");
+    write_stages(json, *session.last_gun());
+  }
   json.key("warnings");
   write_warnings(json, last.texts.circuit);
   json.key("circuit_texts");
@@ -192,7 +227,7 @@ std::string json_document(const DesignSession& session, const AnnotationLayout& 
 
 std::string readable_summary(const DesignSession& session,
                              const std::optional<CursorReadout>& cursor) {
-  const CoilForm& coil = *session.coil();
+  const CoilForm& coil = *session.shown_session().coil();
   const RedrawRecord& last = session.last_redraw();
   std::string out = "Coil\n";
   for (const CoilText& row : kCoilTexts) {

@@ -133,7 +133,9 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
     samples_temp = outputs.second_temp(*options.samples);
     samples.emplace(
         samples_temp, [&session] { return session.redraws(); },
-        [&session] { return !session.store().NoProjectile; });
+        [&session] { return !session.store().NoProjectile; },
+        [&session] { return session.stage_count(); });
+    session.set_gun_observer(&*samples);
   }
   std::unique_ptr<GraphOutputs> graphs;
   std::optional<SamplesOnly> samples_only;
@@ -154,6 +156,7 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
   session.set_view(graphs.get());
   if (samples) {
     if (graphs) graphs->stop_sending_samples();
+    session.set_gun_observer(nullptr);
     if (!samples->finish()) cannot_write("--samples", *options.samples);
     outputs.replace_temp(*options.samples, samples_temp);
   }
@@ -185,7 +188,8 @@ ProgramOutput run_program(const CliOptions& options, StagedOutputs& outputs) {
   if (options.report) {
     TextFilePrinter printer(outputs.temp_path(*options.report));
     session.Calculate();
-    if (!print_lines(coil_report_lines(*session.coil()), kReportFontSize, printer)) {
+    if (!print_lines(coil_report_lines(*session.shown_session().coil()), kReportFontSize,
+                     printer)) {
       cannot_write("--report", *options.report);
     }
   }

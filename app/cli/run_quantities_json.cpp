@@ -6,8 +6,7 @@
 
 namespace tarvik::cli {
 
-void write_run_quantities(JsonWriter& json, const RunSummary& summary, const Store& store) {
-  const ResultFigures figures = result_figures(summary, store);
+void write_run_quantities(JsonWriter& json, const ResultFigures& figures) {
   json.begin_object();
   for (const QuantityRow& row : quantity_table()) {
     json.key(row.name);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/store.h"
 
@@ -88,15 +89,23 @@ struct CurvePoint {
 };
 using CurveTexts = std::array<CurvePoint, kCurvePoints>;
 
+using DesignValues = std::map<std::string, std::string, std::less<>>;
+
 struct Design {
   // Every value but the curve, by key.
-  std::map<std::string, std::string, std::less<>> values;
+  DesignValues values;
   std::optional<CurveTexts> bh_curve;
   // The coil's resistance (Ohm) and empty-coil inductance (uH) the last run took, where the
   // edits that led to the texts left other values than the texts alone give: the forcing
   // dialog's rule keeps the truncated texts it mirrors only when a mirror changes them.
   std::optional<double> run_resistance_ohm = std::nullopt;
   std::optional<double> run_inductance_uh = std::nullopt;
+  // How many stages the gun has, none where the design does not say; the values of the
+  // stages after the first by stage key, stage 2 first, each as partial as the design is.
+  std::optional<std::size_t> stages = std::nullopt;
+  std::vector<DesignValues> later_stages = {};
+  // The stage the windows show, where the command line chooses one; no design file holds it.
+  std::optional<std::size_t> shown_stage = std::nullopt;
 
   // The value of `key`; none when the design does not hold it.
   const std::string* value(std::string_view key) const;

@@ -10,6 +10,7 @@
 #include "core/json_string.h"
 #include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/stage_keys.h"
 #include "core/switch_topology.h"
 
 namespace tarvik {
@@ -126,14 +127,71 @@ bool read_run_value(const RunValueKey& run, const Value& value, Design& design,
   return error.empty();
 }
 
+// One value of a stage key into `values`; false with `error` set when it is none.
+bool read_stage_value(const std::string& key, const Value& value, DesignValues& values,
+                      std::string& error) {
+  const std::string* text = value.as_string();
+  if (text == nullptr) {
+    error = wrong_kind(key, value, "a text");
+    return false;
+  }
+  if (const DesignField* row = find_design_field(key)) {
+    error = choice_problem(*row, *text);
+    if (!error.empty()) return false;
+  }
+  values.insert_or_assign(key, *text);
+  return true;
+}
+
+// Every stage's values, stage 1's into the design's own; false with `read.error` set at the
+// first fault.
+bool read_stages(const Value& value, Design& design, DesignRead& read) {
+  const json::Array* stages = value.as_array();
+  if (stages == nullptr || stages->empty() || stages->size() > kMaxStageCount) {
+    read.error = "the value of " + in_quotes(kStagesMember) + " is not a list of 1 to " +
+                 std::to_string(kMaxStageCount) + " stages";
+    return false;
+  }
+  for (std::size_t i = 0; i < stages->size(); ++i) {
+    const json::Object* members = (*stages)[i].as_object();
+    if (members == nullptr) {
+      read.error = wrong_kind(kStagesMember, (*stages)[i], "a list of objects");
+      return false;
+    }
+    DesignValues values;
+    for (std::size_t k = 0; k < members->keys.size(); ++k) {
+      const std::string& key = members->keys[k];
+      if (!is_stage_key(key)) {
+        read.unknown_keys.push_back(key);
+        continue;
+      }
+      if (!read_stage_value(key, members->values[k], values, read.error)) return false;
+    }
+    if (i == 0) {
+      // Stage 1 stands at 0 and closes at the start.
+      values.erase(std::string(stage_keys::kPosition));
+      values.erase(std::string(stage_keys::kTrigger));
+      for (auto& [key, text] : values) design.values.insert_or_assign(key, text);
+    } else {
+      design.later_stages.push_back(std::move(values));
+    }
+  }
+  design.stages = stages->size();
+  return true;
+}
+
 // The design member's values into `read`; false with `read.error` set at the first fault.
-bool read_values(const json::Object& members, DesignRead& read) {
+bool read_values(const json::Object& members, int version, DesignRead& read) {
   Design design;
   for (std::size_t i = 0; i < members.keys.size(); ++i) {
     const std::string& key = members.keys[i];
     const Value& value = members.values[i];
     if (const RunValueKey* run = find_run_value_key(key)) {
       if (!read_run_value(*run, value, design, read.error)) return false;
+      continue;
+    }
+    if (version > kSingleStageVersion && key == kStagesMember) {
+      if (!read_stages(value, design, read)) return false;
       continue;
     }
     const DesignField* row = find_design_field(key);
@@ -168,7 +226,7 @@ bool read_values(const json::Object& members, DesignRead& read) {
 }
 
 // The envelope: the format's name, a version this program reads, and the design object.
-const json::Object* design_members(const Value& document, std::string& error) {
+const json::Object* design_members(const Value& document, int& read_version, std::string& error) {
   if (document.as_object() == nullptr) {
     error = "it is " + std::string(json::kind_name(document)) + ", not a design file's object";
     return nullptr;
@@ -193,12 +251,39 @@ const json::Object* design_members(const Value& document, std::string& error) {
             " is newer than this program's " + std::to_string(kDesignVersion);
     return nullptr;
   }
+  read_version = static_cast<int>(*number);
   const Value* design = document.member("design");
   if (design == nullptr || design->as_object() == nullptr) {
     error = "its \"design\" is missing or not an object";
     return nullptr;
   }
   return design->as_object();
+}
+
+// One stage's keys, one a line, in the stage keys' order.
+std::string stage_text(const DesignValues& values) {
+  std::string out = "{";
+  const char* separator = "\n      ";
+  for (std::string_view key : kStageKeys) {
+    const auto value = values.find(key);
+    if (value == values.end()) continue;
+    out += separator + json_string(key) + ": " + json_string(value->second);
+    separator = ",\n      ";
+  }
+  return out + "\n    }";
+}
+
+// Stage 1 from the design's own values, where it stands at 0 and closes at the start.
+std::string stages_text(const Design& design) {
+  DesignValues first;
+  for (std::string_view key : kStageKeys) {
+    if (const std::string* value = design.value(key)) first.emplace(key, *value);
+  }
+  first.insert_or_assign(std::string(stage_keys::kPosition), "0");
+  first.insert_or_assign(std::string(stage_keys::kTrigger), "");
+  std::string out = json_string(kStagesMember) + ": [" + stage_text(first);
+  for (const DesignValues& stage : design.later_stages) out += ", " + stage_text(stage);
+  return out + "]";
 }
 
 }  // namespace
@@ -214,8 +299,9 @@ DesignRead read_design_text(std::string_view text) {
     read.error = document.error;
     return read;
   }
-  const json::Object* members = design_members(*document.value, read.error);
-  if (members != nullptr) read_values(*members, read);
+  int version = kSingleStageVersion;
+  const json::Object* members = design_members(*document.value, version, read.error);
+  if (members != nullptr) read_values(*members, version, read);
   return read;
 }
 
@@ -246,10 +332,13 @@ DesignRead read_design_file(const std::string& path) {
 
 // One key a line, the curve one point a line, so that a person can read and compare files.
 std::string design_file_text(const Design& design) {
-  std::string out = "{\n  \"format\": " + json_string(kDesignFormat) +
-                    ",\n  \"version\": " + std::to_string(kDesignVersion) + ",\n  \"design\": {";
+  const bool gun = !design.later_stages.empty();
+  std::string out = "{\n  \"format\": " + json_string(kDesignFormat) + ",\n  \"version\": " +
+                    std::to_string(gun ? kDesignVersion : kSingleStageVersion) +
+                    ",\n  \"design\": {";
   const char* separator = "\n    ";
   for (const DesignField& row : design_fields()) {
+    if (gun && is_stage_key(row.key)) continue;
     const std::string* text = design.value(row.key);
     const bool curve = row.kind == DesignKind::curve && design.bh_curve;
     if (text == nullptr && !curve) continue;
@@ -274,6 +363,7 @@ std::string design_file_text(const Design& design) {
       separator = ",\n    ";
     }
   }
+  if (gun) out += separator + stages_text(design);
   out += "\n  }\n}\n";
   return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Design files: a design kept as a small JSON document,
 //   {"format": "tarvik-rlc design", "version": 1, "design": {KEY: VALUE, ...}}
-// with the design table's keys and value forms (docs/design-files.md).
+// with the design table's keys and value forms (docs/design-files.md). Version 2 keeps a gun
+// of several stages: the shared keys on top, every stage's keys in "stages": [{...}, ...].
 //
 // Reading is all or nothing: a text that is not such a document, or holds one value of the
 // wrong kind, gives no design at all, so that a damaged file never half changes the windows.
@@ -19,7 +20,12 @@
 namespace tarvik {
 
 inline constexpr std::string_view kDesignFormat = "tarvik-rlc design";
-inline constexpr int kDesignVersion = 1;
+// The newest version this program reads, which a gun of 2 or more stages is saved as; a
+// design of one stage is saved as the first version, so that older programs keep opening it.
+inline constexpr int kDesignVersion = 2;
+inline constexpr int kSingleStageVersion = 1;
+// The member of `design` that holds every stage's values, stage 1 first, in version 2.
+inline constexpr std::string_view kStagesMember = "stages";
 inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
 // The name a design goes by before it has a file.
 inline constexpr const char* kUntitledDesign = "Untitled";

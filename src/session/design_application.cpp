@@ -4,6 +4,7 @@
 
 #include "core/magnetization_model.h"
 #include "core/number_text.h"
+#include "core/stage_keys.h"
 #include "core/switch_topology.h"
 
 namespace tarvik {
@@ -219,9 +220,38 @@ CurveTexts read_curve(const DesignSession& session) {
   return session.curve() ? session.curve()->cells : session.kept_curve();
 }
 
+// Each later stage's values in the order of the stage keys, stages in order.
+void apply_stages(DesignSession& session, const Design& design) {
+  for (std::size_t i = 0; i < design.later_stages.size(); ++i) {
+    const std::size_t stage = i + 2;
+    if (stage > session.stage_count()) break;
+    for (std::string_view key : kStageKeys) {
+      const auto value = design.later_stages[i].find(key);
+      if (value != design.later_stages[i].end()) session.edit_stage(stage, key, value->second);
+    }
+  }
+  if (design.shown_stage) session.show_stage(*design.shown_stage);
+}
+
 }  // namespace
 
+Design read_stage(const DesignSession& session, std::size_t stage) {
+  const DesignSession& own = session.stage_session(stage);
+  Design values;
+  for (std::string_view key : kStageKeys) {
+    if (key == stage_keys::kPosition) {
+      values.set(key, stage == 1 ? "0" : session.later_stage(stage).position_mm);
+    } else if (key == stage_keys::kTrigger) {
+      values.set(key, stage == 1 ? "" : session.later_stage(stage).trigger);
+    } else {
+      values.set(key, read_value(own, *find_design_field(key)));
+    }
+  }
+  return values;
+}
+
 void apply_design(DesignSession& session, const Design& design, Choices choices) {
+  if (design.stages) session.set_stage_count(*design.stages);
   write_texts(session, design, DesignWindow::designer);
   apply_measured_values(session, design, choices);
   apply_graph(session, design, choices);
@@ -232,6 +262,7 @@ void apply_design(DesignSession& session, const Design& design, Choices choices)
   set_boxes(session, design, DesignWindow::projectile);
   apply_model(session, design, choices);
   apply_curve(session, design);
+  apply_stages(session, design);
   apply_switch_off(session, design);
   session.restore_run_values(design.run_resistance_ohm, design.run_inductance_uh);
 }
@@ -243,6 +274,12 @@ Design read_design(const DesignSession& session) {
       design.bh_curve = read_curve(session);
     } else {
       design.values.emplace(row.key, read_value(session, row));
+    }
+  }
+  if (session.stage_count() > 1) {
+    design.stages = session.stage_count();
+    for (std::size_t stage = 2; stage <= session.stage_count(); ++stage) {
+      design.later_stages.push_back(read_stage(session, stage).values);
     }
   }
   return design;

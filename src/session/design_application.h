@@ -21,6 +21,9 @@ enum class Choices { click_each, change_only };
 void apply_design(DesignSession& session, const Design& design,
                   Choices choices = Choices::click_each);
 
+// With 2 or more stages the design holds every later stage's values too.
 Design read_design(const DesignSession& session);
+// Every stage key of stage K as the stage holds it; a trigger that follows its default as "".
+Design read_stage(const DesignSession& session, std::size_t stage);
 
 }  // namespace tarvik

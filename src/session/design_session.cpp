@@ -230,11 +230,11 @@ void DesignSession::close_every_other_window() {
 }
 
 void DesignSession::changed(DesignWindow window) {
-  if (view_.view) view_.view->window_changed(window);
+  if (view_.to) view_.to->window_changed(window);
 }
 
 void DesignSession::design_edited() {
-  if (view_.view) view_.view->design_edited();
+  if (view_.to) view_.to->design_edited();
 }
 
 void DesignSession::start() {

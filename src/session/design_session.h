@@ -21,7 +21,9 @@
 #include "core/store.h"
 #include "field/field_table_state.h"
 #include "session/forms.h"
+#include "session/later_stage.h"
 #include "session/session_view.h"
+#include "sim/gun.h"
 #include "sim/run_setup.h"
 #include "sim/run_simulation.h"
 
@@ -62,7 +64,7 @@ const char* print_failure_text(PrintedGraph graph);
 
 class DesignSession {
  public:
-  void set_view(SessionView* view) { view_.view = view; }
+  void set_view(SessionView* view) { view_.to = view; }
   // Only a screen that someone looks at says where a click places a switch-off.
   void set_switch_off_hint(bool shown) { switch_off_hint_ = shown; }
 
@@ -117,6 +119,27 @@ class DesignSession {
   // stand, told to `view` as a redraw is (an exported picture, exported samples); the session
   // itself does not change.
   void redraw_again(RedrawView& view);
+
+  // --- A gun's stages: 1 to kMaxStages, numbered from 1; stage 1 is this session's own.
+  std::size_t stage_count() const { return later_.size() + 1; }
+  // Stages that did not exist are copies of stage 1, texts and remembered switch-off, each
+  // placed after the one before with a gap between their windings; one redraw follows a change.
+  void set_stage_count(std::size_t count);
+  // The text of a stage key of stage 2 or later, as its field's edit, then one redraw.
+  void edit_stage(std::size_t stage, std::string_view key, std::string_view text);
+  // The stage the designer, the topology dialog and the circuit graph show.
+  void show_stage(std::size_t stage);
+  std::size_t shown_stage() const { return shown_stage_; }
+  // The session of stage K: its forms and its store; stage 1's is this one.
+  const DesignSession& stage_session(std::size_t stage) const;
+  const DesignSession& shown_session() const { return stage_session(shown_stage_); }
+  const LaterStage& later_stage(std::size_t stage) const { return later_[stage - 2]; }
+  // Stage K's trigger as it closes the switch: the text set, or its default.
+  std::string stage_trigger_text(std::size_t stage) const;
+  // The last lasting redraw's gun, with 2 or more stages.
+  const std::optional<GunResult>& last_gun() const { return last_gun_; }
+  // Receives every stage's samples of the lasting redraws with 2 or more stages.
+  void set_gun_observer(GunSink* observer) { gun_observer_.to = observer; }
 
   // --- The field solver's table.
   FieldTableState& field_table() { return field_table_; }
@@ -215,6 +238,12 @@ class DesignSession {
   bool run_wanted(const ParsedInputs& inputs);
   void draw_graph(const ParsedInputs& inputs);
   void record_redraw(RedrawRecord record, std::optional<PrintedGraph> printed);
+  // One run of the design from `store`, a gun's where there are later stages; `lasting` where
+  // the session keeps what it leaves.
+  RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view,
+                          std::optional<KeptRun>* kept, bool lasting);
+  RedrawRecord gun_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view, bool lasting);
+  GunSetup gun_setup(const Store& store, const ParsedInputs& inputs);
 
   // The switch arrangement.
   void arrangement_clicked(int number);
@@ -234,12 +263,13 @@ class DesignSession {
   // The curve editor.
   void ConvertCurve();
 
-  // The view is the one thing a copy does not take: a copy runs without one.
-  struct DetachedView {
-    SessionView* view = nullptr;
-    DetachedView() = default;
-    DetachedView(const DetachedView&) {}
-    DetachedView& operator=(const DetachedView&) { return *this; }
+  // The watchers are the one thing a copy does not take: a copy runs without them.
+  template <class Watcher>
+  struct Detached {
+    Watcher* to = nullptr;
+    Detached() = default;
+    Detached(const Detached&) {}
+    Detached& operator=(const Detached&) { return *this; }
   };
 
   Store store_;
@@ -265,7 +295,11 @@ class DesignSession {
   long calculations_ = 0;
   RedrawRecord last_redraw_;
   std::optional<KeptRun> kept_run_;
-  DetachedView view_;
+  Detached<SessionView> view_;
+  std::vector<LaterStage> later_;
+  std::size_t shown_stage_ = 1;
+  std::optional<GunResult> last_gun_;
+  Detached<GunSink> gun_observer_;
 };
 
 }  // namespace tarvik

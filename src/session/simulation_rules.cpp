@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "session/design_session.h"
+#include "session/redraw_record.h"
 #include "session/run_length.h"
 #include "sim/run_checks.h"
 #include "sim/run_outcome.h"
@@ -40,14 +41,11 @@ RunResult run_or_reuse(const RunSetup& setup, const Store& store, RedrawView* vi
   return run;
 }
 
-// One complete run from `store` and the inputs, or the kept one that equals it, its outcome
-// left in `store`, then the result texts, which read that store; `view`, where there is one,
-// is told of it as of a redraw unless it still shows it.
-RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view,
-                        std::optional<KeptRun>* kept = nullptr) {
-  const RunSetup setup = run_setup(store, inputs);
-  bool reused = false;
-  const RunResult run = run_or_reuse(setup, store, view, kept, reused);
+}  // namespace
+
+// The run's outcome left in `store`, then the result texts, which read that store.
+RedrawRecord redraw_record(const RunResult& run, const RunSetup& setup, Store& store,
+                           const ParsedInputs& inputs) {
   apply_outcome(store, run.outcome);
   RedrawRecord record;
   record.summary = run.summary;
@@ -57,11 +55,21 @@ RedrawRecord run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* vi
        rating_warnings(record.summary, inputs.ratings, setup.topology->has_switch())) {
     record.texts.circuit.push_back({SummaryLineKind::rating_warning, std::move(warning)});
   }
-  if (view && !reused) view->redraw_finished(store, setup, record);
   return record;
 }
 
-}  // namespace
+// One complete run from `store` and the inputs, or the kept one that equals it; `view`, where
+// there is one, is told of it as of a redraw unless it still shows it.
+RedrawRecord DesignSession::run_redraw(Store& store, const ParsedInputs& inputs, RedrawView* view,
+                                       std::optional<KeptRun>* kept, bool lasting) {
+  if (!later_.empty()) return gun_redraw(store, inputs, view, lasting);
+  const RunSetup setup = run_setup(store, inputs);
+  bool reused = false;
+  const RunResult run = run_or_reuse(setup, store, view, kept, reused);
+  RedrawRecord record = redraw_record(run, setup, store, inputs);
+  if (view && !reused) view->redraw_finished(store, setup, record);
+  return record;
+}
 
 // Selecting the damped circuit from code raises its click only where it was not selected.
 void DesignSession::select_circuit(CircuitChoice choice, bool by_user) {
@@ -173,7 +181,7 @@ void DesignSession::draw_graph() {
 // A view may leave out a run too long to end in reasonable time; nothing else decides so.
 bool DesignSession::run_wanted(const ParsedInputs& inputs) {
   const double steps = planned_steps(inputs.timestep_us / 1000000, inputs.timescale_us / 1000000);
-  return steps <= kMostReasonableSteps || !view_.view || view_.view->long_run_wanted(steps);
+  return steps <= kMostReasonableSteps || !view_.to || view_.to->long_run_wanted(steps);
 }
 
 void DesignSession::draw_graph(const ParsedInputs& inputs) {
@@ -183,7 +191,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
   screen.variant = RunVariant::screen;
   screen.switch_off_hint = switch_off_hint_ && !placed_switch_off_;
   store_before_redraw_ = store_;
-  RedrawRecord record = run_redraw(store_, screen, view_.view, &kept_run_);
+  RedrawRecord record = run_redraw(store_, screen, view_.to, &kept_run_, true);
   const RunSummary summary = record.summary;
   show_run_inductance_note(summary);
   record_redraw(std::move(record), std::nullopt);
@@ -194,7 +202,7 @@ void DesignSession::draw_graph(const ParsedInputs& inputs) {
 // Nobody looks at the picture on screen here, so it carries no hint.
 void DesignSession::redraw_again(RedrawView& view) {
   Store store = store_before_redraw_;
-  run_redraw(store, redraw_inputs(), &view);
+  run_redraw(store, redraw_inputs(), &view, nullptr, false);
 }
 
 // A print leaves the screen's copy of the graph it printed, texts included, as the earlier
@@ -215,11 +223,11 @@ void DesignSession::record_redraw(RedrawRecord record, std::optional<PrintedGrap
 PrintOutcome DesignSession::print_graph(PrintedGraph graph, bool colour) {
   RunInputs inputs = run_inputs();
   if (!run_wanted(parse_inputs(inputs))) return PrintOutcome::no_page;
-  if (!view_.view || !view_.view->print_started(graph, colour)) return PrintOutcome::no_page;
+  if (!view_.to || !view_.to->print_started(graph, colour)) return PrintOutcome::no_page;
   inputs.variant =
       graph == PrintedGraph::circuit ? RunVariant::print_circuit : RunVariant::print_projectile;
-  RedrawRecord record = run_redraw(store_, parse_inputs(inputs), view_.view);
-  const bool printed = view_.view->print_finished();
+  RedrawRecord record = run_redraw(store_, parse_inputs(inputs), view_.to, nullptr, true);
+  const bool printed = view_.to->print_finished();
   record_redraw(std::move(record), graph);
   return printed ? PrintOutcome::printed : PrintOutcome::failed;
 }

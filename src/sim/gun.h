@@ -16,13 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "core/stage_keys.h"
 #include "sim/run_setup.h"
 #include "sim/run_simulation.h"
 #include "sim/stage_trigger.h"
 
 namespace tarvik {
 
-inline constexpr std::size_t kMaxStages = 16;
+inline constexpr std::size_t kMaxStages = kMaxStageCount;
 
 // A stage after the first. Its set-up gives its coil, bank and switch circuit: the
 // arrangement and its values, the coil, `time_off` and `manual_off` on the stage's own

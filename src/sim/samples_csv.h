@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/gun.h"
 #include "sim/run_simulation.h"
 
 namespace tarvik {
@@ -15,5 +16,9 @@ inline constexpr std::string_view kSamplesCsvHeader =
 
 // One row, its line end included; a run without the projectile has no position to give.
 std::string samples_csv_row(const RunSample& sample, bool projectile_on);
+
+// A gun's: stage 1's columns as a single stage's, then each later stage's current and voltage.
+std::string gun_samples_csv_header(std::size_t stages);
+std::string gun_samples_csv_row(const GunSample& sample, bool projectile_on);
 
 }  // namespace tarvik

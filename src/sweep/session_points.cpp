@@ -6,6 +6,7 @@
 
 #include "core/parallel_indexes.h"
 #include "session/design_application.h"
+#include "session/session_figures.h"
 
 namespace tarvik {
 
@@ -14,7 +15,7 @@ int machine_cores() {
 }
 
 Quantities session_quantities(const DesignSession& session) {
-  return quantities_of(result_figures(session.last_redraw().summary, session.store()));
+  return quantities_of(session_figures(session));
 }
 
 // A point whose texts are the base's runs nothing of its own; where the base's last run

@@ -56,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedSession{{"--voltage", "0,7", "--timestep-us", "0", "--wire-diameter-mm",
                                   "abc", "--max-force", "-3"},
                                  false},
-                    SavedSession{{"--measured-inductance-uh", "400.12345"}, false}));
+                    SavedSession{{"--measured-inductance-uh", "400.12345"}, false},
+                    SavedSession{{"--stages", "3", "--projectile", "--stage2-turns", "200",
+                                  "--stage2-position-mm", "55", "--stage3-topology", "2",
+                                  "--stage3-time-off-us", "300", "--stage3-trigger", "time:1500",
+                                  "--stage3-measured-inductance-uh", "450"},
+                                 false},
+                    SavedSession{{"--stages", "2", "--projectile", "--stage2-voltage", "250",
+                                  "--stage2-trigger", "position:60:15"},
+                                 false}));
 
 // Reopened and edited, the design's resistance is the forcing dialog's truncated mirror, which
 // the texts alone do not give back; the file keeps it.
@@ -153,6 +161,13 @@ TEST_P(CliHostileDesignFile, IsRefusedInOneLineNamingTheFile) {
   EXPECT_EQ(result.err, "tarvik-rlc-cli: --design: '" + file + "': " + GetParam().problem + "\n");
 }
 
+// Seventeen empty stage objects, comma separated.
+std::string seventeen_stages() {
+  std::string stages = "{}";
+  for (int i = 1; i < 17; ++i) stages += ", {}";
+  return stages;
+}
+
 const std::string kEnvelope = R"({"format": "tarvik-rlc design", "version": 1, "design": )";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,8 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"TwoMebibytes", kEnvelope + "{}}" + std::string(2 << 20, ' '),
                     "it is larger than 1 MiB"},
         HostileFile{"NewerVersion",
-                    R"({"format": "tarvik-rlc design", "version": 2, "design": {}})",
-                    "its version 2 is newer than this program's 1"},
+                    R"({"format": "tarvik-rlc design", "version": 3, "design": {}})",
+                    "its version 3 is newer than this program's 2"},
+        HostileFile{"StageTriggerThatDoesNotParse",
+                    R"({"format": "tarvik-rlc design", "version": 2, "design": {"stages": )"
+                    R"([{}, {"trigger": "time:-1"}]}})",
+                    "stage 2's trigger 'time:-1' is not a trigger"},
+        HostileFile{"SeventeenStages",
+                    R"({"format": "tarvik-rlc design", "version": 2, "design": {"stages": [)" +
+                        seventeen_stages() + "]}}",
+                    "the value of \"stages\" is not a list of 1 to 16 stages"},
         HostileFile{"NotUtf8", kEnvelope + "{\"turns\": \"3\xFF\"}}", "it is not valid UTF-8"},
         HostileFile{"ByteOrderMark", "\xEF\xBB\xBF" + kEnvelope + "{}}",
                     "it starts with a byte-order mark"},

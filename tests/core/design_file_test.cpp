@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoFormat", R"({"version": 1, "design": {}})", "no \"format\""},
         RefusalCase{"OtherFormat", R"({"format": "x", "version": 1, "design": {}})",
                     "format is not"},
-        RefusalCase{"NewerVersion", document("", "2"), "version 2 is newer"},
+        RefusalCase{"NewerVersion", document("", "3"), "version 3 is newer"},
         RefusalCase{"FractionalVersion", document("", "1.5"), "whole number"},
         RefusalCase{"VersionAsText", document("", "\"1\""), "whole number"},
         RefusalCase{"NoDesign", R"({"format": "tarvik-rlc design", "version": 1})",

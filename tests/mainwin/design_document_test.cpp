@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"NotJson", "{\"format\": ", true},
         OpenRow{"ByteOrderMark", "\xEF\xBB\xBF" + document_text(""), true},
         OpenRow{"OtherFormat", R"({"format": "other", "version": 1, "design": {}})", true},
-        OpenRow{"NewerVersion", R"({"format": "tarvik-rlc design", "version": 2, "design": {}})",
+        OpenRow{"NewerVersion", R"({"format": "tarvik-rlc design", "version": 3, "design": {}})",
                 true},
         OpenRow{"NumberForText", document_text(R"("turns": 410)"), true},
         OpenRow{"RepeatedKey", document_text(R"("turns": "410", "turns": "420")"), true},
