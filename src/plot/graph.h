@@ -95,8 +95,12 @@ class ScreenGraphs : public RedrawView {
 
   // Whether the screen's redraws draw the previous run faintly behind their own: the last run
   // drawn on the screen from another set-up, so that a redraw of the same design (a click, an
-  // activation) keeps showing what the last edit changed. Off at first.
-  void show_previous_run(bool shown) { previous_run_shown_ = shown; }
+  // activation) keeps showing what the last edit changed. Off at first. A change leaves the
+  // picture on screen stale, so that the next redraw draws it again.
+  void show_previous_run(bool shown) {
+    if (shown != previous_run_shown_) shown_.reset();
+    previous_run_shown_ = shown;
+  }
   bool previous_run_shown() const { return previous_run_shown_; }
 
   // What the printed pages say at their foot: the design's name and the date, asked at each

@@ -82,6 +82,25 @@ TEST(PreviousRun, AnEditShowsTheRunBeforeItBehindAndARedrawOfTheSameRunKeepsIt) 
   }
 }
 
+// Turning the previous run on or off changes what the screen would draw, so the screen no
+// longer shows the redraw it drew: a redraw of the same run draws again instead of reusing it.
+TEST(PreviousRun, TurningItOnOrOffMakesTheShownRedrawStale) {
+  for (const bool shown : {true, false}) {
+    Screen screen;
+    screen.graphs.show_previous_run(!shown);
+    const Store before = testing::graph_store(0);
+    const ParsedInputs inputs = parse_inputs(RunInputs{});
+    const RunSetup setup = run_setup(before, inputs);
+    Store store = before;
+    run_on(screen.graphs, store, inputs);
+    ASSERT_TRUE(screen.graphs.shows_redraw(before, setup));
+    screen.graphs.show_previous_run(!shown);
+    EXPECT_TRUE(screen.graphs.shows_redraw(before, setup));
+    screen.graphs.show_previous_run(shown);
+    EXPECT_FALSE(screen.graphs.shows_redraw(before, setup));
+  }
+}
+
 TEST(Legend, NamesEveryTraceOfItsGraphInItsColourBelowTheTimeLabels) {
   Screen screen;
   Store store = testing::graph_store(0);
