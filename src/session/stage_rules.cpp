@@ -9,6 +9,7 @@
 #include "session/redraw_record.h"
 #include "session/session_figures.h"
 #include "sim/gun_figures.h"
+#include "sim/run_outcome.h"
 
 namespace tarvik {
 namespace {
@@ -139,14 +140,17 @@ RedrawRecord DesignSession::gun_redraw(Store& store, const ParsedInputs& inputs,
                       shown_stage_, lasting ? gun_observer_.to : nullptr);
   const GunResult result = simulate_gun(gun, sink);
   RedrawRecord record = redraw_record(result.stages[0].run, gun.first, store, inputs);
+  // Only the stage shown has its texts formed; the others keep their run's outcome.
   for (std::size_t stage = 2; stage <= stage_count(); ++stage) {
-    const ParsedInputs own_inputs = gun.later[stage - 2].setup.inputs;
-    RedrawRecord own = redraw_record(result.stages[stage - 1].run, gun.later[stage - 2].setup,
-                                     stores[stage - 2], own_inputs);
-    if (stage == shown_stage_) {
-      own.texts.projectile = std::move(record.texts.projectile);
-      record = std::move(own);
+    const RunSetup& own_setup = gun.later[stage - 2].setup;
+    const RunResult& own_run = result.stages[stage - 1].run;
+    if (stage != shown_stage_) {
+      apply_outcome(stores[stage - 2], own_run.outcome);
+      continue;
     }
+    RedrawRecord own = redraw_record(own_run, own_setup, stores[stage - 2], own_setup.inputs);
+    own.texts.projectile = std::move(record.texts.projectile);
+    record = std::move(own);
   }
   if (lasting) {
     for (std::size_t stage = 2; stage <= stage_count(); ++stage) {
